@@ -1,0 +1,61 @@
+# Front door: `make run` starts the game, `make test` runs every test.
+# Both first install whatever Debian packages the build needs and are missing.
+
+JOBS ?= $(shell nproc)
+BUILD := build
+ARGS ?=
+
+# Debian 12 packages the build, the tests and the asset generator need.
+DEBS := g++ cmake ninja-build pkg-config make \
+	libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev \
+	libpugixml-dev libjsoncpp-dev libcurl4-openssl-dev libzip-dev libfontconfig-dev \
+	librsvg2-dev libcairo2-dev libmp3lame-dev \
+	libgtest-dev libgmock-dev libcpp-httplib-dev \
+	openjdk-17-jdk-headless \
+	fonts-noto-cjk fonts-dejavu-core
+BENCH_DEBS := libbenchmark-dev libopencv-dev
+
+SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
+
+define install_missing
+	@missing=$$(for p in $(1); do \
+		dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null | grep -q 'install ok installed' || echo $$p; \
+	done); \
+	if [ -n "$$missing" ]; then \
+		echo "Installing:" $$missing; \
+		$(SUDO) apt-get update -qq && \
+		$(SUDO) env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends $$missing; \
+	fi
+endef
+
+CONFIGURE = cmake -S . -G Ninja -DPEBBLETON_ASSETS_DIR=$(CURDIR)/$(BUILD)/assets
+
+.PHONY: run test bench deps bench-deps configure-release configure-asan clean
+
+deps:
+	$(call install_missing,$(DEBS))
+
+bench-deps: deps
+	$(call install_missing,$(BENCH_DEBS))
+
+configure-release: deps
+	@[ -f $(BUILD)/release/build.ninja ] || $(CONFIGURE) -B $(BUILD)/release -DCMAKE_BUILD_TYPE=Release -DPEBBLETON_TESTS=OFF
+
+configure-asan: deps
+	@[ -f $(BUILD)/asan/build.ninja ] || $(CONFIGURE) -B $(BUILD)/asan -DCMAKE_BUILD_TYPE=Debug -DPEBBLETON_SANITIZE=ON
+
+run: configure-release
+	cmake --build $(BUILD)/release -j $(JOBS)
+	$(BUILD)/release/desktop/pebbleton $(ARGS)
+
+test: configure-asan
+	cmake --build $(BUILD)/asan -j $(JOBS)
+	ctest --test-dir $(BUILD)/asan --output-on-failure -j $(JOBS) --timeout 600
+
+bench: bench-deps
+	@[ -f $(BUILD)/bench/build.ninja ] || $(CONFIGURE) -B $(BUILD)/bench -DCMAKE_BUILD_TYPE=Release -DPEBBLETON_TESTS=OFF -DPEBBLETON_BENCH=ON
+	cmake --build $(BUILD)/bench -j $(JOBS)
+	@for b in $(BUILD)/bench/bench/bench_*; do echo "== $$b"; $$b || exit 1; done
+
+clean:
+	rm -rf $(BUILD)

@@ -1,0 +1,13 @@
+#pragma once
+// Where tests find the source tree and where they may write.
+#include <string>
+
+namespace testing_support {
+
+// Absolute path of a file or folder in the source tree.
+std::string sourcePath(const std::string& relative);
+
+// A fresh, empty folder for one test to write into; removed and remade on each call.
+std::string scratchDir(const std::string& name);
+
+}  // namespace testing_support
