@@ -1,0 +1,44 @@
+#pragma once
+// Timers and per-frame updates of targets, advanced by the director once per frame.
+#include <climits>
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace eng {
+
+class Ref;
+
+class Scheduler {
+public:
+    using Callback = std::function<void(float dt)>;
+    static constexpr unsigned kRepeatForever = UINT_MAX;
+
+    Scheduler();
+    ~Scheduler();
+    Scheduler(const Scheduler&) = delete;
+    Scheduler& operator=(const Scheduler&) = delete;
+
+    // Calls back every `interval` seconds (0: every frame) after `delay`, 1 + `repeat` times in all
+    // (kRepeatForever: until unscheduled). Scheduling an existing key of the target replaces its timing.
+    void schedule(Callback callback, Ref* target, float interval, unsigned repeat, float delay, bool paused,
+                  const std::string& key);
+    void unschedule(const std::string& key, Ref* target);
+    bool isScheduled(const std::string& key, const Ref* target) const;
+    // Calls back every frame; lower priorities run first.
+    void scheduleUpdate(Ref* target, int priority, bool paused, Callback callback);
+    void unscheduleUpdate(Ref* target);
+    // Ends every timer and the update of the target.
+    void unscheduleAllForTarget(Ref* target);
+    void pauseTarget(Ref* target);
+    void resumeTarget(Ref* target);
+    bool isTargetPaused(const Ref* target) const;
+    // Advances every timer by dt seconds. Callbacks may schedule and unschedule freely.
+    void update(float dt);
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> _impl;
+};
+
+}  // namespace eng
