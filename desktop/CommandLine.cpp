@@ -1,0 +1,84 @@
+#include "desktop/CommandLine.h"
+
+#include <cstdlib>
+#include <functional>
+#include <map>
+
+namespace desktop {
+
+namespace {
+
+bool parseSize(const std::string& text, int* width, int* height) {
+    size_t cross = text.find('x');
+    if (cross == std::string::npos) return false;
+    char* end = nullptr;
+    long w = std::strtol(text.c_str(), &end, 10);
+    if (end != text.c_str() + cross) return false;
+    long h = std::strtol(text.c_str() + cross + 1, &end, 10);
+    if (*end != '\0' || w < 16 || h < 16 || w > 8192 || h > 8192) return false;
+    *width = static_cast<int>(w);
+    *height = static_cast<int>(h);
+    return true;
+}
+
+bool parseSeed(const std::string& text, std::optional<uint32_t>* seed) {
+    char* end = nullptr;
+    unsigned long value = std::strtoul(text.c_str(), &end, 10);
+    if (text.empty() || *end != '\0' || value > UINT32_MAX) return false;
+    *seed = static_cast<uint32_t>(value);
+    return true;
+}
+
+}  // namespace
+
+ParseResult parseCommandLine(const std::vector<std::string>& arguments) {
+    ParseResult result;
+    Options& o = result.options;
+    using Setter = std::function<bool(const std::string&)>;
+    const std::map<std::string, Setter> valued = {
+        {"--size", [&](const std::string& v) { return parseSize(v, &o.width, &o.height); }},
+        {"--lang", [&](const std::string& v) { return o.language = v, !v.empty(); }},
+        {"--data-dir", [&](const std::string& v) { return o.dataDir = v, !v.empty(); }},
+        {"--assets", [&](const std::string& v) { return o.assetsDir = v, !v.empty(); }},
+        {"--server", [&](const std::string& v) { return o.serverUrl = v, !v.empty(); }},
+        {"--script", [&](const std::string& v) { return o.scriptFile = v, !v.empty(); }},
+        {"--screenshot-dir", [&](const std::string& v) { return o.screenshotDir = v, !v.empty(); }},
+        {"--seed", [&](const std::string& v) { return parseSeed(v, &o.seed); }},
+    };
+    for (size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& argument = arguments[i];
+        if (argument == "--headless") {
+            o.headless = true;
+        } else if (argument == "--help" || argument == "-h") {
+            result.helpRequested = true;
+        } else if (auto found = valued.find(argument); found != valued.end()) {
+            if (i + 1 >= arguments.size()) {
+                result.error = argument + " needs a value";
+                return result;
+            }
+            if (!found->second(arguments[++i])) {
+                result.error = "bad value for " + argument + ": " + arguments[i];
+                return result;
+            }
+        } else {
+            result.error = "unknown option: " + argument;
+            return result;
+        }
+    }
+    return result;
+}
+
+std::string usageText() {
+    return "usage: pebbleton [options]\n"
+           "  --size WxH          window size in pixels (default 1280x800)\n"
+           "  --lang CODE         device language (default from LANG)\n"
+           "  --data-dir DIR      writable and cache folder (default $XDG_DATA_HOME/pebbleton)\n"
+           "  --assets DIR        asset folder (default: the built one)\n"
+           "  --server URL        base address of the data server (default: the setting)\n"
+           "  --headless          no window: software renderer, silent audio, simulated clock\n"
+           "  --script FILE       run the commands of FILE, then quit\n"
+           "  --screenshot-dir D  where `screenshot` writes PNG files\n"
+           "  --seed N            seed of every random draw, for repeatable runs\n";
+}
+
+}  // namespace desktop

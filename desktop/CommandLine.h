@@ -1,0 +1,32 @@
+#pragma once
+// The options of the pebbleton program, parsed from its command line.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace desktop {
+
+struct Options {
+    int width = 1280;
+    int height = 800;
+    std::string language;  // empty: from LANG
+    std::string dataDir;   // empty: $XDG_DATA_HOME/pebbleton
+    std::string assetsDir;  // empty: the built assets
+    std::string serverUrl;  // empty: the setting
+    bool headless = false;
+    std::string scriptFile;
+    std::string screenshotDir = ".";
+    std::optional<uint32_t> seed;
+};
+
+struct ParseResult {
+    Options options;
+    std::string error;  // empty when the command line was valid
+    bool helpRequested = false;
+};
+
+ParseResult parseCommandLine(const std::vector<std::string>& arguments);
+std::string usageText();
+
+}  // namespace desktop

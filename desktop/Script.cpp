@@ -1,0 +1,84 @@
+#include "desktop/Script.h"
+
+#include <cmath>
+#include <sstream>
+
+namespace desktop {
+
+namespace {
+
+using Kind = ScriptCommand::Kind;
+
+struct Syntax {
+    const char* word;
+    Kind kind;
+    enum Operands { None, Seconds, Point, IdPoint, Name } operands;
+};
+
+const Syntax kSyntax[] = {
+    {"wait", Kind::Wait, Syntax::Seconds},       {"tap", Kind::Tap, Syntax::Point},
+    {"down", Kind::Down, Syntax::IdPoint},       {"move", Kind::Move, Syntax::IdPoint},
+    {"up", Kind::Up, Syntax::IdPoint},           {"background", Kind::Background, Syntax::None},
+    {"foreground", Kind::Foreground, Syntax::None}, {"screenshot", Kind::Screenshot, Syntax::Name},
+    {"quit", Kind::Quit, Syntax::None},
+};
+
+bool readOperands(std::istringstream& in, const Syntax& syntax, ScriptCommand* command) {
+    switch (syntax.operands) {
+        case Syntax::None:
+            return true;
+        case Syntax::Seconds:
+            return static_cast<bool>(in >> command->seconds) && command->seconds >= 0 &&
+                   std::isfinite(command->seconds);
+        case Syntax::Point:
+            return static_cast<bool>(in >> command->x >> command->y);
+        case Syntax::IdPoint:
+            return static_cast<bool>(in >> command->touchId >> command->x >> command->y) && command->touchId >= 0;
+        case Syntax::Name:
+            // A plain file name: the screenshot folder is the only place it may land.
+            return static_cast<bool>(in >> command->name) && command->name.find('/') == std::string::npos &&
+                   command->name != "." && command->name != "..";
+    }
+    return false;
+}
+
+}  // namespace
+
+Script parseScript(const std::string& text) {
+    Script script;
+    std::istringstream lines(text);
+    std::string line;
+    for (int number = 1; std::getline(lines, line); ++number) {
+        line = line.substr(0, line.find('#'));
+        std::istringstream in(line);
+        std::string word;
+        if (!(in >> word)) continue;
+        ScriptCommand command;
+        command.line = number;
+        bool known = false;
+        bool good = false;
+        if (word == "key") {
+            std::string key;
+            known = true;
+            good = (in >> key) && key == "back";
+            command.kind = Kind::KeyBack;
+        }
+        for (const Syntax& syntax : kSyntax) {
+            if (word != syntax.word) continue;
+            known = true;
+            command.kind = syntax.kind;
+            good = readOperands(in, syntax, &command);
+        }
+        std::string extra;
+        if (!known || !good || (in >> extra)) {
+            script.error = "line " + std::to_string(number) + ": " + (known ? "bad operands: " : "unknown command: ") +
+                           line;
+            script.commands.clear();
+            return script;
+        }
+        script.commands.push_back(command);
+    }
+    return script;
+}
+
+}  // namespace desktop
