@@ -1,0 +1,24 @@
+#pragma once
+// What a script can do to a running host, windowed or headless.
+#include <string>
+
+namespace desktop {
+
+enum class TouchPhase { Down, Move, Up };
+
+class HostControls {
+public:
+    virtual ~HostControls() = default;
+
+    // Runs frames for the given time (simulated when headless, real when windowed).
+    virtual void advance(double seconds) = 0;
+    // A finger at window pixels from the top-left.
+    virtual void touch(TouchPhase phase, int touchId, float x, float y) = 0;
+    virtual void keyBack() = 0;
+    virtual void enterBackground() = 0;
+    virtual void enterForeground() = 0;
+    // Writes the last frame as NAME.png into the screenshot folder; false with a message when it cannot.
+    virtual bool screenshot(const std::string& name, std::string* error) = 0;
+};
+
+}  // namespace desktop

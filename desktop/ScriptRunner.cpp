@@ -1,0 +1,54 @@
+#include "desktop/ScriptRunner.h"
+
+namespace desktop {
+
+namespace {
+// A tap is a press held for a few frames, as a child's finger would.
+constexpr double kTapHoldSeconds = 0.05;
+}  // namespace
+
+ScriptOutcome runScript(const Script& script, HostControls& host) {
+    using Kind = ScriptCommand::Kind;
+    for (const ScriptCommand& command : script.commands) {
+        switch (command.kind) {
+            case Kind::Wait:
+                host.advance(command.seconds);
+                break;
+            case Kind::Tap:
+                host.touch(TouchPhase::Down, 0, command.x, command.y);
+                host.advance(kTapHoldSeconds);
+                host.touch(TouchPhase::Up, 0, command.x, command.y);
+                break;
+            case Kind::Down:
+                host.touch(TouchPhase::Down, command.touchId, command.x, command.y);
+                break;
+            case Kind::Move:
+                host.touch(TouchPhase::Move, command.touchId, command.x, command.y);
+                break;
+            case Kind::Up:
+                host.touch(TouchPhase::Up, command.touchId, command.x, command.y);
+                break;
+            case Kind::KeyBack:
+                host.keyBack();
+                break;
+            case Kind::Background:
+                host.enterBackground();
+                break;
+            case Kind::Foreground:
+                host.enterForeground();
+                break;
+            case Kind::Screenshot: {
+                std::string error;
+                if (!host.screenshot(command.name, &error)) {
+                    return {false, "line " + std::to_string(command.line) + ": " + error};
+                }
+                break;
+            }
+            case Kind::Quit:
+                return {};
+        }
+    }
+    return {};
+}
+
+}  // namespace desktop

@@ -1,0 +1,55 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "desktop/ScriptRunner.h"
+
+namespace {
+
+// Writes down what the script asked of the host.
+class RecordingHost : public desktop::HostControls {
+public:
+    void advance(double seconds) override { calls.push_back("advance " + std::to_string(seconds)); }
+    void touch(desktop::TouchPhase phase, int id, float x, float y) override {
+        const char* names[] = {"down", "move", "up"};
+        calls.push_back(std::string(names[static_cast<int>(phase)]) + " " + std::to_string(id) + " " +
+                        std::to_string(static_cast<int>(x)) + " " + std::to_string(static_cast<int>(y)));
+    }
+    void keyBack() override { calls.push_back("back"); }
+    void enterBackground() override { calls.push_back("background"); }
+    void enterForeground() override { calls.push_back("foreground"); }
+    bool screenshot(const std::string& name, std::string* error) override {
+        calls.push_back("screenshot " + name);
+        if (name == "broken") *error = "cannot write broken.png";
+        return name != "broken";
+    }
+    std::vector<std::string> calls;
+};
+
+TEST(ScriptRunner, TapIsAShortPressAtOnePlace) {
+    RecordingHost host;
+    desktop::runScript(desktop::parseScript("tap 5 6\n"), host);
+    std::vector<std::string> expected = {"down 0 5 6", "advance 0.050000", "up 0 5 6"};
+    EXPECT_EQ(host.calls, expected);
+}
+
+TEST(ScriptRunner, QuitEndsTheScript) {
+    RecordingHost host;
+    desktop::ScriptOutcome outcome =
+        desktop::runScript(desktop::parseScript("key back\nbackground\nquit\nforeground\n"), host);
+    EXPECT_TRUE(outcome.ok);
+    std::vector<std::string> expected = {"back", "background"};
+    EXPECT_EQ(host.calls, expected);
+}
+
+TEST(ScriptRunner, AFailedScreenshotStopsWithItsLine) {
+    RecordingHost host;
+    desktop::ScriptOutcome outcome =
+        desktop::runScript(desktop::parseScript("screenshot good\n\nscreenshot broken\nwait 1\n"), host);
+    EXPECT_FALSE(outcome.ok);
+    EXPECT_EQ(outcome.error, "line 3: cannot write broken.png");
+    EXPECT_EQ(host.calls.size(), 2u);
+}
+
+}  // namespace
