@@ -6,13 +6,16 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <set>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "engine/base/AutoreleasePool.h"
@@ -216,6 +219,8 @@ struct StatusCase {
     bool succeeded;
     const char* body;
 };
+
+void PrintTo(const StatusCase& entry, std::ostream* out) { *out << entry.code; }
 
 class HttpClientStatusTest : public HttpClientTest, public ::testing::WithParamInterface<StatusCase> {};
 

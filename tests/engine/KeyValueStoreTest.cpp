@@ -150,6 +150,8 @@ struct BadFile {
     std::string contents;
 };
 
+void PrintTo(const BadFile& file, std::ostream* out) { *out << file.name; }
+
 class KeyValueStoreBadFileTest : public KeyValueStoreTest, public ::testing::WithParamInterface<BadFile> {};
 
 TEST_P(KeyValueStoreBadFileTest, StartsEmptyKeepsTheFileAsideAndNeverWritesOverIt) {
