@@ -1,0 +1,268 @@
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/inotify.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <limits>
+#include <string>
+
+#include "engine/storage/KeyValueStore.h"
+#include "tests/harness/TestPaths.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string readFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+void writeFile(const std::string& path, const std::string& contents) {
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << contents;
+}
+
+// Runs body in a forked child and returns its exit status (or -1 when it did not exit normally).
+template <typename Body>
+int runInChild(Body body) {
+    pid_t child = fork();
+    if (child == 0) _exit(body());
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+class KeyValueStoreTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        _dir = testing_support::scratchDir("KeyValueStoreTest_" + std::string(testName()));
+        _path = _dir + "/UserDefault.xml";
+    }
+    static const char* testName() { return ::testing::UnitTest::GetInstance()->current_test_info()->name(); }
+    int countFilesInDir() const { return static_cast<int>(std::distance(fs::directory_iterator(_dir), {})); }
+
+    std::string _dir;
+    std::string _path;
+};
+
+const std::string kAwkwardText = " two\nlines\tand \"quotes\" <tags> & 'ticks' \r \x01 ünïcödé ";
+
+TEST_F(KeyValueStoreTest, MissingKeysReadAsTheCallersDefault) {
+    eng::KeyValueStore store(_path);
+    EXPECT_FALSE(store.getBoolForKey("none"));
+    EXPECT_TRUE(store.getBoolForKey("none", true));
+    EXPECT_EQ(store.getIntegerForKey("none"), 0);
+    EXPECT_EQ(store.getIntegerForKey("none", 2), 2);
+    EXPECT_EQ(store.getFloatForKey("none", 1.5f), 1.5f);
+    EXPECT_EQ(store.getDoubleForKey("none", 2.5), 2.5);
+    EXPECT_EQ(store.getStringForKey("none"), "");
+    EXPECT_EQ(store.getStringForKey("none", "0.0"), "0.0");
+    EXPECT_TRUE(store.getSetAsidePath().empty());
+}
+
+TEST_F(KeyValueStoreTest, ValueOfAnotherTypeReadsAsTheDefault) {
+    eng::KeyValueStore store(_path);
+    store.setStringForKey("text", "abc");
+    store.setDoubleForKey("fraction", 0.5);
+    store.setIntegerForKey("number", 7);
+    EXPECT_EQ(store.getIntegerForKey("text", -1), -1);
+    EXPECT_TRUE(store.getBoolForKey("number", true));
+    EXPECT_EQ(store.getIntegerForKey("fraction", -1), -1);
+    EXPECT_EQ(store.getDoubleForKey("number"), 7.0);
+    EXPECT_EQ(store.getStringForKey("number"), "7");
+}
+
+TEST_F(KeyValueStoreTest, ValuesSurviveANewProcess) {
+    int status = runInChild([this] {
+        eng::KeyValueStore store(_path);
+        store.setBoolForKey("UDEF_FIRSTRUN", false);
+        store.setBoolForKey("ISVOTED", true);
+        store.setIntegerForKey("INSTALL_DATE", std::numeric_limits<int>::min());
+        store.setIntegerForKey("POS_NEXT_ADV", std::numeric_limits<int>::max());
+        store.setFloatForKey("volume", 0.1f);
+        store.setDoubleForKey("ratio", 1.0 / 3.0);
+        store.setDoubleForKey("tiny", 5e-324);
+        store.setStringForKey("LINK_CURRENT_ADV", kAwkwardText);
+        store.setStringForKey("", "empty key");
+        store.setStringForKey("empty value", "");
+        return store.flush() ? 0 : 1;
+    });
+    ASSERT_EQ(status, 0);
+
+    eng::KeyValueStore store(_path);
+    EXPECT_FALSE(store.getBoolForKey("UDEF_FIRSTRUN", true));
+    EXPECT_TRUE(store.getBoolForKey("ISVOTED"));
+    EXPECT_EQ(store.getIntegerForKey("INSTALL_DATE"), std::numeric_limits<int>::min());
+    EXPECT_EQ(store.getIntegerForKey("POS_NEXT_ADV"), std::numeric_limits<int>::max());
+    EXPECT_EQ(store.getFloatForKey("volume"), 0.1f);
+    EXPECT_EQ(store.getDoubleForKey("ratio"), 1.0 / 3.0);
+    EXPECT_EQ(store.getDoubleForKey("tiny"), 5e-324);
+    EXPECT_EQ(store.getStringForKey("LINK_CURRENT_ADV"), kAwkwardText);
+    EXPECT_EQ(store.getStringForKey(""), "empty key");
+    EXPECT_EQ(store.getStringForKey("empty value", "default"), "");
+    EXPECT_EQ(countFilesInDir(), 1) << "no temporary file is left behind";
+}
+
+TEST_F(KeyValueStoreTest, NonFiniteNumbersRoundTrip) {
+    eng::KeyValueStore writer(_path);
+    writer.setDoubleForKey("infinite", -std::numeric_limits<double>::infinity());
+    writer.setFloatForKey("nan", std::numeric_limits<float>::quiet_NaN());
+    ASSERT_TRUE(writer.flush());
+    eng::KeyValueStore reader(_path);
+    EXPECT_EQ(reader.getDoubleForKey("infinite"), -std::numeric_limits<double>::infinity());
+    EXPECT_TRUE(std::isnan(reader.getFloatForKey("nan")));
+}
+
+TEST_F(KeyValueStoreTest, FileCutOffAnywhereStartsEmptyAndIsKeptAside) {
+    {
+        eng::KeyValueStore writer(_path);
+        writer.setIntegerForKey("DATACHECK_FILE_ADV", 12);
+        writer.setStringForKey("LINK_CURRENT_ADV", "https://example.org/a?b=c&d=e");
+        writer.setBoolForKey("BANNER_DISABLED", false);
+        ASSERT_TRUE(writer.flush());
+    }
+    const std::string complete = readFile(_path);
+    const size_t documentEnd = complete.rfind('>') + 1;
+    for (size_t length = 0; length < documentEnd; ++length) {
+        SCOPED_TRACE("cut after " + std::to_string(length) + " bytes");
+        fs::remove_all(_dir);
+        fs::create_directories(_dir);
+        const std::string truncated = complete.substr(0, length);
+        writeFile(_path, truncated);
+
+        eng::KeyValueStore store(_path);
+        EXPECT_EQ(store.getIntegerForKey("DATACHECK_FILE_ADV", -1), -1);
+        EXPECT_TRUE(store.getBoolForKey("BANNER_DISABLED", true));
+        ASSERT_EQ(store.getSetAsidePath(), _path + ".bad-1");
+        EXPECT_EQ(readFile(store.getSetAsidePath()), truncated);
+        EXPECT_FALSE(fs::exists(_path));
+    }
+}
+
+struct BadFile {
+    const char* name;
+    std::string contents;
+};
+
+void PrintTo(const BadFile& file, std::ostream* out) { *out << file.name; }
+
+class KeyValueStoreBadFileTest : public KeyValueStoreTest, public ::testing::WithParamInterface<BadFile> {};
+
+TEST_P(KeyValueStoreBadFileTest, StartsEmptyKeepsTheFileAsideAndNeverWritesOverIt) {
+    writeFile(_path, GetParam().contents);
+    {
+        eng::KeyValueStore store(_path);
+        EXPECT_EQ(store.getStringForKey("k", "default"), "default");
+        EXPECT_EQ(store.getSetAsidePath(), _path + ".bad-1");
+        store.setStringForKey("k", "fresh");
+        ASSERT_TRUE(store.flush());
+    }
+    EXPECT_EQ(readFile(_path + ".bad-1"), GetParam().contents);
+    EXPECT_EQ(eng::KeyValueStore(_path).getStringForKey("k"), "fresh");
+
+    writeFile(_path, GetParam().contents);
+    EXPECT_EQ(eng::KeyValueStore(_path).getSetAsidePath(), _path + ".bad-2") << "an earlier bad file is kept";
+    EXPECT_EQ(readFile(_path + ".bad-1"), GetParam().contents);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, KeyValueStoreBadFileTest,
+    ::testing::Values(
+        BadFile{"Empty", ""}, BadFile{"Binary", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16)},
+        BadFile{"PlainText", "UDEF_FIRSTRUN=false\n"},
+        BadFile{"OtherRoot", "<settings><entry key=\"k\" value=\"v\"/></settings>"},
+        BadFile{"NewerVersion", "<keyValueStore version=\"2\"><entry key=\"k\" value=\"v\"/></keyValueStore>"},
+        BadFile{"EntryWithoutValue", "<keyValueStore version=\"1\"><entry key=\"k\"/></keyValueStore>"},
+        BadFile{"UnknownElement", "<keyValueStore version=\"1\"><blob key=\"k\" value=\"v\"/></keyValueStore>"}),
+    [](const ::testing::TestParamInfo<BadFile>& entry) { return std::string(entry.param.name); });
+
+TEST_F(KeyValueStoreTest, FlushIntoAMissingFolderFailsAndWritesNothing) {
+    eng::KeyValueStore store(_dir + "/missing/UserDefault.xml");
+    store.setIntegerForKey("k", 1);
+    EXPECT_FALSE(store.flush());
+    EXPECT_EQ(countFilesInDir(), 0);
+}
+
+TEST_F(KeyValueStoreTest, SharedStoreSavesOnlyOnceItHasAFile) {
+    eng::KeyValueStore::setSharedFilePath("");
+    eng::KeyValueStore::shared().setIntegerForKey("k", 1);
+    EXPECT_FALSE(eng::KeyValueStore::shared().flush());
+
+    eng::KeyValueStore written(_path);
+    written.setIntegerForKey("k", 2);
+    ASSERT_TRUE(written.flush());
+    eng::KeyValueStore::setSharedFilePath(_path);
+    EXPECT_EQ(eng::KeyValueStore::shared().getIntegerForKey("k"), 2);
+    eng::KeyValueStore::shared().setIntegerForKey("k", 3);
+    EXPECT_TRUE(eng::KeyValueStore::shared().flush());
+    EXPECT_EQ(eng::KeyValueStore(_path).getIntegerForKey("k"), 3);
+    eng::KeyValueStore::setSharedFilePath("");
+}
+
+// Drops the events seen so far, then waits (at most five seconds) until the watched folder is written to.
+bool waitForNextWrite(int inotifyFd) {
+    char events[4096];
+    while (read(inotifyFd, events, sizeof events) > 0) {
+    }
+    pollfd watch{inotifyFd, POLLIN, 0};
+    return poll(&watch, 1, 5000) == 1;
+}
+
+// The child flushes numbered states of many keys and a large text without pause and reports each one;
+// the parent kills it as soon as the next flush starts writing. What is left must be one whole state.
+TEST_F(KeyValueStoreTest, KillDuringFlushesLeavesOneCompleteEarlierState) {
+    constexpr int kKeys = 200;
+    const auto blobOf = [](int state) { return std::string(2000000, static_cast<char>('a' + state % 26)); };
+    for (int acknowledgedBeforeKill : {1, 4, 9}) {
+        SCOPED_TRACE("killed after " + std::to_string(acknowledgedBeforeKill) + " flushes");
+        fs::remove_all(_dir);
+        fs::create_directories(_dir);
+        int inotifyFd = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+        ASSERT_GE(inotify_add_watch(inotifyFd, _dir.c_str(), IN_CREATE | IN_MODIFY), 0);
+        int pipeEnds[2];
+        ASSERT_EQ(pipe(pipeEnds), 0);
+        pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            close(pipeEnds[0]);
+            eng::KeyValueStore store(_path);
+            for (int state = 1; state < 100000; ++state) {
+                store.setIntegerForKey("state", state);
+                for (int k = 0; k < kKeys; ++k) store.setIntegerForKey("key" + std::to_string(k), state);
+                store.setStringForKey("blob", blobOf(state));
+                if (!store.flush() || write(pipeEnds[1], "+", 1) != 1) _exit(1);
+            }
+            _exit(0);
+        }
+        close(pipeEnds[1]);
+        int acknowledged = 0;
+        char mark = 0;
+        while (acknowledged < acknowledgedBeforeKill && read(pipeEnds[0], &mark, 1) == 1) ++acknowledged;
+        const bool sawFlushStart = waitForNextWrite(inotifyFd);
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+        close(pipeEnds[0]);
+        close(inotifyFd);
+        ASSERT_EQ(acknowledged, acknowledgedBeforeKill) << "the child stopped on its own";
+        EXPECT_TRUE(sawFlushStart);
+
+        eng::KeyValueStore store(_path);
+        EXPECT_TRUE(store.getSetAsidePath().empty());
+        const int state = store.getIntegerForKey("state");
+        EXPECT_GE(state, acknowledgedBeforeKill);
+        for (int k = 0; k < kKeys; ++k) ASSERT_EQ(store.getIntegerForKey("key" + std::to_string(k)), state);
+        EXPECT_EQ(store.getStringForKey("blob"), blobOf(state));
+
+        store.setIntegerForKey("state", -1);
+        ASSERT_TRUE(store.flush()) << "a temporary file left by the kill does not block the next flush";
+        EXPECT_EQ(eng::KeyValueStore(_path).getIntegerForKey("state"), -1);
+    }
+}
+
+}  // namespace
