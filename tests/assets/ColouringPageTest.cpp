@@ -156,8 +156,12 @@ TEST_P(ColouringPage, BordersRepeatTheOutline) {
             const std::uint8_t* p = page.at(x, y);
             const std::uint8_t* b = borders.at(x, y);
             ASSERT_TRUE(isOutline(b)) << "borders must be black at " << x << "," << y;
-            if (isOutline(p)) ASSERT_GE(b[3], 245) << "outline missing from borders at " << x << "," << y;
-            if (p[0] == 255) ASSERT_EQ(b[3], 0) << "borders cover a white pixel at " << x << "," << y;
+            if (isOutline(p)) {
+                ASSERT_GE(b[3], 245) << "outline missing from borders at " << x << "," << y;
+            }
+            if (p[0] == 255) {
+                ASSERT_EQ(b[3], 0) << "borders cover a white pixel at " << x << "," << y;
+            }
         }
 }
 
