@@ -2,12 +2,13 @@
 
 #include "tools/assetgen/pictures/ColouringPages.h"
 #include "tools/assetgen/pictures/Interface.h"
+#include "tools/assetgen/pictures/Stickers.h"
 
 namespace assetgen {
 
-std::vector<PictureJob> pictureJobs(const std::filesystem::path& /*artDir*/, const Palette& palette) {
+std::vector<PictureJob> pictureJobs(const std::filesystem::path& artDir, const Palette& palette) {
     std::vector<PictureJob> jobs;
-    for (auto family : {colouringPageJobs(palette), interfaceJobs(palette)}) jobs.insert(jobs.end(), family.begin(), family.end());
+    for (auto family : {colouringPageJobs(palette), interfaceJobs(palette), stickerJobs(artDir / "stickers.txt", palette)}) jobs.insert(jobs.end(), family.begin(), family.end());
     return jobs;
 }
 
