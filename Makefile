@@ -30,7 +30,19 @@ endef
 
 CONFIGURE = cmake -S . -G Ninja -DPEBBLETON_ASSETS_DIR=$(CURDIR)/$(BUILD)/assets
 
-.PHONY: run test bench deps bench-deps configure-release configure-asan clean
+.PHONY: run test bench deps bench-deps configure-release configure-asan assets clean
+
+# Pictures, sounds, fonts and text assets into $(BUILD)/assets, remade when a source changes
+# (assetgen itself skips each output whose recipe is unchanged).
+ASSET_SOURCES := $(shell find art assets tools/assetgen -type f 2>/dev/null)
+
+assets: $(BUILD)/assets/.stamp
+
+$(BUILD)/assets/.stamp: $(ASSET_SOURCES) | deps
+	@[ -f $(BUILD)/assetgen/build.ninja ] || cmake -S tools/assetgen -B $(BUILD)/assetgen -G Ninja -DCMAKE_BUILD_TYPE=Release
+	cmake --build $(BUILD)/assetgen -j $(JOBS)
+	$(BUILD)/assetgen/assetgen --root . --out $(BUILD)/assets --jobs $(JOBS)
+	@touch $@
 
 deps:
 	$(call install_missing,$(DEBS))
@@ -44,11 +56,11 @@ configure-release: deps
 configure-asan: deps
 	@[ -f $(BUILD)/asan/build.ninja ] || $(CONFIGURE) -B $(BUILD)/asan -DCMAKE_BUILD_TYPE=Debug -DPEBBLETON_SANITIZE=ON
 
-run: configure-release
+run: configure-release assets
 	cmake --build $(BUILD)/release -j $(JOBS)
 	$(BUILD)/release/desktop/pebbleton $(ARGS)
 
-test: configure-asan
+test: configure-asan assets
 	cmake --build $(BUILD)/asan -j $(JOBS)
 	ctest --test-dir $(BUILD)/asan --output-on-failure -j $(JOBS) --timeout 600
 

@@ -1,0 +1,247 @@
+#include "tools/assetgen/pictures/ColouringPages.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+#include "tools/assetgen/SvgRenderer.h"
+#include "tools/assetgen/Svg.h"
+#include "tools/assetgen/pictures/PageDrawing.h"
+
+namespace assetgen {
+
+namespace {
+
+constexpr int kOutlineMax = 10;        // a pixel with every channel at most this is outline
+constexpr int kSpeckPixels = 400;      // smaller areas become outline: nobody can tap them
+constexpr int kSliverPixels = 2500;    // thinner areas without room for a dot become line too
+constexpr double kDotRadius = 7.5;     // the opaque dot
+constexpr double kRingRadius = 9.5;    // a translucent dark ring so pale dots show on white
+constexpr int kDotClearance = 10;      // pixels from the dot centre to the nearest line
+constexpr double kDotSpacing = 50;     // samples of a dot lie within 8 of its first; the fill merges below 40
+constexpr int kSampleColumns = 10;     // the fill's dot search samples every 10th column
+constexpr int kSampleRows = 4;         // and every 4th row
+constexpr int kThumbWidth = 320;
+constexpr int kThumbHeight = 240;
+
+struct Dot {
+    int x, y;
+    Rgba colour;
+};
+
+// Grey level per pixel and the 4-connected areas of non-outline pixels (-1 on the outline).
+struct Areas {
+    int width = 0, height = 0;
+    std::vector<std::uint8_t> grey;
+    std::vector<int> label;
+    int count = 0;
+};
+
+Areas findAreas(const Picture& lines) {
+    Areas areas;
+    areas.width = lines.width();
+    areas.height = lines.height();
+    const std::size_t n = static_cast<std::size_t>(areas.width) * areas.height;
+    areas.grey.resize(n);
+    for (int y = 0; y < areas.height; ++y)
+        for (int x = 0; x < areas.width; ++x) areas.grey[y * static_cast<std::size_t>(areas.width) + x] = lines.at(x, y).r;
+    areas.label.assign(n, -1);
+    std::vector<std::size_t> stack;
+    for (std::size_t start = 0; start < n; ++start) {
+        if (areas.grey[start] <= kOutlineMax || areas.label[start] != -1) continue;
+        std::vector<std::size_t> members;
+        stack.push_back(start);
+        areas.label[start] = areas.count;
+        while (!stack.empty()) {
+            const std::size_t p = stack.back();
+            stack.pop_back();
+            members.push_back(p);
+            const int x = static_cast<int>(p % areas.width), y = static_cast<int>(p / areas.width);
+            const std::size_t next[4] = {p - areas.width, p + areas.width, p - 1, p + 1};
+            const bool inside[4] = {y > 0, y + 1 < areas.height, x > 0, x + 1 < areas.width};
+            for (int k = 0; k < 4; ++k) {
+                if (inside[k] && areas.grey[next[k]] > kOutlineMax && areas.label[next[k]] == -1) {
+                    areas.label[next[k]] = areas.count;
+                    stack.push_back(next[k]);
+                }
+            }
+        }
+        if (members.size() < kSpeckPixels) {
+            for (std::size_t p : members) {
+                areas.grey[p] = 0;
+                areas.label[p] = -2;
+            }
+        } else {
+            ++areas.count;
+        }
+    }
+    for (int& l : areas.label) l = std::max(l, -1);
+    return areas;
+}
+
+// Chamfer (3-4) distance of every pixel to the nearest dark line pixel, in thirds of a pixel.
+std::vector<int> distanceToLines(const Areas& areas) {
+    const int w = areas.width, h = areas.height;
+    std::vector<int> d(static_cast<std::size_t>(w) * h);
+    const int far = std::numeric_limits<int>::max() / 2;
+    for (std::size_t i = 0; i < d.size(); ++i) d[i] = areas.grey[i] < 128 ? 0 : far;
+    auto at = [&](int x, int y) { return (x < 0 || y < 0 || x >= w || y >= h) ? 0 : d[y * static_cast<std::size_t>(w) + x]; };
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            int& v = d[y * static_cast<std::size_t>(w) + x];
+            v = std::min({v, at(x - 1, y) + 3, at(x, y - 1) + 3, at(x - 1, y - 1) + 4, at(x + 1, y - 1) + 4});
+        }
+    for (int y = h - 1; y >= 0; --y)
+        for (int x = w - 1; x >= 0; --x) {
+            int& v = d[y * static_cast<std::size_t>(w) + x];
+            v = std::min({v, at(x + 1, y) + 3, at(x, y + 1) + 3, at(x + 1, y + 1) + 4, at(x - 1, y + 1) + 4});
+        }
+    return d;
+}
+
+// One dot per area on the fill's sampling grid, as central as the spacing to other dots allows.
+bool placeDots(Areas& areas, const Picture& colours, const Palette& palette, std::vector<Dot>& dots,
+               std::string& error) {
+    const std::vector<int> distance = distanceToLines(areas);
+    std::vector<std::vector<std::size_t>> candidates(areas.count);
+    for (int y = 0; y < areas.height; y += kSampleRows)
+        for (int x = 0; x < areas.width; x += kSampleColumns) {
+            const std::size_t p = y * static_cast<std::size_t>(areas.width) + x;
+            if (areas.label[p] >= 0 && distance[p] >= kDotClearance * 3) candidates[areas.label[p]].push_back(p);
+        }
+    std::vector<std::size_t> sizes(areas.count);
+    for (int l : areas.label)
+        if (l >= 0) ++sizes[l];
+    std::vector<int> order;
+    for (int i = 0; i < areas.count; ++i) {
+        if (!candidates[i].empty() || sizes[i] >= kSliverPixels) order.push_back(i);
+    }
+    for (std::size_t p = 0; p < areas.label.size(); ++p) {
+        const int l = areas.label[p];
+        if (l >= 0 && candidates[l].empty() && sizes[l] < kSliverPixels) {
+            areas.grey[p] = 0;
+            areas.label[p] = -1;
+        }
+    }
+    std::sort(order.begin(), order.end(), [&](int a, int b) { return candidates[a].size() < candidates[b].size(); });
+    for (int area : order) {
+        std::sort(candidates[area].begin(), candidates[area].end(),
+                  [&](std::size_t a, std::size_t b) { return distance[a] > distance[b]; });
+    }
+    // Greedy, tightest areas first; an area left without room goes first on the next attempt.
+    for (int attempt = 0; attempt < 200; ++attempt) {
+        dots.clear();
+        int stuck = -1;
+        for (int area : order) {
+            auto spot = std::find_if(candidates[area].begin(), candidates[area].end(), [&](std::size_t p) {
+                const int x = static_cast<int>(p % areas.width), y = static_cast<int>(p / areas.width);
+                return std::all_of(dots.begin(), dots.end(),
+                                   [&](const Dot& dot) { return std::hypot(dot.x - x, dot.y - y) >= kDotSpacing; });
+            });
+            if (spot == candidates[area].end()) {
+                stuck = area;
+                break;
+            }
+            const int x = static_cast<int>(*spot % areas.width), y = static_cast<int>(*spot / areas.width);
+            const PaletteColour* wanted = palette.find(colours.at(x, y));
+            if (wanted == nullptr) {
+                error = "area at " + std::to_string(x) + "," + std::to_string(y) + " has no palette colour";
+                return false;
+            }
+            dots.push_back({x, y, wanted->rgb});
+        }
+        if (stuck < 0) return true;
+        order.erase(std::find(order.begin(), order.end(), stuck));
+        order.insert(order.begin(), stuck);
+        if (attempt == 199) {
+            const std::size_t any = static_cast<std::size_t>(
+                std::find(areas.label.begin(), areas.label.end(), stuck) - areas.label.begin());
+            error = "no room for the dot of the area near " + std::to_string(any % areas.width) + "," +
+                    std::to_string(any / areas.width);
+        }
+    }
+    return false;
+}
+
+Picture drawDots(int width, int height, const std::vector<Dot>& dots) {
+    Picture picture(width, height);
+    const int reach = static_cast<int>(std::ceil(kRingRadius + 1));
+    for (const Dot& dot : dots) {
+        for (int y = dot.y - reach; y <= dot.y + reach; ++y)
+            for (int x = dot.x - reach; x <= dot.x + reach; ++x) {
+                if (x < 0 || y < 0 || x >= width || y >= height) continue;
+                const double d = std::hypot(x - dot.x, y - dot.y);
+                const double dotCover = std::clamp(kDotRadius + 0.5 - d, 0.0, 1.0);
+                const double ringCover = std::clamp(kRingRadius + 0.5 - d, 0.0, 1.0);
+                if (dotCover >= 1.0) {
+                    picture.at(x, y) = dot.colour;
+                } else if (ringCover > 0) {
+                    picture.at(x, y) = {40, 40, 40, static_cast<std::uint8_t>(std::lround(150 * ringCover))};
+                }
+            }
+    }
+    return picture;
+}
+
+bool makePage(int number, const PageDrawing& drawing, const Palette& palette, const std::filesystem::path& outDir,
+              std::string& error) {
+    const std::string base = "dacolorare" + std::to_string(number);
+    Picture lines, colours;
+    if (!renderSvg(drawing.outlineSvg(), PageDrawing::kWidth, PageDrawing::kHeight, lines, error) ||
+        !renderSvg(drawing.colourSvg(palette), PageDrawing::kWidth, PageDrawing::kHeight, colours, error)) {
+        error = base + ": " + error;
+        return false;
+    }
+    Areas areas = findAreas(lines);
+    std::vector<Dot> dots;
+    if (!placeDots(areas, colours, palette, dots, error)) {
+        error = base + ": " + error;
+        return false;
+    }
+    Picture page(areas.width, areas.height), borders(areas.width, areas.height);
+    for (int y = 0; y < areas.height; ++y)
+        for (int x = 0; x < areas.width; ++x) {
+            const std::uint8_t v = areas.grey[y * static_cast<std::size_t>(areas.width) + x];
+            page.at(x, y) = {v, v, v, 255};
+            borders.at(x, y) = {0, 0, 0, static_cast<std::uint8_t>(255 - v)};
+        }
+    return page.save((outDir / (base + ".png")).string(), false, error) &&
+           drawDots(areas.width, areas.height, dots).save((outDir / (base + "dots.png")).string(), true, error) &&
+           borders.save((outDir / (base + "borders.png")).string(), true, error);
+}
+
+std::string thumbnailSvg(const PageDrawing& drawing, const Palette& palette) {
+    const double inset = 12;
+    const double scale = (kThumbWidth - 2 * inset) / PageDrawing::kWidth;
+    return svgDocument(kThumbWidth, kThumbHeight,
+                       "<rect x=\"3\" y=\"3\" width=\"" + num(kThumbWidth - 6) + "\" height=\"" +
+                           num(kThumbHeight - 6) + "\" rx=\"22\" fill=\"#fff\" stroke=\"" + palette.hex("orange") +
+                           "\" stroke-width=\"6\"/>\n<g transform=\"translate(" + num(inset) + " " +
+                           num((kThumbHeight - PageDrawing::kHeight * scale) / 2) + ") scale(" + num(scale) +
+                           ")\">\n" + drawing.previewBody(palette) + "</g>\n");
+}
+
+}  // namespace
+
+std::vector<PictureJob> colouringPageJobs(const Palette& palette) {
+    std::vector<PictureJob> jobs;
+    const std::vector<PageDrawing> pages = colouringPages();
+    for (std::size_t i = 0; i < pages.size(); ++i) {
+        const int number = static_cast<int>(i) + 1;
+        const std::string base = "dacolorare" + std::to_string(number);
+        PictureJob job;
+        job.outputs = {base + ".png", base + "dots.png", base + "borders.png"};
+        job.recipe = "page v1\n" + pages[i].outlineSvg() + pages[i].colourSvg(palette);
+        const PageDrawing drawing = pages[i];
+        job.make = [number, drawing, &palette](const std::filesystem::path& outDir, std::string& error) {
+            return makePage(number, drawing, palette, outDir, error);
+        };
+        jobs.push_back(job);
+        jobs.push_back(svgJob("minpaint" + std::to_string(number) + ".png", thumbnailSvg(pages[i], palette),
+                              kThumbWidth, kThumbHeight));
+    }
+    return jobs;
+}
+
+}  // namespace assetgen

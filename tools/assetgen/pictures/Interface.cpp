@@ -1,0 +1,331 @@
+#include "tools/assetgen/pictures/Interface.h"
+
+#include <cmath>
+#include <utility>
+
+#include "tools/assetgen/ScreenShape.h"
+#include "tools/assetgen/Svg.h"
+
+namespace assetgen {
+
+namespace {
+
+constexpr const char* kInk = "#4a2e1a";  // the warm dark brown of every outline
+constexpr double kPi = 3.14159265358979;
+
+struct Language {
+    const char* code;
+    const char* font;
+    const char* title;
+    const char* memory;
+    const char* paint;
+    const char* stickers;
+    const char* music;
+};
+
+const std::vector<Language>& languages() {
+    static const std::vector<Language> all{
+        {"en", "DejaVu Sans", "Savannah Fun", "Memory", "Paint", "Stickers", "Music"},
+        {"it", "DejaVu Sans", "Savana in festa", "Memory", "Colora", "Adesivi", "Musica"},
+        {"fr", "DejaVu Sans", "Fête en savane", "Mémo", "Colorie", "Autocollants", "Musique"},
+        {"de", "DejaVu Sans", "Savannen-Spaß", "Memo", "Malen", "Sticker", "Musik"},
+        {"es", "DejaVu Sans", "Fiesta en la sabana", "Memoria", "Colorea", "Pegatinas", "Música"},
+        {"pt", "DejaVu Sans", "Festa na savana", "Memória", "Pinta", "Adesivos", "Música"},
+        {"ru", "DejaVu Sans", "Весёлая саванна", "Память", "Раскраска", "Наклейки", "Музыка"},
+        {"zh", "Noto Sans CJK SC", "快乐草原", "记忆", "涂色", "贴纸", "音乐"},
+        {"ko", "Noto Sans CJK KR", "신나는 사바나", "기억력", "색칠", "스티커", "음악"},
+        {"ja", "Noto Sans CJK JP", "たのしいサバンナ", "きおく", "ぬりえ", "シール", "おんがく"},
+    };
+    return all;
+}
+
+class Art {
+public:
+    explicit Art(const Palette& palette) : _palette(palette) {}
+    std::string c(const std::string& name) const { return _palette.hex(name); }
+
+    // A rounded, outlined tile with a soft highlight: the base of every button and panel.
+    std::string tile(double x, double y, double w, double h, double r, const std::string& fill) const {
+        const double line = std::max(3.0, std::min(w, h) * 0.045);
+        return "<rect x=\"" + num(x + line / 2) + "\" y=\"" + num(y + line / 2) + "\" width=\"" + num(w - line) +
+               "\" height=\"" + num(h - line) + "\" rx=\"" + num(r) + "\" fill=\"" + fill + "\" stroke=\"" + kInk +
+               "\" stroke-width=\"" + num(line) + "\"/>\n<rect x=\"" + num(x + w * 0.12) + "\" y=\"" +
+               num(y + h * 0.08) + "\" width=\"" + num(w * 0.76) + "\" height=\"" + num(h * 0.22) + "\" rx=\"" +
+               num(std::min(r, h * 0.11)) + "\" fill=\"#fff\" fill-opacity=\"0.35\"/>\n";
+    }
+    std::string disc(double cx, double cy, double r, const std::string& fill) const {
+        const double line = std::max(3.0, r * 0.09);
+        return "<circle cx=\"" + num(cx) + "\" cy=\"" + num(cy) + "\" r=\"" + num(r - line / 2) + "\" fill=\"" +
+               fill + "\" stroke=\"" + kInk + "\" stroke-width=\"" + num(line) + "\"/>\n<ellipse cx=\"" + num(cx) +
+               "\" cy=\"" + num(cy - r * 0.45) + "\" rx=\"" + num(r * 0.55) + "\" ry=\"" + num(r * 0.22) +
+               "\" fill=\"#fff\" fill-opacity=\"0.35\"/>\n";
+    }
+
+private:
+    const Palette& _palette;
+};
+
+std::string white(const std::string& d, double width) {
+    return "<path d=\"" + d + "\" fill=\"none\" stroke=\"#fff\" stroke-width=\"" + num(width) +
+           "\" stroke-linecap=\"round\" stroke-linejoin=\"round\"/>\n";
+}
+std::string whiteFill(const std::string& d) {
+    return "<path d=\"" + d + "\" fill=\"#fff\" stroke=\"" + std::string(kInk) +
+           "\" stroke-width=\"6\" stroke-linejoin=\"round\"/>\n";
+}
+
+// Icons drawn on a 256 x 256 round button.
+std::string icon(const std::string& name) {
+    if (name == "play") return whiteFill("M100,70 L190,128 L100,186 Z");
+    if (name == "back") return white("M150,70 L90,128 L150,186", 30);
+    if (name == "ok") return white("M70,132 L112,174 L190,86", 30);
+    if (name == "cancel") return white("M80,80 L176,176 M176,80 L80,176", 30);
+    if (name == "home") return whiteFill("M128,62 L200,124 L180,124 L180,194 L76,194 L76,124 L56,124 Z");
+    if (name == "gear") {
+        std::string d;
+        for (int i = 0; i < 8; ++i) {
+            const double a = kPi * i / 4;
+            d += "M" + num(128 + std::cos(a) * 62) + "," + num(128 + std::sin(a) * 62) + " L" +
+                 num(128 + std::cos(a) * 88) + "," + num(128 + std::sin(a) * 88) + " ";
+        }
+        return white(d, 30) + "<circle cx=\"128\" cy=\"128\" r=\"52\" fill=\"#fff\"/>\n" +
+               "<circle cx=\"128\" cy=\"128\" r=\"20\" fill=\"" + std::string(kInk) + "\"/>\n";
+    }
+    if (name == "save") return white("M128,60 L128,150 M88,112 L128,152 L168,112 M70,190 L186,190", 26);
+    if (name == "erase")
+        return whiteFill("M70,160 L140,80 L196,130 L130,200 L92,200 Z") + white("M100,126 L156,176", 10);
+    if (name == "guided")
+        return "<circle cx=\"90\" cy=\"100\" r=\"22\" fill=\"#fff\"/><circle cx=\"166\" cy=\"100\" r=\"22\" "
+               "fill=\"#fff\"/><circle cx=\"128\" cy=\"166\" r=\"22\" fill=\"#fff\"/>\n";
+    if (name == "print")
+        return whiteFill("M84,60 L172,60 L172,110 L84,110 Z") + whiteFill("M56,110 L200,110 L200,176 L56,176 Z") +
+               whiteFill("M84,150 L172,150 L172,204 L84,204 Z");
+    if (name == "redo") return white("M188,128 A60,60 0 1 1 160,76", 26) + whiteFill("M150,44 L196,70 L150,104 Z");
+    if (name == "star") {
+        std::string d = "M";
+        for (int i = 0; i < 10; ++i) {
+            const double a = -kPi / 2 + kPi * i / 5;
+            const double r = i % 2 == 0 ? 84 : 36;
+            d += num(128 + std::cos(a) * r) + "," + num(128 + std::sin(a) * r) + " ";
+        }
+        return whiteFill(d + "Z");
+    }
+    return "";
+}
+
+std::string roundButton(const Art& art, const std::string& fill, const std::string& iconName) {
+    return svgDocument(256, 256, art.disc(128, 128, 126, fill) + icon(iconName));
+}
+
+std::string savannaBackground(const Art& art, double w, double h, bool withSun) {
+    std::string body = "<defs><linearGradient id=\"sky\" x1=\"0\" y1=\"0\" x2=\"0\" y2=\"1\"><stop offset=\"0\" "
+                       "stop-color=\"" + art.c("sky") + "\"/><stop offset=\"1\" stop-color=\"#d8f3ff\"/>"
+                       "</linearGradient></defs>\n<rect width=\"" + num(w) + "\" height=\"" + num(h) +
+                       "\" fill=\"url(#sky)\"/>\n";
+    if (withSun) body += "<circle cx=\"" + num(w * 0.82) + "\" cy=\"" + num(h * 0.2) + "\" r=\"" + num(h * 0.1) +
+                         "\" fill=\"" + art.c("yellow") + "\"/>\n";
+    body += "<path d=\"M0," + num(h * 0.62) + " Q" + num(w * 0.3) + "," + num(h * 0.5) + " " + num(w * 0.6) + "," +
+            num(h * 0.6) + " T" + num(w) + "," + num(h * 0.58) + " L" + num(w) + "," + num(h) + " L0," + num(h) +
+            " Z\" fill=\"" + art.c("grass") + "\"/>\n";
+    body += "<path d=\"M0," + num(h * 0.78) + " Q" + num(w * 0.5) + "," + num(h * 0.68) + " " + num(w) + "," +
+            num(h * 0.8) + " L" + num(w) + "," + num(h) + " L0," + num(h) + " Z\" fill=\"" + art.c("sand") +
+            "\"/>\n";
+    return svgDocument(w, h, body);
+}
+
+void add(std::vector<PictureJob>& jobs, const std::string& name, const std::string& svg, int w, int h) {
+    jobs.push_back(svgJob(name, svg, w, h));
+}
+
+void curtainAndSplash(const Art& art, std::vector<PictureJob>& jobs) {
+    // Curtain halves: each a little more than half of the screen at the curtain's reference scale.
+    const std::pair<double, double> reference[4] = {{1024, 768}, {960, 640}, {1136, 640}, {2048, 976}};
+    for (std::size_t i = 0; i < screenShapes().size(); ++i) {
+        const ScreenShape& shape = screenShapes()[i];
+        const int h = shape.height;
+        const int w = static_cast<int>(0.56 * reference[i].first * h / reference[i].second);
+        std::string stripes;
+        for (int s = 0; s * 90 < w + 90; ++s)
+            stripes += "<rect x=\"" + num(s * 90) + "\" width=\"45\" height=\"" + num(h) + "\" fill=\"" +
+                       art.c("orange") + "\"/>\n";
+        const std::string drape = "<rect width=\"" + num(w) + "\" height=\"" + num(h) + "\" fill=\"" + art.c("red") +
+                                  "\"/>\n" + stripes;
+        add(jobs, "TransazioneA" + shape.suffix + ".jpg",
+            svgDocument(w, h, drape + "<rect x=\"" + num(w - 24) + "\" width=\"24\" height=\"" + num(h) +
+                                  "\" fill=\"" + art.c("yellow") + "\"/>\n"),
+            w, h);
+        std::string scallops;
+        for (int s = 0; s * 120 < h + 120; ++s)
+            scallops += "<circle cx=\"60\" cy=\"" + num(s * 120 + 60) + "\" r=\"60\" fill=\"" + art.c("yellow") + "\"/>\n";
+        add(jobs, "TransazioneB" + shape.suffix + ".png",
+            svgDocument(w, h, "<g transform=\"translate(60 0)\">" + drape + "</g>\n" + scallops +
+                                  "<circle cx=\"" + num(w * 0.55) + "\" cy=\"" + num(h * 0.5) + "\" r=\"" +
+                                  num(h * 0.12) + "\" fill=\"" + art.c("yellow") + "\" stroke=\"" + kInk +
+                                  "\" stroke-width=\"10\"/>\n"),
+            w, h);
+        add(jobs, "splash" + shape.suffix + ".jpg", savannaBackground(art, shape.width, shape.height, true),
+            shape.width, shape.height);
+    }
+    add(jobs, "SfondoMain.jpg", savannaBackground(art, 2160, 1350, true), 2160, 1350);
+    add(jobs, "bg_white.png", svgDocument(16, 16, "<rect width=\"16\" height=\"16\" fill=\"#fff\"/>"), 16, 16);
+}
+
+void menu(const Art& art, std::vector<PictureJob>& jobs) {
+    struct GameButton {
+        const char* name;
+        const char* colour;
+        const char* icon;
+    };
+    const GameButton buttons[4] = {{"menumainsx1", "yellow", "star"}, {"menumainsx2", "pink", "erase"},
+                                   {"menumaindx1", "grass", "star"}, {"menumaindx4", "sky", "play"}};
+    for (const ScreenShape& shape : screenShapes()) {
+        const double ratio = static_cast<double>(shape.width) / shape.height;
+        const int h = 560;
+        const int w = static_cast<int>(h * (0.9 + (ratio - 1.33) * 0.5));
+        for (const GameButton& b : buttons) {
+            add(jobs, std::string(b.name) + shape.suffix + ".png",
+                svgDocument(w, h, art.tile(8, 8, w - 16, h - 16, 70, art.c(b.colour)) + "<g transform=\"translate(" +
+                                      num(w / 2.0 - 128 * 1.2) + " " + num(h * 0.1) + ") scale(1.2)\">" +
+                                      art.disc(128, 128, 120, art.c("orange")) + icon(b.icon) + "</g>\n"),
+                w, h);
+        }
+        const int bw = 1800 + static_cast<int>((ratio - 1.33) * 450);
+        add(jobs, "bar_level_memory" + shape.suffix + ".png",
+            svgDocument(bw, 1040, art.tile(6, 6, bw - 12, 1028, 90, art.c("cream"))), bw, 1040);
+    }
+    for (const Language& lang : languages()) {
+        const std::string code = lang.code;
+        add(jobs, "titolo_" + code + ".png",
+            svgDocument(1400, 300, label(lang.title, 700, 150, 150, art.c("yellow"), kInk, lang.font)), 1400, 300);
+        const std::pair<const char*, const char*> captions[4] = {
+            {"textsx1", lang.memory}, {"textsx2", lang.paint}, {"textdx1", lang.stickers}, {"textdx4", lang.music}};
+        for (const auto& [base, text] : captions)
+            add(jobs, std::string(base) + "_" + code + ".png",
+                svgDocument(600, 160, label(text, 300, 80, std::string(text).size() > 10 ? 72 : 96, "#fff", kInk,
+                                            lang.font)),
+                600, 160);
+    }
+    add(jobs, "btn_config.png", roundButton(art, art.c("grey"), "gear"), 256, 256);
+    add(jobs, "btn_adv.png", svgDocument(400, 400, art.tile(8, 8, 384, 384, 60, art.c("purple"))), 400, 400);
+    add(jobs, "advplaceholder.png", svgDocument(300, 300, art.tile(0, 0, 300, 300, 50, art.c("sky")) +
+                                                              "<g transform=\"translate(22 22)\">" + icon("star") + "</g>"),
+        300, 300);
+    add(jobs, "btnBack.png", roundButton(art, art.c("orange"), "back"), 256, 256);
+    add(jobs, "quinte_albero.png",
+        svgDocument(500, 1400, "<path d=\"M430,1400 L470,1400 L470,0 L380,0 Q420,600 430,1400 Z\" fill=\"" +
+                                   art.c("brown") + "\"/><ellipse cx=\"420\" cy=\"80\" rx=\"380\" ry=\"150\" fill=\"" +
+                                   art.c("leaf") + "\"/><ellipse cx=\"380\" cy=\"170\" rx=\"260\" ry=\"90\" fill=\"" +
+                                   art.c("grass") + "\"/>"),
+        500, 1400);
+    std::string blades;
+    for (int i = 0; i < 40; ++i)
+        blades += "<path d=\"M" + num(i * 54) + ",200 Q" + num(i * 54 + 20) + ",60 " + num(i * 54 + 40 + (i % 3) * 8) +
+                  "," + num(20 + (i % 4) * 20) + " Q" + num(i * 54 + 44) + ",120 " + num(i * 54 + 60) + ",200 Z\" fill=\"" +
+                  art.c(i % 2 ? "grass" : "leaf") + "\"/>";
+    add(jobs, "quinte_erba.png", svgDocument(2160, 200, blades), 2160, 200);
+    add(jobs, "quinte_foglia.png",
+        svgDocument(600, 500, "<path d=\"M0,0 L600,0 Q420,120 300,300 Q180,460 0,500 Z\" fill=\"" + art.c("leaf") +
+                                  "\"/><path d=\"M0,0 Q260,200 420,60\" fill=\"none\" stroke=\"" + art.c("grass") +
+                                  "\" stroke-width=\"18\"/>"),
+        600, 500);
+    const std::pair<const char*, const char*> players[4] = {{"singleplayer_on", "yellow"}, {"singleplayer_off", "grey"},
+                                                            {"multiplayer_on", "yellow"}, {"multiplayer_off", "grey"}};
+    for (const auto& [name, colour] : players) {
+        const bool two = std::string(name).rfind("multi", 0) == 0;
+        std::string people = "<circle cx=\"" + num(two ? 92 : 128) + "\" cy=\"100\" r=\"34\" fill=\"#fff\"/><rect x=\"" +
+                             num(two ? 52 : 88) + "\" y=\"140\" width=\"80\" height=\"60\" rx=\"36\" fill=\"#fff\"/>";
+        if (two)
+            people += "<circle cx=\"164\" cy=\"100\" r=\"34\" fill=\"#fff\"/><rect x=\"124\" y=\"140\" width=\"80\" "
+                      "height=\"60\" rx=\"36\" fill=\"#fff\"/>";
+        add(jobs, std::string(name) + ".png", svgDocument(256, 256, art.disc(128, 128, 126, art.c(colour)) + people), 256, 256);
+    }
+}
+
+void panels(const Art& art, std::vector<PictureJob>& jobs) {
+    add(jobs, "ui_bckgrayalpha.png",
+        svgDocument(16, 16, "<rect width=\"16\" height=\"16\" fill=\"#000\" fill-opacity=\"0.55\"/>"), 16, 16);
+    add(jobs, "empty.png", svgDocument(8, 8, ""), 8, 8);
+    add(jobs, "popupmessage.png", svgDocument(1000, 640, art.tile(10, 10, 980, 620, 80, art.c("cream"))), 1000, 640);
+    add(jobs, "btnok.png", roundButton(art, art.c("grass"), "ok"), 256, 256);
+    add(jobs, "btncancel.png", roundButton(art, art.c("red"), "cancel"), 256, 256);
+    add(jobs, "pause_background.png", svgDocument(900, 900, art.tile(10, 10, 880, 880, 110, art.c("sky"))), 900, 900);
+    add(jobs, "pause_btnPlay.png", roundButton(art, art.c("grass"), "play"), 256, 256);
+    add(jobs, "pause_btnBack.png", roundButton(art, art.c("orange"), "home"), 256, 256);
+    add(jobs, "redo.png", roundButton(art, art.c("grass"), "redo"), 256, 256);
+    add(jobs, "kidscontrol_panel.png", svgDocument(1000, 1000, art.tile(10, 10, 980, 980, 100, art.c("cream"))), 1000, 1000);
+    add(jobs, "kidscontrol_sfondo_somma.png", svgDocument(700, 180, art.tile(6, 6, 688, 168, 60, "#ffffff")), 700, 180);
+    add(jobs, "kidscontrol_btn_close.png", roundButton(art, art.c("red"), "cancel"), 256, 256);
+    const char* digitColours[9] = {"red", "orange", "yellow", "grass", "leaf", "sky", "blue", "purple", "pink"};
+    for (int n = 1; n <= 9; ++n)
+        add(jobs, "kidscontrol_btn_" + std::to_string(n) + ".png",
+            svgDocument(220, 220, art.tile(4, 4, 212, 212, 50, art.c(digitColours[n - 1])) +
+                                      label(std::to_string(n), 110, 118, 140, "#fff", kInk, "DejaVu Sans")),
+            220, 220);
+    for (const auto& [name, colour] : {std::pair<const char*, const char*>{"switch_on", "grass"}, {"switch_off", "grey"}}) {
+        const bool on = std::string(name) == "switch_on";
+        add(jobs, std::string(name) + ".png",
+            svgDocument(240, 120, art.tile(4, 4, 232, 112, 56, art.c(colour)) +
+                                      "<circle cx=\"" + num(on ? 180 : 60) + "\" cy=\"60\" r=\"42\" fill=\"#fff\" stroke=\"" +
+                                      kInk + "\" stroke-width=\"6\"/>"),
+            240, 120);
+    }
+    std::string confetti;  // three pieces, 32 x 27 each, at x 0, 42.67 and 85.33
+    const char* pieceColours[3] = {"red", "yellow", "sky"};
+    for (int i = 0; i < 3; ++i)
+        confetti += "<rect x=\"" + num(i * 42.67 + 2) + "\" y=\"2\" width=\"28\" height=\"23\" rx=\"6\" fill=\"" +
+                    art.c(pieceColours[i]) + "\"/>";
+    add(jobs, "coriandoli2.png", svgDocument(128, 27, confetti), 128, 27);
+    std::string rays;
+    for (int i = 0; i < 16; ++i) {
+        const double a = 2 * kPi * i / 16, w = kPi / 32;
+        rays += "<path d=\"M512,512 L" + num(512 + std::cos(a - w) * 720) + "," + num(512 + std::sin(a - w) * 720) +
+                " L" + num(512 + std::cos(a + w) * 720) + "," + num(512 + std::sin(a + w) * 720) + " Z\"/>";
+    }
+    add(jobs, "Win_raggi.png",
+        svgDocument(1024, 1024, "<defs><radialGradient id=\"g\"><stop offset=\"0\" stop-color=\"#fff6b0\"/>"
+                                "<stop offset=\"1\" stop-color=\"#fff6b0\" stop-opacity=\"0\"/></radialGradient></defs>"
+                                "<g fill=\"url(#g)\">" + rays + "</g>"),
+        1024, 1024);
+}
+
+void paintPanels(const Art& art, std::vector<PictureJob>& jobs) {
+    add(jobs, "Sfondo_Paint_Game.jpg", savannaBackground(art, 2160, 1350, false), 2160, 1350);
+    for (const ScreenShape& shape : screenShapes()) {
+        const double ratio = static_cast<double>(shape.width) / shape.height;
+        const int panelHeight = shape.suffix == "_18_9" ? 1000 : static_cast<int>(1000 / ratio * 1.2);
+        add(jobs, "bckPaintButton" + shape.suffix + ".png",
+            svgDocument(250, panelHeight, art.tile(-60, 6, 300, panelHeight - 12, 60, art.c("sand"))), 250, panelHeight);
+        add(jobs, "bckPalette" + shape.suffix + ".png",
+            svgDocument(300, 1200, art.tile(6, -60, 354, 1320, 60, art.c("cream"))), 300, 1200);
+    }
+    add(jobs, "btnsave.png", roundButton(art, art.c("blue"), "save"), 256, 256);
+    add(jobs, "btnerase.png", roundButton(art, art.c("red"), "erase"), 256, 256);
+    add(jobs, "btnguidedFillon.png", roundButton(art, art.c("purple"), "guided"), 256, 256);
+    add(jobs, "btnprint.png", roundButton(art, art.c("teal"), "print"), 256, 256);
+    // Swatches are tinted by the app, so they are drawn in white and greys.
+    const std::string blob = "M40,128 C40,60 100,30 150,44 C210,60 226,110 214,160 C200,214 130,230 84,206 C52,190 40,160 40,128 Z";
+    add(jobs, "colore.png",
+        svgDocument(256, 256, "<path d=\"" + blob + "\" fill=\"#fff\" stroke=\"#555\" stroke-width=\"10\"/>"), 256, 256);
+    for (int k = 1; k <= 4; ++k) {
+        const double turn = k * 40;
+        add(jobs, "colore_selected_" + std::to_string(k) + ".png",
+            svgDocument(256, 256, "<g transform=\"rotate(" + num(turn) + " 128 128)\"><path d=\"" + blob +
+                                      "\" fill=\"#fff\" stroke=\"#333\" stroke-width=\"14\"/></g><circle cx=\"96\" cy=\"96\" "
+                                      "r=\"18\" fill=\"#fff\" stroke=\"#333\" stroke-width=\"6\"/>"),
+            256, 256);
+    }
+}
+
+}  // namespace
+
+std::vector<PictureJob> interfaceJobs(const Palette& palette) {
+    const Art art(palette);
+    std::vector<PictureJob> jobs;
+    curtainAndSplash(art, jobs);
+    menu(art, jobs);
+    panels(art, jobs);
+    paintPanels(art, jobs);
+    return jobs;
+}
+
+}  // namespace assetgen

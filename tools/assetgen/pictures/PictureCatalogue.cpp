@@ -1,0 +1,15 @@
+#include "tools/assetgen/pictures/PictureCatalogue.h"
+
+#include "tools/assetgen/pictures/ColouringPages.h"
+#include "tools/assetgen/pictures/Interface.h"
+#include "tools/assetgen/pictures/Stickers.h"
+
+namespace assetgen {
+
+std::vector<PictureJob> pictureJobs(const std::filesystem::path& artDir, const Palette& palette) {
+    std::vector<PictureJob> jobs;
+    for (auto family : {colouringPageJobs(palette), interfaceJobs(palette), stickerJobs(artDir / "stickers.txt", palette)}) jobs.insert(jobs.end(), family.begin(), family.end());
+    return jobs;
+}
+
+}  // namespace assetgen
