@@ -166,10 +166,10 @@ void EventDispatcher::Impl::offerTouch(ActiveTouch& active) {
         auto* listener = static_cast<EventListenerTouchOneByOne*>(entry.get());
         if (!canHear(listener) || !listener->onTouchBegan) continue;
         if (!listener->onTouchBegan(touch.get(), &event)) continue;
-        // The callback may have removed the listener or ended the touch (through a nested dispatch).
+        // The callback may have ended the touch (through a nested dispatch) or removed its own listener.
         auto it = touches.find(touch->getId());
-        if (!listener->isRegistered() || it == touches.end() || it->second.touch.get() != touch.get()) break;
-        it->second.claimers.emplace_back(listener);
+        if (it == touches.end() || it->second.touch.get() != touch.get()) break;
+        if (listener->isRegistered()) it->second.claimers.emplace_back(listener);
         if (listener->isSwallowTouches()) break;
     }
 }
