@@ -27,6 +27,8 @@ struct OrderCase {
     Strings expectedBegans;
 };
 
+void PrintTo(const OrderCase& orderCase, std::ostream* out) { *out << orderCase.what; }
+
 class DeliveryOrder : public input_test::InputTestScene, public ::testing::WithParamInterface<OrderCase> {};
 
 TEST_P(DeliveryOrder, FrontMostDrawnNodeHearsFirst) {
