@@ -40,8 +40,9 @@ void NotificationCenter::removeObserver(Ref* target, const std::string& name) {
 }
 
 int NotificationCenter::removeAllObservers(Ref* target) {
-    auto leaving = std::stable_partition(_observers.begin(), _observers.end(),
-                                         [&](const auto& observer) { return observer->selector.target != target; });
+    auto leaving = std::stable_partition(_observers.begin(), _observers.end(), [&](const auto& observer) {
+        return observer->selector.target != target;
+    });
     int count = static_cast<int>(_observers.end() - leaving);
     for (auto it = leaving; it != _observers.end(); ++it) (*it)->active = false;
     _observers.erase(leaving, _observers.end());

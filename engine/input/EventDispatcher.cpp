@@ -78,7 +78,7 @@ struct EventDispatcher::Impl {
     ListenerList listeners;              // in order of registration
     std::map<int, ActiveTouch> touches;  // by finger id
 
-    bool registerListener(EventListener* listener, Node* node, int priority);
+    void registerListener(EventListener* listener, Node* node, int priority);
     void unregister(EventListener* listener);
     // Every listener of the type that can hear now, in delivery order. Callbacks may change the
     // registrations; the list keeps its members alive meanwhile.
@@ -87,7 +87,8 @@ struct EventDispatcher::Impl {
     void forEachListenerOf(Node* target, bool recursive, Function function);
 
     void beginTouch(const TouchPoint& point);
-    void offerTouch(ActiveTouch& active);
+    // Offers a new finger to the listeners in delivery order until one claims and swallows it.
+    void offerTouch(const RefPtr<Touch>& touch);
     void moveTouch(const TouchPoint& point);
     // Ends the finger where it was last seen (ended or cancelled).
     void finishTouch(int id, EventTouch::EventCode code);
@@ -95,21 +96,20 @@ struct EventDispatcher::Impl {
     void liftTouch(const TouchPoint& point, EventTouch::EventCode code);
 };
 
-bool EventDispatcher::Impl::registerListener(EventListener* listener, Node* node, int priority) {
-    if (listener == nullptr || listener->_registered) return false;
+void EventDispatcher::Impl::registerListener(EventListener* listener, Node* node, int priority) {
+    if (listener == nullptr || listener->_registered) return;
     listener->_registered = true;
     listener->_node = node;
     listener->_fixedPriority = priority;
     listener->_paused = node != nullptr && !node->isRunning();
     listeners.emplace_back(listener);
-    return true;
 }
 
 void EventDispatcher::Impl::unregister(EventListener* listener) {
     listener->_registered = false;
     listener->_node = nullptr;
-    for (auto& [id, active] : touches) {
-        auto& claimers = active.claimers;
+    for (auto& entry : touches) {
+        auto& claimers = entry.second.claimers;
         claimers.erase(std::remove_if(claimers.begin(), claimers.end(),
                                       [&](const auto& claimer) { return claimer.get() == listener; }),
                        claimers.end());
@@ -154,13 +154,12 @@ void EventDispatcher::Impl::forEachListenerOf(Node* target, bool recursive, Func
 void EventDispatcher::Impl::beginTouch(const TouchPoint& point) {
     // A finger that goes down again without having come up lost its end on the way.
     if (touches.count(point.id) != 0) finishTouch(point.id, EventTouch::EventCode::kCancelled);
-    ActiveTouch& active = touches[point.id];
-    active.touch = Touch::create(point.id, point.location);
-    if (enabled) offerTouch(active);
+    RefPtr<Touch> touch = Touch::create(point.id, point.location);
+    touches[point.id].touch = touch;
+    if (enabled) offerTouch(touch);
 }
 
-void EventDispatcher::Impl::offerTouch(ActiveTouch& active) {
-    RefPtr<Touch> touch = active.touch;
+void EventDispatcher::Impl::offerTouch(const RefPtr<Touch>& touch) {
     EventTouch event(EventTouch::EventCode::kBegan, touch.get());
     for (const auto& entry : ranked(EventListener::Type::kTouchOneByOne)) {
         auto* listener = static_cast<EventListenerTouchOneByOne*>(entry.get());
@@ -246,12 +245,14 @@ void EventDispatcher::pauseEventListenersForTarget(Node* target, bool recursive)
 
 void EventDispatcher::resumeEventListenersForTarget(Node* target, bool recursive) {
     // A node outside the running scene keeps its listeners paused until it enters.
-    _impl->forEachListenerOf(target, recursive,
-                             [](EventListener* listener) { listener->_paused = !listener->_node->isRunning(); });
+    _impl->forEachListenerOf(target, recursive, [](EventListener* listener) {
+        listener->_paused = !listener->_node->isRunning();
+    });
 }
 
 void EventDispatcher::removeEventListenersForTarget(Node* target, bool recursive) {
-    _impl->forEachListenerOf(target, recursive, [this](EventListener* listener) { _impl->unregister(listener); });
+    _impl->forEachListenerOf(target, recursive,
+                             [this](EventListener* listener) { _impl->unregister(listener); });
 }
 
 void EventDispatcher::dispatchTouches(EventTouch::EventCode code, const std::vector<TouchPoint>& points) {

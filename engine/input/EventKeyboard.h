@@ -7,7 +7,8 @@ namespace eng {
 
 class EventKeyboard : public Event {
 public:
-    EventKeyboard(KeyCode keyCode, bool pressed) : Event(Type::kKeyboard), _keyCode(keyCode), _pressed(pressed) {}
+    EventKeyboard(KeyCode keyCode, bool pressed)
+        : Event(Type::kKeyboard), _keyCode(keyCode), _pressed(pressed) {}
     KeyCode getKeyCode() const { return _keyCode; }
     bool isPressed() const { return _pressed; }
 

@@ -58,9 +58,12 @@ INSTANTIATE_TEST_SUITE_P(
                   {{"back", "", 0}, {"front", "", 0}, {"backChild", "back", 50}},
                   {"front", "backChild", "back"}},
         OrderCase{"whole tree",
-                  {{"a", "", 0}, {"a1", "a", -1}, {"a2", "a", 1}, {"b", "", 0}, {"c", "", -5}, {"b1", "b", 0}},
+                  {{"a", "", 0}, {"a1", "a", -1}, {"a2", "a", 1},
+                   {"b", "", 0}, {"c", "", -5}, {"b1", "b", 0}},
                   {"b1", "b", "a2", "a", "a1", "c"}}),
-    [](const ::testing::TestParamInfo<OrderCase>& testCase) { return "case" + std::to_string(testCase.index); });
+    [](const ::testing::TestParamInfo<OrderCase>& testCase) {
+        return "case" + std::to_string(testCase.index);
+    });
 
 TEST_F(EventDispatcherTest, FixedPrioritiesSurroundSceneGraphListenersLowerFirst) {
     listenFixed(5, "fixed5");
@@ -145,7 +148,8 @@ TEST_F(EventDispatcherTest, NonSwallowingClaimsAllFollowTheTouch) {
     listenOn(scene, "scene");
     touch(Code::kBegan, 0);
     touch(Code::kCancelled, 0);
-    EXPECT_EQ(takeLog(), (Strings{"fixed began 0", "scene began 0", "fixed cancelled 0", "scene cancelled 0"}));
+    EXPECT_EQ(takeLog(),
+              (Strings{"fixed began 0", "scene began 0", "fixed cancelled 0", "scene cancelled 0"}));
 }
 
 TEST_F(EventDispatcherTest, EachFingerIsFollowedOnItsOwn) {

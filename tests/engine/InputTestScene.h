@@ -47,8 +47,12 @@ protected:
             record(name, "began", touch);
             return claims;
         };
-        listener->onTouchMoved = [this, name](eng::Touch* touch, eng::Event*) { record(name, "moved", touch); };
-        listener->onTouchEnded = [this, name](eng::Touch* touch, eng::Event*) { record(name, "ended", touch); };
+        listener->onTouchMoved = [this, name](eng::Touch* touch, eng::Event*) {
+            record(name, "moved", touch);
+        };
+        listener->onTouchEnded = [this, name](eng::Touch* touch, eng::Event*) {
+            record(name, "ended", touch);
+        };
         listener->onTouchCancelled = [this, name](eng::Touch* touch, eng::Event*) {
             record(name, "cancelled", touch);
         };
@@ -68,7 +72,9 @@ protected:
         return listener;
     }
 
-    void touch(Code code, int id, float x = 0, float y = 0) { dispatcher->dispatchTouches(code, {{id, {x, y}}}); }
+    void touch(Code code, int id, float x = 0, float y = 0) {
+        dispatcher->dispatchTouches(code, {{id, {x, y}}});
+    }
 
     // A whole tap of one finger.
     void tap(int id = 0) {
