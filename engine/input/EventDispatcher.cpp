@@ -65,13 +65,13 @@ bool canHear(const EventListener* listener) {
     return listener->isRegistered() && listener->isEnabled() && !listener->isPaused();
 }
 
-}  // namespace
-
 // A finger that is down and the listeners that claimed it, in the order they claimed.
 struct ActiveTouch {
     RefPtr<Touch> touch;
     std::vector<RefPtr<EventListenerTouchOneByOne>> claimers;
 };
+
+}  // namespace
 
 struct EventDispatcher::Impl {
     bool enabled = true;
