@@ -1,25 +1,54 @@
 #pragma once
 #include <memory>
+#include <vector>
+
+#include "engine/input/EventTouch.h"
+#include "engine/input/KeyCode.h"
+#include "engine/math/Vec2.h"
 
 // Delivers touches and keys to listeners; the scene graph pauses, resumes and removes a node's listeners.
 
 namespace eng {
 
+class EventListener;
 class Node;
 
 class EventDispatcher {
 public:
+    // One finger as the host reports it: its id and where it is, in world pixels with y up.
+    struct TouchPoint {
+        int id;
+        Vec2 location;
+    };
+
     EventDispatcher();
     ~EventDispatcher();
     EventDispatcher(const EventDispatcher&) = delete;
     EventDispatcher& operator=(const EventDispatcher&) = delete;
 
+    // Ranks the listener by where its node is drawn, front-most first; paused while the node is not running.
+    void addEventListenerWithSceneGraphPriority(EventListener* listener, Node* node);
+    // Ranks the listener by priority: negative before scene-graph listeners, positive after, lower first.
+    // Priority 0 belongs to scene-graph listeners and is refused. A registered listener is not added again.
+    void addEventListenerWithFixedPriority(EventListener* listener, int priority);
+    // Unregisters the listener; it hears nothing more, even of a touch it claimed.
+    void removeEventListener(EventListener* listener);
+    // Moves a fixed-priority listener to another non-zero priority; others are left alone.
+    void setPriority(EventListener* listener, int priority);
+
     // While disabled nothing is delivered to any listener.
     void setEnabled(bool enabled);
     bool isEnabled() const;
+    // With recursive the target's descendants are included.
     void pauseEventListenersForTarget(Node* target, bool recursive = false);
     void resumeEventListenersForTarget(Node* target, bool recursive = false);
     void removeEventListenersForTarget(Node* target, bool recursive = false);
+
+    // Host entry: one phase of each finger, delivered finger by finger. Listeners may add and remove
+    // listeners from their callbacks; one added during a delivery hears from the next one on.
+    void dispatchTouches(EventTouch::EventCode code, const std::vector<TouchPoint>& points);
+    // Host entry: a key went down (pressed) or up, told to every keyboard listener.
+    void dispatchKey(KeyCode keyCode, bool pressed);
 
 private:
     struct Impl;

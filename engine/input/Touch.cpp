@@ -1,0 +1,19 @@
+#include "engine/input/Touch.h"
+
+namespace eng {
+
+Touch* Touch::create(int id, const Vec2& location) {
+    auto* touch = new Touch(id, location);
+    touch->autorelease();
+    return touch;
+}
+
+Touch::Touch(int id, const Vec2& location)
+    : _id(id), _location(location), _previousLocation(location), _startLocation(location) {}
+
+void Touch::moveTo(const Vec2& location) {
+    _previousLocation = _location;
+    _location = location;
+}
+
+}  // namespace eng
