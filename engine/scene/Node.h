@@ -31,7 +31,7 @@ public:
     virtual void addChild(Node* child, int localZOrder, const std::string& name);
     void addChild(Node* child, int localZOrder) { addChild(child, localZOrder, child->_tag); }
     void addChild(Node* child) { addChild(child, child->_localZOrder, child->_tag); }
-    // Detaches the child; with cleanup its actions, timers and listeners end too.
+    // Detaches the child; with cleanup its actions and timers end too (listeners go with the node).
     virtual void removeChild(Node* child, bool cleanup = true);
     void removeChildByTag(int tag, bool cleanup = true);
     void removeAllChildren() { removeAllChildrenWithCleanup(true); }
