@@ -1,5 +1,6 @@
 #include "engine/audio/MixerAudioBackend.h"
 
+#include <SDL.h>
 #include <SDL_mixer.h>
 
 #include <algorithm>
@@ -72,7 +73,11 @@ void MixerAudioBackend::stop(int id) {
     Mix_HaltChannel(channel);
 }
 
-void MixerAudioBackend::pauseAll() { Mix_Pause(-1); }
+void MixerAudioBackend::pauseAll() {
+    // SDL_mixer marks a paused channel with the tick count, and a count of 0 reads as "not paused".
+    while (SDL_GetTicks() == 0) SDL_Delay(1);
+    Mix_Pause(-1);
+}
 
 void MixerAudioBackend::resumeAll() { Mix_Resume(-1); }
 

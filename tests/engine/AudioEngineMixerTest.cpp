@@ -19,7 +19,8 @@ class AudioEngineMixer : public testing::Test {
 protected:
     void SetUp() override {
         setenv("SDL_AUDIODRIVER", "dummy", 1);
-        _dir = testing_support::scratchDir("audio_mixer");
+        // One folder per test: ctest runs the tests of a suite side by side.
+        _dir = testing_support::scratchDir(std::string("audio_mixer_") + testing::UnitTest::GetInstance()->current_test_info()->name());
         _short = audio_test::writeSineWav(_dir + "/short.wav", 0.05);
         ASSERT_TRUE(_audio.start(AudioEngine::Output::Mixer));
     }

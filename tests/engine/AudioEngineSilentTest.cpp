@@ -16,7 +16,8 @@ constexpr float kFrame = 1.0f / 60.0f;
 class AudioEngineSilent : public testing::Test {
 protected:
     void SetUp() override {
-        _dir = testing_support::scratchDir("audio_silent");
+        // One folder per test: ctest runs the tests of a suite side by side.
+        _dir = testing_support::scratchDir(std::string("audio_silent_") + testing::UnitTest::GetInstance()->current_test_info()->name());
         _halfSecond = audio_test::writeSineWav(_dir + "/half.wav", 0.5);
         _quarterSecond = audio_test::writeSineWav(_dir + "/quarter.wav", 0.25);
         ASSERT_TRUE(_audio.start(AudioEngine::Output::Silent));
