@@ -109,7 +109,9 @@ TEST_F(JniStaticCallTest, JavaExceptionIsClearedAndReportedWithoutItsMessage) {
     EXPECT_FALSE(env->ExceptionCheck());
 }
 
-TEST_F(JniStaticCallTest, OtherThreadsAreAttachedOnDemand) {
+TEST_F(JniStaticCallTest, OtherThreadsAreAttachedOnDemandAndDetachedWhenTheyEnd) {
+    auto attachedThreads = [] { return JniStaticCall::call(-1, kEcho, "attachedNativeThreads", "()I"); };
+    const int attachedBefore = attachedThreads();
     std::vector<std::string> answers(4);
     std::vector<std::thread> threads;
     for (size_t i = 0; i < answers.size(); ++i) {
@@ -120,6 +122,7 @@ TEST_F(JniStaticCallTest, OtherThreadsAreAttachedOnDemand) {
     }
     for (std::thread& thread : threads) thread.join();
     for (size_t i = 0; i < answers.size(); ++i) EXPECT_EQ(answers[i], "hippo x" + std::to_string(i) + ".");
+    EXPECT_EQ(attachedThreads(), attachedBefore);
 }
 
 TEST_F(JniStaticCallTest, SecondStartKeepsTheRunningVm) {

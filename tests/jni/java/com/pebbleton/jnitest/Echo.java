@@ -42,6 +42,17 @@ public final class Echo {
         return lastRecorded;
     }
 
+    // Threads that native code attached without a name are called "Thread-N" while they are attached.
+    public static int attachedNativeThreads() {
+        int count = 0;
+        for (Thread thread : Thread.getAllStackTraces().keySet()) {
+            if (thread.getName().startsWith("Thread-")) {
+                count++;
+            }
+        }
+        return count;
+    }
+
     public static int fail(String secret) {
         throw new IllegalStateException("rejected " + secret);
     }
