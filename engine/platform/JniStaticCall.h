@@ -79,7 +79,7 @@ class JniStaticCall {
 public:
     // Calls the static method of className (slash-separated) with bool, int, string and byte-vector arguments
     // and returns its bool, int, string ("" for null) or byte-vector result; `fallback` when the VM, the class
-    // or the method is missing or Java throws (see JniHelper::lastError()).
+    // or the method is missing or Java throws (see JniHelper::lastError()). Text results: call<std::string>.
     template <typename Result, typename... Args>
     static Result call(Result fallback, const char* className, const char* method, const char* signature,
                        const Args&... args) {

@@ -1,5 +1,5 @@
 #pragma once
-// The languages the engine tells apart; the numbers are fixed because the app stores and compares them.
+// The languages the engine tells apart, numbered as the app expects them.
 
 namespace eng {
 
