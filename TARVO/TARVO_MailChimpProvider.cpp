@@ -210,6 +210,8 @@ void TARVO_MailChimpProvider::onMemberFound(const std::string& body) {
         readMemberTags(member);
         subscribeNewMember(_email);
     } else if (status == "subscribed") {
+        // The tags update turns the member's foreign tags off, so it needs them.
+        readMemberTags(member);
         _newSubscription = false;
         updateData(_email);
     } else if (status == "unsubscribed") {
