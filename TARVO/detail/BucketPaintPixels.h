@@ -1,0 +1,67 @@
+#pragma once
+// Reading and painting the pixels of a page buffer of 3 or 4 bytes per pixel, colours packed as
+// 0x00BBGGRR.
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+
+namespace tarvo_detail {
+
+inline uint32_t packRgb(int r, int g, int b) {
+    return (static_cast<uint32_t>(r) & 0xFF) | (static_cast<uint32_t>(g) & 0xFF) << 8 |
+           (static_cast<uint32_t>(b) & 0xFF) << 16;
+}
+
+// Near-black: every channel at most 10.
+inline bool isOutlineRgb(uint32_t rgb) {
+    return (rgb & 0xFF) <= 10 && (rgb >> 8 & 0xFF) <= 10 && (rgb >> 16) <= 10;
+}
+
+// Byte is const for a buffer that is only read.
+template <class Byte>
+class BucketPaintPixels {
+public:
+    BucketPaintPixels(Byte* data, int width, int bpp) : _data(data), _width(width), _bpp(bpp) {}
+
+    uint32_t rgb(int x, int y) const {
+        const Byte* p = at(x, y);
+        if (_bpp == 4) {
+            uint32_t word;
+            std::memcpy(&word, p, 4);
+            return littleEndian(word) & 0xFFFFFF;
+        }
+        return packRgb(p[0], p[1], p[2]);
+    }
+
+    // A dots pixel counts when it is fully opaque; pictures without alpha are opaque everywhere.
+    bool isOpaque(int x, int y) const { return _bpp == 3 || at(x, y)[3] == 255; }
+
+    // Writes r, g, b into columns x0 to x1 of row y; alpha stays as it is.
+    void paintRun(int y, int x0, int x1, uint32_t rgb) const {
+        Byte* p = _data + offset(x0, y);
+        for (int x = x0; x <= x1; ++x, p += _bpp) {
+            p[0] = static_cast<unsigned char>(rgb);
+            p[1] = static_cast<unsigned char>(rgb >> 8);
+            p[2] = static_cast<unsigned char>(rgb >> 16);
+        }
+    }
+
+    Byte* at(int x, int y) const { return _data + offset(x, y); }
+
+private:
+    size_t offset(int x, int y) const { return (static_cast<size_t>(y) * _width + x) * _bpp; }
+
+    static uint32_t littleEndian(uint32_t word) {
+#if __BYTE_ORDER__ == __ORDER_BIG_ENDIAN__
+        return __builtin_bswap32(word);
+#else
+        return word;
+#endif
+    }
+
+    Byte* _data;
+    int _width;
+    int _bpp;
+};
+
+}  // namespace tarvo_detail
