@@ -21,7 +21,8 @@ constexpr int kNoGuide = -1;
 // Markers 99, 100 and 101 are taken, so guided-palette indices stop at 98.
 constexpr int kMaxGuidedColors = 99;
 constexpr int8_t kOutlineMarker = 101;
-constexpr int kNeverReachedMarker = 255;
+// What setup writes into every cell of both grids.
+constexpr int kUntouchedCell = 255;
 // How "never reached" is stored in the narrow marker grid.
 constexpr int8_t kNeverReachedStored = 127;
 
@@ -109,6 +110,7 @@ void TARVO_BucketPaint::setup(const unsigned char* /*image*/, const unsigned cha
     }
 
     _taken.reset(_width, _height);
+    _takenCleared = false;
     _replayTaken.reset(_width, _height);
     _markers.assign(static_cast<size_t>(_width) * _height, kNeverReachedStored);
 }
@@ -181,6 +183,11 @@ void TARVO_BucketPaint::searchDots(RegionSearch& search, const unsigned char* do
     }
 }
 
+void TARVO_BucketPaint::clearTaken() {
+    _taken.clearAll();
+    _takenCleared = true;
+}
+
 void TARVO_BucketPaint::setMarkerRun(int y, int x0, int x1, int8_t value) {
     std::memset(&_markers[static_cast<size_t>(y) * _width + x0], static_cast<unsigned char>(value),
                 static_cast<size_t>(x1 - x0 + 1));
@@ -201,7 +208,7 @@ int TARVO_BucketPaint::plainFill(int x, int y, unsigned char* image, const unsig
         return kDone;
     }
 
-    _taken.clearAll();
+    clearTaken();
     RegionSearch search;
     // Painted pixels carry the fill colour, so they close behind the walk.
     tarvo_detail::scanlineWalk(
@@ -271,7 +278,7 @@ int TARVO_BucketPaint::guidedFill(int x, int y, unsigned char* image, const unsi
     }
 
     const BusyScope busy(_busy);
-    _taken.clearAll();
+    clearTaken();
     _runs.clear();
     RegionSearch search;
     // Outline pixels around the area are taken and marked but do not spread the walk.
@@ -352,7 +359,7 @@ void TARVO_BucketPaint::loadPixelSquare(const unsigned char* image, const unsign
         int maxColumn1 = seedX + 1;
         bool hasColor = false;
         uint32_t dotRgb = 0;
-        _taken.clearAll();
+        clearTaken();
         tarvo_detail::depthFirstWalk(
             seedX, seedY, width, height, _taken, _stack, [](int, int) { return true; },
             [&](int px, int py) {
@@ -417,7 +424,7 @@ const int* const* TARVO_BucketPaint::getArrPos() const {
         int* cells = &_posCells[static_cast<size_t>(column) * _height];
         _posColumns[column] = cells;
         for (int row = 0; row < _height; ++row) {
-            cells[row] = _taken.test(column, row) ? 1 : 0;
+            cells[row] = !_takenCleared ? kUntouchedCell : _taken.test(column, row) ? 1 : 0;
         }
     }
     return _posColumns.data();
@@ -434,7 +441,7 @@ const int* const* TARVO_BucketPaint::getArrSupport() const {
         _supportColumns[column] = cells;
         for (int row = 0; row < _height; ++row) {
             const int8_t stored = marker(column, row);
-            cells[row] = stored == kNeverReachedStored ? kNeverReachedMarker : stored;
+            cells[row] = stored == kNeverReachedStored ? kUntouchedCell : stored;
         }
     }
     return _supportColumns.data();

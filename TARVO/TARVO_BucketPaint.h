@@ -80,7 +80,8 @@ public:
     virtual int getGuidedPaletteDim() const;
     // One point (column, row) per dot found by setup.
     virtual std::vector<eng::Vec2> getDotsVector() const;
-    // Pixels taken by the last walk, as [column][row]: 1 taken, 0 not; null before setup.
+    // Pixels taken by the last walk, as [column][row]: 1 taken, 0 not, 255 before any walk; null
+    // before setup.
     virtual const int* const* getArrPos() const;
     // What guided fills learned, as [column][row]: guided-palette index, -1 no guide colour,
     // 101 outline, 255 never reached; null before setup.
@@ -112,6 +113,7 @@ private:
     int guidedFill(int x, int y, unsigned char* image, const unsigned char* dots, int width, int height, int bpp,
                    int bppDots, uint32_t fillRgb);
     int8_t marker(int x, int y) const { return _markers[static_cast<size_t>(y) * _width + x]; }
+    void clearTaken();
     void setMarkerRun(int y, int x0, int x1, int8_t value);
 
     int _initialAreaCount = 0;
@@ -124,6 +126,8 @@ private:
     std::vector<eng::Vec2> _dots;
     // Taken pixels of the last walk, one bit each; the seed of a plain fill is painted, never taken.
     tarvo_detail::BucketPaintBitGrid _taken;
+    // Until the first walk the grid reads as set up: 255 everywhere.
+    bool _takenCleared = false;
     // Row-major markers; kept narrow since only -1..98, 101 and "never reached" outlive a fill.
     std::vector<int8_t> _markers;
     int _areaCounter = 0;
