@@ -30,15 +30,34 @@ constexpr int kDotSampleColumnStep = 10;
 constexpr int kDotSampleRowStep = 4;
 constexpr float kDotMergeDistance = 40.0f;
 
-using Picture = BucketPaintPixels<unsigned char>;
-using ReadOnlyPicture = BucketPaintPixels<const unsigned char>;
+template <int kBpp>
+using Picture = BucketPaintPixels<unsigned char, kBpp>;
+template <int kBpp>
+using ReadOnlyPicture = BucketPaintPixels<const unsigned char, kBpp>;
 
-uint32_t rgbOf(const TARVO_BucketPaint::color& c) { return packRgb(c.r, c.g, c.b); }
+// The r, g, b of one pixel of a buffer of 3 or 4 bytes per pixel.
+uint32_t rgbAt(const unsigned char* image, int width, int bpp, int x, int y) {
+    return tarvo_detail::withBpp(
+        bpp, [&](auto layout) { return ReadOnlyPicture<layout()>(image, width).rgb(x, y); });
+}
 
-uint32_t rgbOf(const eng::Color3B& c) { return packRgb(c.r, c.g, c.b); }
+bool isOpaqueAt(const unsigned char* dots, int width, int bppDots, int x, int y) {
+    return tarvo_detail::withBpp(
+        bppDots, [&](auto layout) { return ReadOnlyPicture<layout()>(dots, width).isOpaque(x, y); });
+}
+
+uint32_t rgbOf(const TARVO_BucketPaint::color& c) {
+    return packRgb(c.r, c.g, c.b);
+}
+
+uint32_t rgbOf(const eng::Color3B& c) {
+    return packRgb(c.r, c.g, c.b);
+}
 
 // 0xRRGGBBAA
-uint32_t rgbOfPacked(uint32_t rgba) { return packRgb(rgba >> 24, rgba >> 16, rgba >> 8); }
+uint32_t rgbOfPacked(uint32_t rgba) {
+    return packRgb(rgba >> 24, rgba >> 16, rgba >> 8);
+}
 
 class BusyScope {
 public:
@@ -53,8 +72,8 @@ private:
 
 }  // namespace
 
-void TARVO_BucketPaint::setup(const unsigned char* /*image*/, const unsigned char* dots, int width, int height,
-                              int bpp, std::vector<eng::Color3B> palette, bool anyColor) {
+void TARVO_BucketPaint::setup(const unsigned char* /*image*/, const unsigned char* dots, int width,
+                              int height, int bpp, std::vector<eng::Color3B> palette, bool anyColor) {
     const bool usable = dots != nullptr && width > 0 && height > 0 && (bpp == 3 || bpp == 4);
     _width = usable ? width : 0;
     _height = usable ? height : 0;
@@ -62,31 +81,33 @@ void TARVO_BucketPaint::setup(const unsigned char* /*image*/, const unsigned cha
     _colorazioniCounter = 0;
     _dots.clear();
     std::vector<uint32_t> found;
-    const ReadOnlyPicture dotsPicture(dots, _width, bpp);
-    for (int column = 0; column < _width; column += kDotSampleColumnStep) {
-        for (int row = 0; row < _height; row += kDotSampleRowStep) {
-            if (!dotsPicture.isOpaque(column, row)) {
-                continue;
-            }
-            const uint32_t rgb = dotsPicture.rgb(column, row);
-            const bool inPalette = std::any_of(palette.begin(), palette.end(),
-                                               [rgb](const eng::Color3B& c) { return rgbOf(c) == rgb; });
-            if (!anyColor && !inPalette) {
-                continue;
-            }
-            const eng::Vec2 sample(static_cast<float>(column), static_cast<float>(row));
-            const bool nearKnownDot = std::any_of(_dots.begin(), _dots.end(), [&](const eng::Vec2& dot) {
-                return sample.distance(dot) < kDotMergeDistance;
-            });
-            if (!nearKnownDot) {
-                _dots.push_back(sample);
-                ++_areaCounter;
-            }
-            if (std::find(found.begin(), found.end(), rgb) == found.end()) {
-                found.push_back(rgb);
+    tarvo_detail::withBpp(bpp, [&](auto layout) {
+        const ReadOnlyPicture<layout()> dotsPicture(dots, _width);
+        for (int column = 0; column < _width; column += kDotSampleColumnStep) {
+            for (int row = 0; row < _height; row += kDotSampleRowStep) {
+                if (!dotsPicture.isOpaque(column, row)) {
+                    continue;
+                }
+                const uint32_t rgb = dotsPicture.rgb(column, row);
+                const bool inPalette = std::any_of(palette.begin(), palette.end(),
+                                                   [rgb](const eng::Color3B& c) { return rgbOf(c) == rgb; });
+                if (!anyColor && !inPalette) {
+                    continue;
+                }
+                const eng::Vec2 sample(static_cast<float>(column), static_cast<float>(row));
+                const bool nearKnownDot = std::any_of(_dots.begin(), _dots.end(), [&](const eng::Vec2& dot) {
+                    return sample.distance(dot) < kDotMergeDistance;
+                });
+                if (!nearKnownDot) {
+                    _dots.push_back(sample);
+                    ++_areaCounter;
+                }
+                if (std::find(found.begin(), found.end(), rgb) == found.end()) {
+                    found.push_back(rgb);
+                }
             }
         }
-    }
+    });
     _initialAreaCount = _areaCounter;
 
     _guidedRgb.clear();
@@ -105,8 +126,8 @@ void TARVO_BucketPaint::setup(const unsigned char* /*image*/, const unsigned cha
     }
     _guidedPalette.clear();
     for (uint32_t rgb : _guidedRgb) {
-        _guidedPalette.push_back(
-            {static_cast<int>(rgb & 0xFF), static_cast<int>(rgb >> 8 & 0xFF), static_cast<int>(rgb >> 16), 255});
+        _guidedPalette.push_back({static_cast<int>(rgb & 0xFF), static_cast<int>(rgb >> 8 & 0xFF),
+                                  static_cast<int>(rgb >> 16), 255});
     }
 
     _taken.reset(_width, _height);
@@ -130,25 +151,27 @@ int TARVO_BucketPaint::bucketPaint(int x, int y, unsigned char* image, const uns
     return plainFill(x, y, image, dots, width, height, bpp, bppDots, rgbOfPacked(fill));
 }
 
-int TARVO_BucketPaint::guidedBucketPaint(int x, int y, unsigned char* image, const unsigned char* dots, int width,
-                                         int height, int bpp, int bppDots, color fill) {
+int TARVO_BucketPaint::guidedBucketPaint(int x, int y, unsigned char* image, const unsigned char* dots,
+                                         int width, int height, int bpp, int bppDots, color fill) {
     return guidedFill(x, y, image, dots, width, height, bpp, bppDots, rgbOf(fill));
 }
 
-int TARVO_BucketPaint::guidedBucketPaint(int x, int y, unsigned char* image, const unsigned char* dots, int width,
-                                         int height, int bpp, int bppDots, eng::Color3B fill) {
+int TARVO_BucketPaint::guidedBucketPaint(int x, int y, unsigned char* image, const unsigned char* dots,
+                                         int width, int height, int bpp, int bppDots, eng::Color3B fill) {
     return guidedFill(x, y, image, dots, width, height, bpp, bppDots, rgbOf(fill));
 }
 
-int TARVO_BucketPaint::guidedBucketPaint(int x, int y, unsigned char* image, const unsigned char* dots, int width,
-                                         int height, int bpp, int bppDots, uint32_t fill) {
+int TARVO_BucketPaint::guidedBucketPaint(int x, int y, unsigned char* image, const unsigned char* dots,
+                                         int width, int height, int bpp, int bppDots, uint32_t fill) {
     return guidedFill(x, y, image, dots, width, height, bpp, bppDots, rgbOfPacked(fill));
 }
 
-void TARVO_BucketPaint::resetAreaCounter() { _areaCounter = _initialAreaCount; }
+void TARVO_BucketPaint::resetAreaCounter() {
+    _areaCounter = _initialAreaCount;
+}
 
-bool TARVO_BucketPaint::acceptsTap(int x, int y, const unsigned char* image, const unsigned char* dots, int width,
-                                   int height, int bpp, int bppDots) const {
+bool TARVO_BucketPaint::acceptsTap(int x, int y, const unsigned char* image, const unsigned char* dots,
+                                   int width, int height, int bpp, int bppDots) const {
     // The grids are sized by setup: buffers of another size or layout would be walked out of bounds.
     const bool buffersFit = image != nullptr && dots != nullptr && width == _width && height == _height &&
                             (bpp == 3 || bpp == 4) && (bppDots == 3 || bppDots == 4);
@@ -164,23 +187,21 @@ int TARVO_BucketPaint::guidedIndexOf(uint32_t rgb) const {
     return kNoGuide;
 }
 
-void TARVO_BucketPaint::searchDots(RegionSearch& search, const unsigned char* dots, int bppDots, int y, int x0,
-                                   int x1) const {
-    const ReadOnlyPicture dotsPicture(dots, _width, bppDots);
-    for (int x = x0; x <= x1; ++x) {
-        if (!dotsPicture.isOpaque(x, y)) {
-            continue;
+void TARVO_BucketPaint::searchDots(RegionSearch& search, const unsigned char* dots, int bppDots, int y,
+                                   int x0, int x1) const {
+    tarvo_detail::withBpp(bppDots, [&](auto layout) {
+        const ReadOnlyPicture<layout()> dotsPicture(dots, _width);
+        for (int x = x0; x <= x1 && !search.mixed; ++x) {
+            if (!dotsPicture.isOpaque(x, y)) {
+                continue;
+            }
+            const int index = guidedIndexOf(dotsPicture.rgb(x, y));
+            if (index != kNoGuide && index != search.index) {
+                search.mixed = search.index != kNoGuide;
+                search.index = index;
+            }
         }
-        const int index = guidedIndexOf(dotsPicture.rgb(x, y));
-        if (index == kNoGuide || index == search.index) {
-            continue;
-        }
-        search.mixed = search.index != kNoGuide;
-        search.index = index;
-        if (search.mixed) {
-            return;
-        }
-    }
+    });
 }
 
 void TARVO_BucketPaint::clearTaken() {
@@ -199,8 +220,7 @@ int TARVO_BucketPaint::plainFill(int x, int y, unsigned char* image, const unsig
         return kRefused;
     }
     const BusyScope busy(_busy);
-    const Picture picture(image, width, bpp);
-    const uint32_t formerRgb = picture.rgb(x, y);
+    const uint32_t formerRgb = rgbAt(image, width, bpp, x, y);
     if (isOutlineRgb(formerRgb)) {
         return kRefused;
     }
@@ -210,20 +230,23 @@ int TARVO_BucketPaint::plainFill(int x, int y, unsigned char* image, const unsig
 
     clearTaken();
     RegionSearch search;
-    // Painted pixels carry the fill colour, so they close behind the walk.
-    tarvo_detail::scanlineWalk(
-        x, y, width, height, _runSeeds,
-        [&](int px, int py) {
-            const uint32_t rgb = picture.rgb(px, py);
-            return rgb != fillRgb && !isOutlineRgb(rgb);
-        },
-        [&](int py, int x0, int x1) {
-            picture.paintRun(py, x0, x1, fillRgb);
-            _taken.setRun(py, x0, x1);
-            if (!search.mixed) {
-                searchDots(search, dots, bppDots, py, x0, x1);
-            }
-        });
+    tarvo_detail::withBpp(bpp, [&](auto layout) {
+        const Picture<layout()> picture(image, width);
+        // Painted pixels carry the fill colour, so they close behind the walk.
+        tarvo_detail::scanlineWalk(
+            x, y, width, height, _runSeeds,
+            [&](int px, int py) {
+                const uint32_t rgb = picture.rgb(px, py);
+                return rgb != fillRgb && !isOutlineRgb(rgb);
+            },
+            [&](int py, int x0, int x1) {
+                picture.paintRun(py, x0, x1, fillRgb);
+                _taken.setRun(py, x0, x1);
+                if (!search.mixed) {
+                    searchDots(search, dots, bppDots, py, x0, x1);
+                }
+            });
+    });
     const int regionIndex = search.mixed ? firstGuideInWalkOrder(x, y, dots, bppDots) : search.index;
     _taken.clear(x, y);
     ++_colorazioniCounter;
@@ -242,17 +265,20 @@ int TARVO_BucketPaint::plainFill(int x, int y, unsigned char* image, const unsig
 
 int TARVO_BucketPaint::firstGuideInWalkOrder(int seedX, int seedY, const unsigned char* dots, int bppDots) {
     // Replays the pixel-by-pixel walk over the painted pixels (marked in _taken) until a dot shows.
-    const ReadOnlyPicture dotsPicture(dots, _width, bppDots);
     int found = kNoGuide;
     _replayTaken.clearAll();
-    tarvo_detail::depthFirstWalk(
-        seedX, seedY, _width, _height, _replayTaken, _stack, [&](int px, int py) { return _taken.test(px, py); },
-        [&](int px, int py) {
-            if (dotsPicture.isOpaque(px, py)) {
-                found = guidedIndexOf(dotsPicture.rgb(px, py));
-            }
-            return found == kNoGuide ? BucketPaintStep::Spread : BucketPaintStep::Stop;
-        });
+    tarvo_detail::withBpp(bppDots, [&](auto layout) {
+        const ReadOnlyPicture<layout()> dotsPicture(dots, _width);
+        tarvo_detail::depthFirstWalk(
+            seedX, seedY, _width, _height, _replayTaken, _stack,
+            [&](int px, int py) { return _taken.test(px, py); },
+            [&](int px, int py) {
+                if (dotsPicture.isOpaque(px, py)) {
+                    found = guidedIndexOf(dotsPicture.rgb(px, py));
+                }
+                return found == kNoGuide ? BucketPaintStep::Spread : BucketPaintStep::Stop;
+            });
+    });
     return found;
 }
 
@@ -261,8 +287,7 @@ int TARVO_BucketPaint::guidedFill(int x, int y, unsigned char* image, const unsi
     if (_busy || !acceptsTap(x, y, image, dots, width, height, bpp, bppDots)) {
         return kRefused;
     }
-    const Picture picture(image, width, bpp);
-    const uint32_t formerRgb = picture.rgb(x, y);
+    const uint32_t formerRgb = rgbAt(image, width, bpp, x, y);
     if (isOutlineRgb(formerRgb)) {
         return kRefused;
     }
@@ -281,28 +306,32 @@ int TARVO_BucketPaint::guidedFill(int x, int y, unsigned char* image, const unsi
     clearTaken();
     _runs.clear();
     RegionSearch search;
-    // Outline pixels around the area are taken and marked but do not spread the walk.
-    tarvo_detail::scanlineWalk(
-        x, y, width, height, _runSeeds,
-        [&](int px, int py) {
-            if (_taken.test(px, py)) {
-                return false;
-            }
-            if (isOutlineRgb(picture.rgb(px, py))) {
-                _taken.set(px, py);
-                _markers[static_cast<size_t>(py) * _width + px] = kOutlineMarker;
-                return false;
-            }
-            return true;
-        },
-        [&](int py, int x0, int x1) {
-            _taken.setRun(py, x0, x1);
-            _runs.push_back({py, x0, x1});
-            if (!search.mixed) {
-                searchDots(search, dots, bppDots, py, x0, x1);
-            }
-        });
-    const int regionIndex = search.mixed ? lastGuideInWalkOrder(x, y, image, bpp, dots, bppDots) : search.index;
+    tarvo_detail::withBpp(bpp, [&](auto layout) {
+        const Picture<layout()> picture(image, width);
+        // Outline pixels around the area are taken and marked but do not spread the walk.
+        tarvo_detail::scanlineWalk(
+            x, y, width, height, _runSeeds,
+            [&](int px, int py) {
+                if (_taken.test(px, py)) {
+                    return false;
+                }
+                if (isOutlineRgb(picture.rgb(px, py))) {
+                    _taken.set(px, py);
+                    _markers[static_cast<size_t>(py) * _width + px] = kOutlineMarker;
+                    return false;
+                }
+                return true;
+            },
+            [&](int py, int x0, int x1) {
+                _taken.setRun(py, x0, x1);
+                _runs.push_back({py, x0, x1});
+                if (!search.mixed) {
+                    searchDots(search, dots, bppDots, py, x0, x1);
+                }
+            });
+    });
+    const int regionIndex =
+        search.mixed ? lastGuideInWalkOrder(x, y, image, bpp, dots, bppDots) : search.index;
     ++_colorazioniCounter;
 
     const bool fillIsRight = regionIndex != kNoGuide && fillRgb == _guidedRgb[regionIndex];
@@ -310,33 +339,37 @@ int TARVO_BucketPaint::guidedFill(int x, int y, unsigned char* image, const unsi
     if (fillIsRight && !formerWasRight) {
         --_areaCounter;
     }
-    for (const Run& run : _runs) {
-        setMarkerRun(run.y, run.x0, run.x1, static_cast<int8_t>(regionIndex));
-        if (fillIsRight) {
-            picture.paintRun(run.y, run.x0, run.x1, fillRgb);
+    tarvo_detail::withBpp(bpp, [&](auto layout) {
+        const Picture<layout()> picture(image, width);
+        for (const Run& run : _runs) {
+            setMarkerRun(run.y, run.x0, run.x1, static_cast<int8_t>(regionIndex));
+            if (fillIsRight) {
+                picture.paintRun(run.y, run.x0, run.x1, fillRgb);
+            }
         }
-    }
+    });
     return fillIsRight ? kDone : kRefused;
 }
 
 int TARVO_BucketPaint::lastGuideInWalkOrder(int seedX, int seedY, const unsigned char* image, int bpp,
                                             const unsigned char* dots, int bppDots) {
-    const ReadOnlyPicture picture(image, _width, bpp);
-    const ReadOnlyPicture dotsPicture(dots, _width, bppDots);
     int found = kNoGuide;
     _replayTaken.clearAll();
-    tarvo_detail::depthFirstWalk(
-        seedX, seedY, _width, _height, _replayTaken, _stack, [](int, int) { return true; },
-        [&](int px, int py) {
-            if (isOutlineRgb(picture.rgb(px, py))) {
-                return BucketPaintStep::Hold;
-            }
-            if (dotsPicture.isOpaque(px, py)) {
-                const int index = guidedIndexOf(dotsPicture.rgb(px, py));
-                found = index == kNoGuide ? found : index;
-            }
-            return BucketPaintStep::Spread;
-        });
+    tarvo_detail::withBpp(bppDots, [&](auto layout) {
+        const ReadOnlyPicture<layout()> dotsPicture(dots, _width);
+        tarvo_detail::depthFirstWalk(
+            seedX, seedY, _width, _height, _replayTaken, _stack, [](int, int) { return true; },
+            [&](int px, int py) {
+                if (isOutlineRgb(rgbAt(image, _width, bpp, px, py))) {
+                    return BucketPaintStep::Hold;
+                }
+                if (dotsPicture.isOpaque(px, py)) {
+                    const int index = guidedIndexOf(dotsPicture.rgb(px, py));
+                    found = index == kNoGuide ? found : index;
+                }
+                return BucketPaintStep::Spread;
+            });
+    });
     return found;
 }
 
@@ -348,8 +381,6 @@ void TARVO_BucketPaint::loadPixelSquare(const unsigned char* image, const unsign
     if (!buffersFit) {
         return;
     }
-    const ReadOnlyPicture picture(image, width, bpp);
-    const ReadOnlyPicture dotsPicture(dots, width, bppDots);
     for (const eng::Vec2& dot : _dots) {
         const int seedX = static_cast<int>(dot.x);
         const int seedY = static_cast<int>(dot.y);
@@ -367,11 +398,12 @@ void TARVO_BucketPaint::loadPixelSquare(const unsigned char* image, const unsign
                 maxRow = std::max(maxRow, py);
                 minColumn1 = std::min(minColumn1, px + 1);
                 maxColumn1 = std::max(maxColumn1, px + 1);
-                if (dotsPicture.isOpaque(px, py)) {
+                if (isOpaqueAt(dots, width, bppDots, px, py)) {
                     hasColor = true;
-                    dotRgb = dotsPicture.rgb(px, py);
+                    dotRgb = rgbAt(dots, width, bppDots, px, py);
                 }
-                return isOutlineRgb(picture.rgb(px, py)) ? BucketPaintStep::Hold : BucketPaintStep::Spread;
+                return isOutlineRgb(rgbAt(image, width, bpp, px, py)) ? BucketPaintStep::Hold
+                                                                      : BucketPaintStep::Spread;
             });
         // A walk that meets no dot pixel has no colour to tell.
         if (hasColor) {
@@ -390,12 +422,12 @@ int TARVO_BucketPaint::compareUsingColor(color c1, color c2) {
     return c1.r == c2.r && c1.g == c2.g && c1.b == c2.b ? kTrue : kFalse;
 }
 
-int TARVO_BucketPaint::compareUsingImage(int x, int y, const unsigned char* image, int width, int height, int bpp,
-                                         color /*c*/) {
+int TARVO_BucketPaint::compareUsingImage(int x, int y, const unsigned char* image, int width, int height,
+                                         int bpp, color /*c*/) {
     if (x < 0 || x >= width || y < 0 || y >= height) {
         return kTrue;
     }
-    return isOutlineRgb(ReadOnlyPicture(image, width, bpp).rgb(x, y)) ? kTrue : kFalse;
+    return isOutlineRgb(rgbAt(image, width, bpp, x, y)) ? kTrue : kFalse;
 }
 
 TARVO_BucketPaint::color TARVO_BucketPaint::blend(color c1, color c2, int alpha) {
@@ -410,9 +442,13 @@ const TARVO_BucketPaint::color* TARVO_BucketPaint::getGuidedPalette() const {
     return _guidedPalette.empty() ? nullptr : _guidedPalette.data();
 }
 
-int TARVO_BucketPaint::getGuidedPaletteDim() const { return static_cast<int>(_guidedPalette.size()); }
+int TARVO_BucketPaint::getGuidedPaletteDim() const {
+    return static_cast<int>(_guidedPalette.size());
+}
 
-std::vector<eng::Vec2> TARVO_BucketPaint::getDotsVector() const { return _dots; }
+std::vector<eng::Vec2> TARVO_BucketPaint::getDotsVector() const {
+    return _dots;
+}
 
 const int* const* TARVO_BucketPaint::getArrPos() const {
     if (_markers.empty()) {
@@ -447,14 +483,19 @@ const int* const* TARVO_BucketPaint::getArrSupport() const {
     return _supportColumns.data();
 }
 
-int TARVO_BucketPaint::getAreaCounter() const { return _areaCounter; }
+int TARVO_BucketPaint::getAreaCounter() const {
+    return _areaCounter;
+}
 
-int TARVO_BucketPaint::getColorazioniCounter() const { return _colorazioniCounter; }
+int TARVO_BucketPaint::getColorazioniCounter() const {
+    return _colorazioniCounter;
+}
 
 size_t TARVO_BucketPaint::getHeldBytes() const {
     auto bytesOf = [](const auto& v) { return v.capacity() * sizeof(v[0]); };
     return sizeof(*this) + _taken.heldBytes() + _replayTaken.heldBytes() + bytesOf(_markers) +
-           bytesOf(_guidedPalette) + bytesOf(_guidedRgb) + bytesOf(_dots) + bytesOf(_runSeeds) + bytesOf(_stack) +
-           bytesOf(_runs) + bytesOf(_posCells) + bytesOf(_posColumns) + bytesOf(_supportCells) +
-           bytesOf(_supportColumns) + _dotColors.size() * (sizeof(DotColorMap::value_type) + 4 * sizeof(void*));
+           bytesOf(_guidedPalette) + bytesOf(_guidedRgb) + bytesOf(_dots) + bytesOf(_runSeeds) +
+           bytesOf(_stack) + bytesOf(_runs) + bytesOf(_posCells) + bytesOf(_posColumns) +
+           bytesOf(_supportCells) + bytesOf(_supportColumns) +
+           _dotColors.size() * (sizeof(DotColorMap::value_type) + 4 * sizeof(void*));
 }

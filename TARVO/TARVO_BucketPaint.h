@@ -60,8 +60,8 @@ public:
     void resetAreaCounter();
 
     // Rebuilds the map from the centre of each dot's area to the dot's colour.
-    void loadPixelSquare(const unsigned char* image, const unsigned char* dots, int width, int height, int bpp,
-                         int bppDots);
+    void loadPixelSquare(const unsigned char* image, const unsigned char* dots, int width, int height,
+                         int bpp, int bppDots);
     // The map built by loadPixelSquare.
     const DotColorMap& getDotColorMap() const { return _dotColors; }
 
@@ -101,17 +101,18 @@ private:
         bool mixed = false;
     };
 
-    bool acceptsTap(int x, int y, const unsigned char* image, const unsigned char* dots, int width, int height,
-                    int bpp, int bppDots) const;
+    bool acceptsTap(int x, int y, const unsigned char* image, const unsigned char* dots, int width,
+                    int height, int bpp, int bppDots) const;
     int guidedIndexOf(uint32_t rgb) const;
-    void searchDots(RegionSearch& search, const unsigned char* dots, int bppDots, int y, int x0, int x1) const;
+    void searchDots(RegionSearch& search, const unsigned char* dots, int bppDots, int y, int x0,
+                    int x1) const;
     int firstGuideInWalkOrder(int seedX, int seedY, const unsigned char* dots, int bppDots);
-    int lastGuideInWalkOrder(int seedX, int seedY, const unsigned char* image, int bpp, const unsigned char* dots,
-                             int bppDots);
-    int plainFill(int x, int y, unsigned char* image, const unsigned char* dots, int width, int height, int bpp,
-                  int bppDots, uint32_t fillRgb);
-    int guidedFill(int x, int y, unsigned char* image, const unsigned char* dots, int width, int height, int bpp,
-                   int bppDots, uint32_t fillRgb);
+    int lastGuideInWalkOrder(int seedX, int seedY, const unsigned char* image, int bpp,
+                             const unsigned char* dots, int bppDots);
+    int plainFill(int x, int y, unsigned char* image, const unsigned char* dots, int width, int height,
+                  int bpp, int bppDots, uint32_t fillRgb);
+    int guidedFill(int x, int y, unsigned char* image, const unsigned char* dots, int width, int height,
+                   int bpp, int bppDots, uint32_t fillRgb);
     int8_t marker(int x, int y) const { return _markers[static_cast<size_t>(y) * _width + x]; }
     void clearTaken();
     void setMarkerRun(int y, int x0, int x1, int8_t value);

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <type_traits>
 
 namespace tarvo_detail {
 
@@ -17,15 +18,16 @@ inline bool isOutlineRgb(uint32_t rgb) {
     return (rgb & 0xFF) <= 10 && (rgb >> 8 & 0xFF) <= 10 && (rgb >> 16) <= 10;
 }
 
-// Byte is const for a buffer that is only read.
-template <class Byte>
+// Byte is const for a buffer that is only read; kBpp is 3 or 4, fixed so that the walks' inner loops
+// need no branch on the layout.
+template <class Byte, int kBpp>
 class BucketPaintPixels {
 public:
-    BucketPaintPixels(Byte* data, int width, int bpp) : _data(data), _width(width), _bpp(bpp) {}
+    BucketPaintPixels(Byte* data, int width) : _data(data), _width(width) {}
 
     uint32_t rgb(int x, int y) const {
         const Byte* p = at(x, y);
-        if (_bpp == 4) {
+        if constexpr (kBpp == 4) {
             uint32_t word;
             std::memcpy(&word, p, 4);
             return littleEndian(word) & 0xFFFFFF;
@@ -34,12 +36,17 @@ public:
     }
 
     // A dots pixel counts when it is fully opaque; pictures without alpha are opaque everywhere.
-    bool isOpaque(int x, int y) const { return _bpp == 3 || at(x, y)[3] == 255; }
+    bool isOpaque(int x, int y) const {
+        if constexpr (kBpp == 4) {
+            return at(x, y)[3] == 255;
+        }
+        return true;
+    }
 
     // Writes r, g, b into columns x0 to x1 of row y; alpha stays as it is.
     void paintRun(int y, int x0, int x1, uint32_t rgb) const {
         Byte* p = _data + offset(x0, y);
-        for (int x = x0; x <= x1; ++x, p += _bpp) {
+        for (int x = x0; x <= x1; ++x, p += kBpp) {
             p[0] = static_cast<unsigned char>(rgb);
             p[1] = static_cast<unsigned char>(rgb >> 8);
             p[2] = static_cast<unsigned char>(rgb >> 16);
@@ -49,7 +56,7 @@ public:
     Byte* at(int x, int y) const { return _data + offset(x, y); }
 
 private:
-    size_t offset(int x, int y) const { return (static_cast<size_t>(y) * _width + x) * _bpp; }
+    size_t offset(int x, int y) const { return (static_cast<size_t>(y) * _width + x) * kBpp; }
 
     static uint32_t littleEndian(uint32_t word) {
 #if __BYTE_ORDER__ == __ORDER_BIG_ENDIAN__
@@ -61,7 +68,19 @@ private:
 
     Byte* _data;
     int _width;
-    int _bpp;
 };
+
+}  // namespace tarvo_detail
+
+namespace tarvo_detail {
+
+// Calls f with std::integral_constant<int, 3> or <int, 4> for a bpp of 3 or 4.
+template <class F>
+decltype(auto) withBpp(int bpp, F&& f) {
+    if (bpp == 4) {
+        return f(std::integral_constant<int, 4>{});
+    }
+    return f(std::integral_constant<int, 3>{});
+}
 
 }  // namespace tarvo_detail

@@ -36,7 +36,8 @@ bool decode(const std::string& path, Decoded& out) {
     out.height = rgba->h;
     out.rgba.resize(static_cast<size_t>(rgba->w) * rgba->h * 4);
     for (int row = 0; row < rgba->h; ++row) {
-        const auto* src = static_cast<const unsigned char*>(rgba->pixels) + static_cast<size_t>(row) * rgba->pitch;
+        const auto* src =
+            static_cast<const unsigned char*>(rgba->pixels) + static_cast<size_t>(row) * rgba->pitch;
         std::copy(src, src + rgba->w * 4, out.rgba.begin() + static_cast<ptrdiff_t>(row) * rgba->w * 4);
     }
     SDL_FreeSurface(rgba);
@@ -54,7 +55,8 @@ std::vector<eng::Color3B> gamePalette() {
         std::vector<eng::Color3B> palette;
         for (const pugi::xpath_node& node : doc.select_nodes("data/palette/color")) {
             const pugi::xml_node c = node.node();
-            palette.emplace_back(c.attribute("r").as_int(), c.attribute("g").as_int(), c.attribute("b").as_int());
+            palette.emplace_back(c.attribute("r").as_int(), c.attribute("g").as_int(),
+                                 c.attribute("b").as_int());
         }
         return palette;
     }

@@ -52,7 +52,8 @@ public:
             p[0] = static_cast<unsigned char>(fill.r);
             p[1] = static_cast<unsigned char>(fill.g);
             p[2] = static_cast<unsigned char>(fill.b);
-            if (!regionFound && opaque(dots, bppDots, px, py) && paletteIndex(pixel(dots, bppDots, px, py)) >= 0) {
+            if (!regionFound && opaque(dots, bppDots, px, py) &&
+                paletteIndex(pixel(dots, bppDots, px, py)) >= 0) {
                 regionFound = true;
                 region = pixel(dots, bppDots, px, py);
             }
@@ -164,7 +165,9 @@ private:
         return bppDots == 3 || pixel(dots, bppDots, x, y).a == 255;
     }
     static bool isOutline(const color& c) { return c.r < 11 && c.g < 11 && c.b < 11; }
-    static bool same(const color& c1, const color& c2) { return c1.r == c2.r && c1.g == c2.g && c1.b == c2.b; }
+    static bool same(const color& c1, const color& c2) {
+        return c1.r == c2.r && c1.g == c2.g && c1.b == c2.b;
+    }
     bool inRect(int x, int y) const { return x >= 1 && x < _width && y >= 1 && y < _height; }
     int paletteIndex(const color& c) const {
         for (int i = 0; i < static_cast<int>(_palette.size()); ++i) {
@@ -221,7 +224,8 @@ struct RandomPage {
             }
         }
         for (int i = pick(0, width * height / 20); i > 0; --i) {
-            picture.set(pick(0, width - 1), pick(0, height - 1), pick(0, 1) ? ink() : eng::Color3B(11, 0, 0), 77);
+            picture.set(pick(0, width - 1), pick(0, height - 1), pick(0, 1) ? ink() : eng::Color3B(11, 0, 0),
+                        77);
         }
         for (int i = pick(1, 12); i > 0; --i) {
             const eng::Color3B c = pick(0, 5) ? kPalette[pick(0, 4)] : eng::Color3B(250, 120, 0);
@@ -273,13 +277,13 @@ TEST(BucketPaintEquivalence, RunWalkMatchesThePixelByPixelWalkOnRandomPages) {
             const int y = pick(-1, height);
             const color fill = randomFill(rng, paint, page.picture, x, y);
             const bool guided = pick(0, 1) == 1;
-            const int got = guided ? paint.guidedBucketPaint(x, y, page.picture.data(), page.dots.data(), width,
-                                                             height, bpp, bppDots, fill)
-                                   : paint.bucketPaint(x, y, page.picture.data(), page.dots.data(), width, height,
-                                                       bpp, bppDots, fill);
-            const int expected = guided
-                                     ? reference.guidedBucketPaint(x, y, twin.data(), page.dots.data(), bpp, bppDots, fill)
-                                     : reference.bucketPaint(x, y, twin.data(), page.dots.data(), bpp, bppDots, fill);
+            const int got = guided ? paint.guidedBucketPaint(x, y, page.picture.data(), page.dots.data(),
+                                                             width, height, bpp, bppDots, fill)
+                                   : paint.bucketPaint(x, y, page.picture.data(), page.dots.data(), width,
+                                                       height, bpp, bppDots, fill);
+            const int expected =
+                guided ? reference.guidedBucketPaint(x, y, twin.data(), page.dots.data(), bpp, bppDots, fill)
+                       : reference.bucketPaint(x, y, twin.data(), page.dots.data(), bpp, bppDots, fill);
             ASSERT_EQ(got, expected) << (guided ? "guided" : "plain");
             ASSERT_EQ(page.picture.bytes, twin.bytes);
             ASSERT_EQ(paint.getAreaCounter(), reference.areaCounter());
@@ -287,7 +291,8 @@ TEST(BucketPaintEquivalence, RunWalkMatchesThePixelByPixelWalkOnRandomPages) {
             const int* const* pos = paint.getArrPos();
             const int* const* support = paint.getArrSupport();
             for (int cx = 0; cx < width; ++cx) {
-                ASSERT_EQ(std::vector<int>(pos[cx], pos[cx] + height), reference.pos()[cx]) << "column " << cx;
+                ASSERT_EQ(std::vector<int>(pos[cx], pos[cx] + height), reference.pos()[cx])
+                    << "column " << cx;
                 ASSERT_EQ(std::vector<int>(support[cx], support[cx] + height), reference.support()[cx])
                     << "column " << cx;
             }

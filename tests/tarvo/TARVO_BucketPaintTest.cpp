@@ -42,7 +42,8 @@ protected:
         paint.setup(page.data(), dots.data(), kW, kH, GetParam().bppDots, palette, anyColor);
     }
     int fill(int x, int y, eng::Color3B c) {
-        return paint.bucketPaint(x, y, page.data(), dots.data(), kW, kH, GetParam().bpp, GetParam().bppDots, c);
+        return paint.bucketPaint(x, y, page.data(), dots.data(), kW, kH, GetParam().bpp, GetParam().bppDots,
+                                 c);
     }
     int guided(int x, int y, eng::Color3B c) {
         return paint.guidedBucketPaint(x, y, page.data(), dots.data(), kW, kH, GetParam().bpp,
@@ -161,7 +162,7 @@ TEST_P(BucketPaintTest, AreaCounterFollowsRightAndWrongColours) {
         int counter;
     };
     const std::vector<Step> walk{{kLeftX, kRed, 1}, {kLeftX, kGreen, 2}, {kLeftX, kRed, 1},
-                                 {kBoxX, kRed, 1},  {kBoxX, kGreen, 1}, {kRightX, kBlue, 0}};
+                                 {kBoxX, kRed, 1},  {kBoxX, kGreen, 1},  {kRightX, kBlue, 0}};
     int fills = 0;
     for (const Step& s : walk) {
         EXPECT_EQ(fill(s.x, s.x == kBoxX ? kBoxY : 5, s.c), 0);
@@ -245,8 +246,8 @@ TEST_P(BucketPaintTest, GuidedFillPaintsThroughPixelsAlreadyInTheFillColour) {
 
 TEST_P(BucketPaintTest, TheThreeColourFormsFillAlike) {
     setUpPaint();
-    EXPECT_EQ(paint.bucketPaint(kLeftX, 5, page.data(), dots.data(), kW, kH, GetParam().bpp, GetParam().bppDots,
-                                TARVO_BucketPaint::color{220, 30, 40, 7}),
+    EXPECT_EQ(paint.bucketPaint(kLeftX, 5, page.data(), dots.data(), kW, kH, GetParam().bpp,
+                                GetParam().bppDots, TARVO_BucketPaint::color{220, 30, 40, 7}),
               0);
     EXPECT_EQ(paint.getAreaCounter(), 1);
     EXPECT_EQ(paint.guidedBucketPaint(kRightX, 5, page.data(), dots.data(), kW, kH, GetParam().bpp,
