@@ -191,10 +191,8 @@ void TARVO_BucketPaint::searchDots(RegionSearch& search, const unsigned char* do
                                    int x0, int x1) const {
     tarvo_detail::withBpp(bppDots, [&](auto layout) {
         const ReadOnlyPicture<layout()> dotsPicture(dots, _width);
-        for (int x = x0; x <= x1 && !search.mixed; ++x) {
-            if (!dotsPicture.isOpaque(x, y)) {
-                continue;
-            }
+        for (int x = dotsPicture.firstOpaque(y, x0, x1); x <= x1 && !search.mixed;
+             x = dotsPicture.firstOpaque(y, x + 1, x1)) {
             const int index = guidedIndexOf(dotsPicture.rgb(x, y));
             if (index != kNoGuide && index != search.index) {
                 search.mixed = search.index != kNoGuide;
@@ -234,7 +232,7 @@ int TARVO_BucketPaint::plainFill(int x, int y, unsigned char* image, const unsig
         const Picture<layout()> picture(image, width);
         // Painted pixels carry the fill colour, so they close behind the walk.
         tarvo_detail::scanlineWalk(
-            x, y, width, height, _runSeeds,
+            x, y, width, height, _runSeeds, [](int, int) { return true; },
             [&](int px, int py) {
                 const uint32_t rgb = picture.rgb(px, py);
                 return rgb != fillRgb && !isOutlineRgb(rgb);
@@ -310,17 +308,14 @@ int TARVO_BucketPaint::guidedFill(int x, int y, unsigned char* image, const unsi
         const Picture<layout()> picture(image, width);
         // Outline pixels around the area are taken and marked but do not spread the walk.
         tarvo_detail::scanlineWalk(
-            x, y, width, height, _runSeeds,
+            x, y, width, height, _runSeeds, [&](int px, int py) { return !_taken.test(px, py); },
             [&](int px, int py) {
-                if (_taken.test(px, py)) {
-                    return false;
+                if (!isOutlineRgb(picture.rgb(px, py))) {
+                    return true;
                 }
-                if (isOutlineRgb(picture.rgb(px, py))) {
-                    _taken.set(px, py);
-                    _markers[static_cast<size_t>(py) * _width + px] = kOutlineMarker;
-                    return false;
-                }
-                return true;
+                _taken.set(px, py);
+                _markers[static_cast<size_t>(py) * _width + px] = kOutlineMarker;
+                return false;
             },
             [&](int py, int x0, int x1) {
                 _taken.setRun(py, x0, x1);
@@ -341,10 +336,11 @@ int TARVO_BucketPaint::guidedFill(int x, int y, unsigned char* image, const unsi
     }
     tarvo_detail::withBpp(bpp, [&](auto layout) {
         const Picture<layout()> picture(image, width);
-        for (const Run& run : _runs) {
-            setMarkerRun(run.y, run.x0, run.x1, static_cast<int8_t>(regionIndex));
+        // Latest runs first: they are the likeliest to be still in cache.
+        for (auto run = _runs.rbegin(); run != _runs.rend(); ++run) {
+            setMarkerRun(run->y, run->x0, run->x1, static_cast<int8_t>(regionIndex));
             if (fillIsRight) {
-                picture.paintRun(run.y, run.x0, run.x1, fillRgb);
+                picture.paintRun(run->y, run->x0, run->x1, fillRgb);
             }
         }
     });

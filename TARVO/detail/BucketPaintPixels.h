@@ -43,19 +43,54 @@ public:
         return true;
     }
 
+    // The first column from x0 to x1 of row y whose pixel is opaque, or x1 + 1.
+    int firstOpaque(int y, int x0, int x1) const {
+        if constexpr (kBpp == 3) {
+            return x0;
+        }
+        // Dots pictures are mostly transparent: rule out whole blocks with a loop that vectorises.
+        constexpr int kBlock = 32;
+        int x = x0;
+        while (x + kBlock - 1 <= x1 && !anyOpaque(y, x, kBlock)) {
+            x += kBlock;
+        }
+        while (x <= x1 && !isOpaque(x, y)) {
+            ++x;
+        }
+        return x;
+    }
+
     // Writes r, g, b into columns x0 to x1 of row y; alpha stays as it is.
     void paintRun(int y, int x0, int x1, uint32_t rgb) const {
         Byte* p = _data + offset(x0, y);
         for (int x = x0; x <= x1; ++x, p += kBpp) {
-            p[0] = static_cast<unsigned char>(rgb);
-            p[1] = static_cast<unsigned char>(rgb >> 8);
-            p[2] = static_cast<unsigned char>(rgb >> 16);
+            if constexpr (kBpp == 4) {
+                uint32_t word;
+                std::memcpy(&word, p, 4);
+                word = littleEndian((littleEndian(word) & 0xFF000000) | rgb);
+                std::memcpy(p, &word, 4);
+            } else {
+                p[0] = static_cast<unsigned char>(rgb);
+                p[1] = static_cast<unsigned char>(rgb >> 8);
+                p[2] = static_cast<unsigned char>(rgb >> 16);
+            }
         }
     }
 
     Byte* at(int x, int y) const { return _data + offset(x, y); }
 
 private:
+    bool anyOpaque(int y, int x0, int count) const {
+        const Byte* p = at(x0, y);
+        bool any = false;
+        for (int i = 0; i < count; ++i, p += 4) {
+            uint32_t word;
+            std::memcpy(&word, p, 4);
+            any |= littleEndian(word) >= 0xFF000000u;
+        }
+        return any;
+    }
+
     size_t offset(int x, int y) const { return (static_cast<size_t>(y) * _width + x) * kBpp; }
 
     static uint32_t littleEndian(uint32_t word) {

@@ -20,20 +20,21 @@ struct BucketPaintPoint {
     int y;
 };
 
-// Claims every pixel 4-connected to the seed through pixels for which open(x, y) holds, inside
+// Claims every pixel 4-connected to the seed through pixels for which passable(x, y) holds, inside
 // columns 1..width-1 and rows 1..height-1, one maximal horizontal run at a time: claim(y, x0, x1).
-// The seed must be open; claim must make its pixels stop being open.
-template <class Open, class Claim>
+// A claimed pixel must stop being passable or fresh(x, y). As runs are maximal, the pixels beside
+// one never need the fresh test. The seed must be passable.
+template <class Fresh, class Passable, class Claim>
 void scanlineWalk(int seedX, int seedY, int width, int height, std::vector<BucketPaintRunSeed>& pending,
-                  Open open, Claim claim) {
+                  Fresh fresh, Passable passable, Claim claim) {
     auto runEnd = [&](int x, int y) {
-        while (x + 1 < width && open(x + 1, y)) {
+        while (x + 1 < width && passable(x + 1, y)) {
             ++x;
         }
         return x;
     };
     int left = seedX;
-    while (left - 1 >= 1 && open(left - 1, seedY)) {
+    while (left - 1 >= 1 && passable(left - 1, seedY)) {
         --left;
     }
     const int right = runEnd(seedX, seedY);
@@ -49,13 +50,13 @@ void scanlineWalk(int seedX, int seedY, int width, int height, std::vector<Bucke
         }
         int x = seed.x0;
         while (x <= seed.x1) {
-            if (!open(x, seed.y)) {
+            if (!fresh(x, seed.y) || !passable(x, seed.y)) {
                 ++x;
                 continue;
             }
             int runLeft = x;
             if (x == seed.x0) {
-                while (runLeft - 1 >= 1 && open(runLeft - 1, seed.y)) {
+                while (runLeft - 1 >= 1 && passable(runLeft - 1, seed.y)) {
                     --runLeft;
                 }
             }
