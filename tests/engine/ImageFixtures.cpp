@@ -99,6 +99,19 @@ void writeBytes(const std::string& path, const std::vector<uint8_t>& bytes) {
     out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
 
+int quadrantAt(int x, int y, int side) { return (y < side / 2 ? 0 : 2) + (x < side / 2 ? 0 : 1); }
+
+std::vector<uint8_t> quadrantPicture(int side) {
+    std::vector<uint8_t> rgba;
+    for (int y = 0; y < side; ++y) {
+        for (int x = 0; x < side; ++x) {
+            const uint8_t* colour = kQuadrantColours[quadrantAt(x, y, side)];
+            rgba.insert(rgba.end(), colour, colour + 4);
+        }
+    }
+    return rgba;
+}
+
 std::string writeRgbaPng(const std::string& path, int width, int height, const std::vector<uint8_t>& rgba) {
     writeBytes(path, encodePng(width, height, PngColour::kRgba, rgba));
     return path;
