@@ -13,7 +13,6 @@
 #include "engine/resources/Image.h"
 #include "tests/engine/ImageFixtures.h"
 #include "tests/harness/HeadlessCanvas.h"
-#include "tests/harness/TestPaths.h"
 
 namespace {
 
@@ -126,7 +125,7 @@ TEST_F(RendererTest, RenderTargetsAreNotClippedByTheWindowClip) {
 }
 
 TEST_F(RendererTest, DeviceResetUploadsTexturesAgain) {
-    std::string folder = testing_support::scratchDir("RendererReset");
+    std::string folder = testing_support::scratchDirForThisTest();
     testing_support::writeRgbaPng(folder + "/quadrants.png", 20, 20, testing_support::quadrantPicture(20));
     eng::FileUtils::getInstance()->setSearchPaths({folder});
     eng::Node* root = eng::Node::create();

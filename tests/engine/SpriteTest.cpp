@@ -11,7 +11,6 @@
 #include "engine/resources/Image.h"
 #include "tests/engine/ImageFixtures.h"
 #include "tests/harness/HeadlessCanvas.h"
-#include "tests/harness/TestPaths.h"
 
 namespace {
 
@@ -34,7 +33,7 @@ eng::Texture2D* solidTexture(const eng::Color4B& colour, int side = 8) {
 class SpriteTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string folder = testing_support::scratchDir("Sprite");
+        std::string folder = testing_support::scratchDirForThisTest();
         testing_support::writeRgbaPng(folder + "/quadrants.png", kSide, kSide, testing_support::quadrantPicture(kSide));
         eng::FileUtils::getInstance()->setSearchPaths({folder});
     }

@@ -8,14 +8,13 @@
 #include "engine/resources/Image.h"
 #include "tests/engine/ImageFixtures.h"
 #include "tests/harness/HeadlessCanvas.h"
-#include "tests/harness/TestPaths.h"
 
 namespace {
 
 class TextureCacheTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        _folder = testing_support::scratchDir("TextureCache");
+        _folder = testing_support::scratchDirForThisTest();
         for (const char* name : {"a.png", "b.png"}) {
             testing_support::writeRgbaPng(_folder + "/" + name, 4, 4, testing_support::quadrantPicture(4));
         }
