@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "TARVO/TARVO_Settings.h"
-#include "TARVO/detail/AssetFiles.h"
+#include "engine/resources/FileUtils.h"
 
 namespace {
 
@@ -54,11 +54,13 @@ int TARVO_Bridge::getVideoPlayerPlaybackStatus() { return -1; }
 void TARVO_Bridge::playVideo(const std::string&) {}
 
 bool TARVO_Bridge::existFile(const std::string& name) {
-    return canOpenForReading(tarvo_detail::writablePath() + name);
+    return canOpenForReading(eng::FileUtils::getInstance()->getWritablePath() + name);
 }
 
 bool TARVO_Bridge::existCacheFile(const std::string& name) {
-    return canOpenForReading(tarvo_detail::cachePath() + name);
+    return canOpenForReading(eng::FileUtils::getInstance()->getCachePath() + name);
 }
 
-bool TARVO_Bridge::existBundleFile(const std::string& name) { return !tarvo_detail::readAssetFile(name).empty(); }
+bool TARVO_Bridge::existBundleFile(const std::string& name) {
+    return !eng::FileUtils::getInstance()->getDataFromFile(name).empty();
+}

@@ -4,10 +4,10 @@
 #include <cctype>
 
 #include "engine/platform/DeviceLanguage.h"
+#include "engine/resources/FileUtils.h"
 #include "engine/storage/KeyValueStore.h"
 #include "TARVO/TARVO_Bridge.h"
 #include "TARVO/TARVO_OdsReader.h"
-#include "TARVO/detail/AssetFiles.h"
 
 namespace {
 
@@ -82,8 +82,8 @@ void addLine(const std::string& line, Table& table) {
 
 // Fills the text table from the strings file; reports a missing or empty file.
 void loadTextTable(const std::string& fileName) {
-    const std::string fullPath = tarvo_detail::fullPathForAsset(fileName);
-    const std::string data = tarvo_detail::readAssetFile(fileName);
+    const std::string fullPath = eng::FileUtils::getInstance()->fullPathForFilename(fileName);
+    const std::string data = eng::FileUtils::getInstance()->getStringFromFile(fullPath);
     const std::string code = languageCode(eng::DeviceLanguage::current());
     if (data.empty()) {
         TARVO_Bridge::sharedBridge()->trackEvent("Error", "TARVO_LocalizedString",

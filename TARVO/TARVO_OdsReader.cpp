@@ -6,7 +6,8 @@
 #include <cctype>
 #include <cstring>
 
-#include "TARVO/detail/AssetFiles.h"
+#include "engine/resources/FileUtils.h"
+#include "engine/resources/ZipReader.h"
 
 namespace {
 
@@ -51,8 +52,8 @@ OdsTable readTable(pugi::xml_node tableNode) {
 }
 
 std::string readSource(const std::string& fileName, bool fromAssets) {
-    if (fromAssets) return tarvo_detail::readAssetFile(fileName);
-    return tarvo_detail::readFile(tarvo_detail::writablePath() + fileName);
+    eng::FileUtils* files = eng::FileUtils::getInstance();
+    return files->getStringFromFile(fromAssets ? fileName : files->getWritablePath() + fileName);
 }
 
 }  // namespace
@@ -68,7 +69,9 @@ void TARVO_OdsReader::readOdsContent(const char* data, size_t length) {
     _tables.clear();
     _currentTable = nullptr;
     if (isZipArchive(data, length)) {
-        _content = tarvo_detail::zipEntry(data, length, kContentEntry);
+        const std::vector<uint8_t> entry =
+            eng::ZipReader::readEntryFromMemory(reinterpret_cast<const uint8_t*>(data), length, kContentEntry);
+        _content.assign(entry.begin(), entry.end());
     } else {
         _content.assign(data, length);
     }
@@ -122,5 +125,6 @@ std::pair<int, int> TARVO_OdsReader::GetLastValidRowCol() const {
 }
 
 bool TARVO_OdsReader::saveOdsToFile(const std::string& name) const {
-    return tarvo_detail::writeFile(tarvo_detail::writablePath() + name, _content);
+    eng::FileUtils* files = eng::FileUtils::getInstance();
+    return files->writeStringToFile(_content, files->getWritablePath() + name);
 }

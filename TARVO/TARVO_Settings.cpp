@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <utility>
 
-#include "TARVO/detail/AssetFiles.h"
+#include "engine/resources/FileUtils.h"
 
 namespace {
 
@@ -22,7 +22,7 @@ std::string environmentName(const std::string& name) {
 }  // namespace
 
 const TARVO_Settings& TARVO_Settings::sharedSettings() {
-    static const TARVO_Settings settings(tarvo_detail::readAssetFile(kSettingsFile));
+    static const TARVO_Settings settings(eng::FileUtils::getInstance()->getStringFromFile(kSettingsFile));
     return settings;
 }
 
