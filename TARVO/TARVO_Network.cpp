@@ -80,5 +80,5 @@ eng::Image* TARVO_Network::loadImageFromURL(const char* url) {
 
 TARVO_OdsReader* TARVO_Network::loadFileODSFromURL(const char* url) {
     const std::string bytes = download(url, _limits);
-    return new TARVO_OdsReader(bytes.data(), bytes.size());
+    return new TARVO_OdsReader(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
 }

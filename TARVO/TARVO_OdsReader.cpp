@@ -19,7 +19,7 @@ std::string lowerCase(std::string text) {
     return text;
 }
 
-bool isZipArchive(const char* data, size_t length) {
+bool isZipArchive(const uint8_t* data, size_t length) {
     // A local file header, or the end record of an archive without entries.
     return length >= 4 && (std::memcmp(data, "PK\x03\x04", 4) == 0 || std::memcmp(data, "PK\x05\x06", 4) == 0);
 }
@@ -51,29 +51,28 @@ OdsTable readTable(pugi::xml_node tableNode) {
     return table;
 }
 
-std::string readSource(const std::string& fileName, bool fromAssets) {
+std::vector<uint8_t> readSource(const std::string& fileName, bool fromAssets) {
     eng::FileUtils* files = eng::FileUtils::getInstance();
-    return files->getStringFromFile(fromAssets ? fileName : files->getWritablePath() + fileName);
+    return files->getDataFromFile(fromAssets ? fileName : files->getWritablePath() + fileName);
 }
 
 }  // namespace
 
 TARVO_OdsReader::TARVO_OdsReader(const std::string& fileName, bool fromAssets) {
-    const std::string data = readSource(fileName, fromAssets);
+    const std::vector<uint8_t> data = readSource(fileName, fromAssets);
     readOdsContent(data.data(), data.size());
 }
 
-TARVO_OdsReader::TARVO_OdsReader(const char* data, size_t length) { readOdsContent(data, length); }
+TARVO_OdsReader::TARVO_OdsReader(const uint8_t* data, size_t length) { readOdsContent(data, length); }
 
-void TARVO_OdsReader::readOdsContent(const char* data, size_t length) {
+void TARVO_OdsReader::readOdsContent(const uint8_t* data, size_t length) {
     _tables.clear();
     _currentTable = nullptr;
     if (isZipArchive(data, length)) {
-        const std::vector<uint8_t> entry =
-            eng::ZipReader::readEntryFromMemory(reinterpret_cast<const uint8_t*>(data), length, kContentEntry);
+        const std::vector<uint8_t> entry = eng::ZipReader::readEntryFromMemory(data, length, kContentEntry);
         _content.assign(entry.begin(), entry.end());
     } else {
-        _content.assign(data, length);
+        _content.assign(data, data + length);
     }
     pugi::xml_document document;
     if (document.load_buffer(_content.data(), _content.size())) loadXml(document);

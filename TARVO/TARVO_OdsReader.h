@@ -1,6 +1,7 @@
 #pragma once
 // Reads an OpenDocument spreadsheet (zipped, or its bare content XML) into named tables of text cells.
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
@@ -18,13 +19,13 @@ class TARVO_OdsReader {
 public:
     // Reads an asset (fromAssets) or a file of the writable folder.
     TARVO_OdsReader(const std::string& fileName, bool fromAssets);
-    TARVO_OdsReader(const char* data, size_t length);
+    TARVO_OdsReader(const uint8_t* data, size_t length);
     TARVO_OdsReader(const TARVO_OdsReader&) = delete;
     TARVO_OdsReader& operator=(const TARVO_OdsReader&) = delete;
     virtual ~TARVO_OdsReader() = default;
 
     // Replaces the tables with those of the bytes.
-    void readOdsContent(const char* data, size_t length);
+    void readOdsContent(const uint8_t* data, size_t length);
     // Fills the tables from a parsed content document; true when it has at least one table.
     bool loadXml(const pugi::xml_document& document);
     // The table names in document order.

@@ -208,7 +208,7 @@ TEST_F(LocalizedStringOnlineTest, RowWithoutKeyKeepsThePreviousKey) {
           <table:table-row><table:table-cell/><table:table-cell/>
             <table:table-cell><text:p>Hola</text:p></table:table-cell></table:table-row>
         </table:table></office:spreadsheet></office:body></office:document-content>)";
-    TARVO_OdsReader reader(content.data(), content.size());
+    TARVO_OdsReader reader(reinterpret_cast<const uint8_t*>(content.data()), content.size());
     createLocalizedStringOnline(&reader, {"t"});
     onDevice("es");
     EXPECT_STREQ(TARVO_LocalizedStringOnline("greeting", ""), "Hola");
@@ -219,7 +219,7 @@ TEST_F(LocalizedStringOnlineTest, RowWithoutKeyKeepsThePreviousKey) {
 TEST_F(LocalizedStringOnlineTest, MissingTableOrEmptyReaderChangesNothing) {
     TARVO_OdsReader sample(testing_support::sourcePath("tests/data/ods/sample.ods"), true);
     createLocalizedStringOnline(&sample, {"Data", "FAQ Descriptions"});
-    TARVO_OdsReader empty("", 0);
+    TARVO_OdsReader empty(nullptr, 0);
     createLocalizedStringOnline(&empty, {});
     onDevice("it");
     EXPECT_STREQ(TARVO_LocalizedStringOnline("app_title", ""), "Savana");
