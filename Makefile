@@ -14,6 +14,10 @@ DEBS := g++ cmake ninja-build pkg-config make \
 	openjdk-17-jdk-headless \
 	fonts-noto-cjk fonts-dejavu-core
 BENCH_DEBS := libbenchmark-dev libopencv-dev
+# Only `make fuzz` needs clang and its fuzzer runtime.
+FUZZ_DEBS := clang libclang-rt-14-dev
+FUZZ_SECONDS ?= 60
+FUZZ_REGRESSIONS := tests/data/fuzz-regressions
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
@@ -30,7 +34,7 @@ endef
 
 CONFIGURE = cmake -S . -G Ninja -DPEBBLETON_ASSETS_DIR=$(CURDIR)/$(BUILD)/assets
 
-.PHONY: run test bench deps bench-deps configure-release configure-asan assets clean
+.PHONY: run test bench fuzz deps bench-deps configure-release configure-asan assets clean
 
 # Pictures, sounds, fonts and text assets into $(BUILD)/assets, remade when a source changes
 # (assetgen itself skips each output whose recipe is unchanged).
@@ -68,6 +72,23 @@ bench: bench-deps
 	@[ -f $(BUILD)/bench/build.ninja ] || $(CONFIGURE) -B $(BUILD)/bench -DCMAKE_BUILD_TYPE=Release -DPEBBLETON_TESTS=OFF -DPEBBLETON_BENCH=ON
 	cmake --build $(BUILD)/bench -j $(JOBS)
 	@for b in $(BUILD)/bench/bench/bench_*; do echo "== $$b"; $$b || exit 1; done
+
+# Each fuzzer runs FUZZ_SECONDS; an input that crashes one is kept in $(FUZZ_REGRESSIONS)/<name>/,
+# which the normal tests replay.
+fuzz: deps
+	$(call install_missing,$(FUZZ_DEBS))
+	@[ -f $(BUILD)/fuzz/build.ninja ] || CC=clang CXX=clang++ $(CONFIGURE) -B $(BUILD)/fuzz -DCMAKE_BUILD_TYPE=Debug \
+		-DPEBBLETON_SANITIZE=ON -DPEBBLETON_FUZZ=ON -DPEBBLETON_TESTS=OFF
+	cmake --build $(BUILD)/fuzz -j $(JOBS) --target LocalizedStringsFuzzer OdsReaderFuzzer
+	@status=0; \
+	for run in "LocalizedStringsFuzzer strings fuzz/seeds/strings" "OdsReaderFuzzer ods tests/data/ods"; do \
+		set -- $$run; mkdir -p $(BUILD)/fuzz/corpus/$$2 $(FUZZ_REGRESSIONS)/$$2; \
+		echo "== $$1 for $(FUZZ_SECONDS) s"; \
+		$(BUILD)/fuzz/fuzz/$$1 -max_total_time=$(FUZZ_SECONDS) -artifact_prefix=$(FUZZ_REGRESSIONS)/$$2/ \
+			$(BUILD)/fuzz/corpus/$$2 $$3 || status=1; \
+	done; \
+	[ $$status = 0 ] || echo "Crashing inputs were kept in $(FUZZ_REGRESSIONS)/; make test replays them."; \
+	exit $$status
 
 clean:
 	rm -rf $(BUILD)

@@ -137,8 +137,7 @@ void parseLocalizedStrings(const std::string& text, Table& table) {
 }
 
 const char* TARVO_LocalizedString(const char* key, const char*) {
-    const std::string fileName = addLocalizedSuffix(kStringsFileBase, "");
-    if (textTable.empty()) loadTextTable(fileName);
+    if (textTable.empty()) loadTextTable(addLocalizedSuffix(kStringsFileBase, ""));
     const auto found = textTable.find(key);
     return found == textTable.end() ? key : found->second.c_str();
 }
