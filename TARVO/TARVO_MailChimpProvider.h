@@ -45,6 +45,7 @@ public:
     std::string jsonifyParameters(NewsletterRequest kind) const;
     // The current UTC time as 2024-05-01T09:30:00Z.
     static std::string getCurrentTimeISO8601();
+    // A lookup answer leads to the next request; a write answer to a notification.
     void onHttpRequestCompleted(eng::HttpClient* client, eng::HttpResponse* response);
 
 private:

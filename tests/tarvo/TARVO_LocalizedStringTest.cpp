@@ -13,6 +13,7 @@
 #include "TARVO/TARVO_OdsReader.h"
 #include "tests/harness/TestPaths.h"
 #include "tests/tarvo/RecordingBridge.h"
+#include "tests/tarvo/TestScratch.h"
 
 namespace {
 
@@ -68,9 +69,9 @@ INSTANTIATE_TEST_SUITE_P(
 class LocalizedStringTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        _assets = testing_support::scratchDir("localized-assets");
+        _assets = testing_support::testScratchDir("assets");
         eng::FileUtils::getInstance()->setSearchPaths({_assets});
-        eng::KeyValueStore::setSharedFilePath(testing_support::scratchDir("localized-store") + "/store.xml");
+        eng::KeyValueStore::setSharedFilePath(testing_support::testScratchDir("store") + "/store.xml");
         writeAsset("Localized_en", "\"hello\" = \"Hello\";\n\"only_en\" = \"English\";\n");
         writeAsset("Localized_it", "\"hello\" = \"Ciao\";\n");
         clearLocalizedString();
@@ -121,7 +122,7 @@ TEST_F(LocalizedStringTest, TableStaysUntilCleared) {
 }
 
 TEST_F(LocalizedStringTest, MissingFileGivesKeysAndReportsEveryLookup) {
-    eng::FileUtils::getInstance()->setSearchPaths({testing_support::scratchDir("localized-none")});
+    eng::FileUtils::getInstance()->setSearchPaths({testing_support::testScratchDir("none")});
     onDevice("fr");
     EXPECT_STREQ(TARVO_LocalizedString("hello", ""), "hello");
     EXPECT_STREQ(TARVO_LocalizedString("hello", ""), "hello");

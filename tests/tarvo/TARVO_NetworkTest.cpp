@@ -17,6 +17,7 @@
 #include "tests/harness/TestPaths.h"
 #include "tests/tarvo/LoopbackPort.h"
 #include "tests/tarvo/RecordingBridge.h"
+#include "tests/tarvo/TestScratch.h"
 
 namespace {
 
@@ -34,7 +35,7 @@ std::string pngPicture() {
     for (size_t i = 0; i < pixels.size(); ++i) pixels[i] = static_cast<uint8_t>(i * 13);
     eng::Image image;
     image.initWithRawData(pixels.data(), pixels.size(), 4, 3, true);
-    const std::string path = testing_support::scratchDir("network-picture") + "/picture.png";
+    const std::string path = testing_support::testScratchDir("picture") + "/picture.png";
     image.saveToFile(path);
     return bytesOf(path);
 }

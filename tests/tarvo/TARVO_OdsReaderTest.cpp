@@ -10,6 +10,7 @@
 #include "engine/resources/FileUtils.h"
 #include "TARVO/TARVO_OdsReader.h"
 #include "tests/harness/TestPaths.h"
+#include "tests/tarvo/TestScratch.h"
 
 namespace {
 
@@ -47,7 +48,7 @@ const std::vector<Cell> kDataCells = {
 class OdsReaderTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        _writable = testing_support::scratchDir("ods-writable");
+        _writable = testing_support::testScratchDir("writable");
         eng::FileUtils::getInstance()->setWritablePath(_writable);
     }
     void TearDown() override { eng::FileUtils::getInstance()->setWritablePath(""); }
