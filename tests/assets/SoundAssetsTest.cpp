@@ -26,17 +26,39 @@ struct SoundCase {
 };
 
 const SoundCase kEffects[] = {
-    {"space_click.mp3", 0.02, 0.3},        {"space_click_1.mp3", 0.02, 0.3},   {"space_click_2.mp3", 0.02, 0.3},
-    {"space_switch.mp3", 0.05, 0.6},       {"sound_transition_in.mp3", 0.5, 2.0}, {"sound_transition_out.mp3", 0.5, 2.0},
-    {"menumain_inout.mp3", 0.2, 1.5},      {"bongo_infolayer.mp3", 0.1, 1.0},  {"squish_1.mp3", 0.1, 0.8},
-    {"squish_2.mp3", 0.1, 0.8},            {"squish_3.mp3", 0.1, 0.8},         {"squish_4.mp3", 0.1, 0.8},
-    {"color_ok.mp3", 0.1, 1.2},            {"wrong.mp3", 0.2, 1.2},            {"chimes.mp3", 0.8, 4.0},
-    {"applausi.mp3", 1.5, 5.0},            {"memory_ok_1.mp3", 0.3, 2.0},      {"memory_ok_2.mp3", 0.3, 2.0},
-    {"memory_ok_3.mp3", 0.3, 2.0},         {"memory_error.mp3", 0.2, 1.2},     {"cambioTurno.mp3", 0.3, 2.0},
-    {"flipcard.mp3", 0.05, 0.5},           {"shuffling.mp3", 0.5, 2.5},        {"peel.mp3", 0.2, 1.0},
-    {"boing.mp3", 0.3, 1.5},               {"goccia.mp3", 0.08, 0.6},          {"bubble.mp3", 0.05, 0.5},
-    {"bar_1.wav", 0.8, 3.0},               {"bar_7.wav", 0.8, 3.0},            {"percussion_1.wav", 0.2, 1.5},
-    {"percussion_2.wav", 0.15, 1.5},       {"percussion_3.wav", 0.1, 1.0},     {"logoSoundTrack.mp3", 1.5, 6.0},
+    {"space_click.mp3", 0.02, 0.3},
+    {"space_click_1.mp3", 0.02, 0.3},
+    {"space_click_2.mp3", 0.02, 0.3},
+    {"space_switch.mp3", 0.05, 0.6},
+    {"sound_transition_in.mp3", 0.5, 2.0},
+    {"sound_transition_out.mp3", 0.5, 2.0},
+    {"menumain_inout.mp3", 0.2, 1.5},
+    {"bongo_infolayer.mp3", 0.1, 1.0},
+    {"squish_1.mp3", 0.1, 0.8},
+    {"squish_2.mp3", 0.1, 0.8},
+    {"squish_3.mp3", 0.1, 0.8},
+    {"squish_4.mp3", 0.1, 0.8},
+    {"color_ok.mp3", 0.1, 1.2},
+    {"wrong.mp3", 0.2, 1.2},
+    {"chimes.mp3", 0.8, 4.0},
+    {"applausi.mp3", 1.5, 5.0},
+    {"memory_ok_1.mp3", 0.3, 2.0},
+    {"memory_ok_2.mp3", 0.3, 2.0},
+    {"memory_ok_3.mp3", 0.3, 2.0},
+    {"memory_error.mp3", 0.2, 1.2},
+    {"cambioTurno.mp3", 0.3, 2.0},
+    {"flipcard.mp3", 0.05, 0.5},
+    {"shuffling.mp3", 0.5, 2.5},
+    {"peel.mp3", 0.2, 1.0},
+    {"boing.mp3", 0.3, 1.5},
+    {"goccia.mp3", 0.08, 0.6},
+    {"bubble.mp3", 0.05, 0.5},
+    {"bar_1.wav", 0.8, 3.0},
+    {"bar_7.wav", 0.8, 3.0},
+    {"percussion_1.wav", 0.2, 1.5},
+    {"percussion_2.wav", 0.15, 1.5},
+    {"percussion_3.wav", 0.1, 1.0},
+    {"logoSoundTrack.mp3", 1.5, 6.0},
 };
 
 // The decoded samples of a sound as mono 16-bit at kRate.
@@ -45,7 +67,8 @@ struct Decoded {
     double seconds() const { return double(samples.size()) / kRate; }
     int peak() const {
         int top = 0;
-        for (short s : samples) top = std::max(top, std::abs(int(s)));
+        for (short s : samples)
+            top = std::max(top, std::abs(int(s)));
         return top;
     }
 };
@@ -72,7 +95,8 @@ protected:
 
     static bool decode(const std::string& name, Decoded& out) {
         Mix_Chunk* chunk = Mix_LoadWAV(builtAsset(name).c_str());
-        if (!chunk) return false;
+        if (!chunk)
+            return false;
         const short* data = reinterpret_cast<const short*>(chunk->abuf);
         out.samples.assign(data, data + chunk->alen / sizeof(short));
         Mix_FreeChunk(chunk);
@@ -147,11 +171,13 @@ TEST_F(SoundFiles, BarsPlayTheCMajorScaleOfOneOctave) {
 
 TEST_F(SoundFiles, BackgroundTracksLoadAsMusic) {
     for (const char* name : {"maintheme.mp3", "logoSoundTrack.mp3"}) {
-        std::unique_ptr<Mix_Music, void (*)(Mix_Music*)> music(Mix_LoadMUS(builtAsset(name).c_str()), Mix_FreeMusic);
+        std::unique_ptr<Mix_Music, void (*)(Mix_Music*)> music(Mix_LoadMUS(builtAsset(name).c_str()),
+                                                               Mix_FreeMusic);
         ASSERT_NE(music, nullptr) << name << ": " << Mix_GetError();
         EXPECT_EQ(Mix_GetMusicType(music.get()), MUS_MP3) << name;
     }
-    std::unique_ptr<Mix_Music, void (*)(Mix_Music*)> theme(Mix_LoadMUS(builtAsset("maintheme.mp3").c_str()), Mix_FreeMusic);
+    std::unique_ptr<Mix_Music, void (*)(Mix_Music*)> theme(Mix_LoadMUS(builtAsset("maintheme.mp3").c_str()),
+                                                           Mix_FreeMusic);
     ASSERT_NE(theme, nullptr);
     const double seconds = Mix_MusicDuration(theme.get());
     EXPECT_GE(seconds, 20.0);
@@ -167,7 +193,8 @@ TEST_F(SoundFiles, ThemeLoopsWithoutAClick) {
     const int nearZero = 32768 / 100;
     for (std::size_t i = 0; i < 16; ++i) {
         EXPECT_LT(std::abs(int(theme.samples[i])), nearZero) << "sample " << i;
-        EXPECT_LT(std::abs(int(theme.samples[theme.samples.size() - 1 - i])), nearZero) << "sample -" << i + 1;
+        EXPECT_LT(std::abs(int(theme.samples[theme.samples.size() - 1 - i])), nearZero)
+            << "sample -" << i + 1;
     }
     EXPECT_LT(std::abs(int(theme.samples.front()) - int(theme.samples.back())), nearZero);
 }

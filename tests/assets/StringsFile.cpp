@@ -5,7 +5,8 @@ namespace {
 
 std::string trimSpaces(const std::string& text) {
     const std::size_t first = text.find_first_not_of(" \t");
-    if (first == std::string::npos) return "";
+    if (first == std::string::npos)
+        return "";
     return text.substr(first, text.find_last_not_of(" \t") - first + 1);
 }
 
@@ -45,7 +46,8 @@ std::vector<std::string> splitLines(const std::string& content) {
     while (start <= text.size()) {
         const std::size_t end = text.find('\n', start);
         lines.push_back(text.substr(start, end == std::string::npos ? std::string::npos : end - start));
-        if (end == std::string::npos) break;
+        if (end == std::string::npos)
+            break;
         start = end + 1;
     }
     return lines;
@@ -55,7 +57,8 @@ std::vector<StringsPair> parseStringsFile(const std::string& content) {
     std::vector<StringsPair> pairs;
     for (const std::string& line : splitLines(content)) {
         const std::size_t equals = line.find('=');
-        if (line.empty() || hasCommentMarker(line) || equals == std::string::npos) continue;
+        if (line.empty() || hasCommentMarker(line) || equals == std::string::npos)
+            continue;
         // The character just before "=" is dropped: normally the space of the key = text form.
         const std::string rawKey = equals == 0 ? line : line.substr(0, equals - 1);
         const std::string key = stripTrailing(stripLeading(trimSpaces(rawKey), '"'), '"');

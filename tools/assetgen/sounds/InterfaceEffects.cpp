@@ -9,7 +9,8 @@ using dsp::Samples;
 
 Samples woodTick(double hz, std::uint32_t seed) {
     Samples out = voices::modal(hz, {{1.0, 1.0, 0.012}, {2.4, 0.35, 0.006}, {4.1, 0.12, 0.004}}, 0.07);
-    dsp::mixInto(out, voices::noiseBurst(seed, 0.01, 0.0005, 0.002, dsp::Biquad::bandPass(hz * 2, 1.0)), 0, 0.3f);
+    dsp::mixInto(out, voices::noiseBurst(seed, 0.01, 0.0005, 0.002, dsp::Biquad::bandPass(hz * 2, 1.0)), 0,
+                 0.3f);
     return out;
 }
 

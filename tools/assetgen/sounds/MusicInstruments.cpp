@@ -25,7 +25,8 @@ Samples shaker() {
     Samples out;
     const double hits[] = {0.0, 0.13};
     for (int i = 0; i < 2; ++i) {
-        const Samples beads = voices::noiseBurst(203 + i, 0.2, 0.025, 0.035, dsp::Biquad::highPass(5000, 0.8));
+        const Samples beads =
+            voices::noiseBurst(203 + i, 0.2, 0.025, 0.035, dsp::Biquad::highPass(5000, 0.8));
         dsp::mixInto(out, beads, dsp::frames(hits[i]), i == 0 ? 1.0f : 0.75f);
     }
     return out;
@@ -36,8 +37,8 @@ Samples shaker() {
 void addMusicInstruments(std::vector<SoundRecipe>& recipes) {
     for (int i = 0; i < 7; ++i) {
         const double hz = dsp::midiToHz(kBarNotes[i]);
-        recipes.push_back({"bar_" + std::to_string(i + 1) + ".wav", [hz] { return voices::xylophone(hz, 1.4); }, 0.17,
-                           SoundRecipe::Format::Wav});
+        recipes.push_back({"bar_" + std::to_string(i + 1) + ".wav",
+                           [hz] { return voices::xylophone(hz, 1.4); }, 0.17, SoundRecipe::Format::Wav});
     }
     recipes.push_back({"percussion_1.wav", softDrum, 0.2, SoundRecipe::Format::Wav});
     recipes.push_back({"percussion_2.wav", bongo, 0.18, SoundRecipe::Format::Wav});
