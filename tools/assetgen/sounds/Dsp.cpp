@@ -104,6 +104,34 @@ void fadeEdges(Samples& samples, double inSeconds, double outSeconds) {
         samples[n - 1 - i] *= static_cast<float>(i) / out;
 }
 
+void addRoom(Samples& samples, double wet) {
+    const double combMs[] = {29.7, 37.1, 41.1, 43.7};
+    const double allPassMs[] = {5.0, 1.7};
+    Samples room(samples.size(), 0.0f);
+    for (double ms : combMs) {
+        std::vector<float> line(frames(ms / 1000.0), 0.0f);
+        float damped = 0;
+        for (std::size_t i = 0; i < samples.size(); ++i) {
+            float& slot = line[i % line.size()];
+            const float out = slot;
+            damped = 0.6f * out + 0.4f * damped;
+            slot = samples[i] + 0.78f * damped;
+            room[i] += out * 0.25f;
+        }
+    }
+    for (double ms : allPassMs) {
+        std::vector<float> line(frames(ms / 1000.0), 0.0f);
+        for (std::size_t i = 0; i < room.size(); ++i) {
+            float& slot = line[i % line.size()];
+            const float delayed = slot, in = room[i];
+            slot = in + 0.7f * delayed;
+            room[i] = delayed - 0.7f * slot;
+        }
+    }
+    for (std::size_t i = 0; i < samples.size(); ++i)
+        samples[i] += static_cast<float>(wet) * room[i];
+}
+
 float peak(const Samples& samples) {
     float top = 0;
     for (float s : samples)

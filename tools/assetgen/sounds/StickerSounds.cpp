@@ -92,7 +92,7 @@ Samples croak(double variant) {
 
 Samples hiss(double variant) {
     Samples out =
-        voices::noiseBurst(511, 0.7, 0.15, 0.25, dsp::Biquad::bandPass(lerp(5000, 7000, variant), 1.5));
+        voices::noiseBurst(511, 0.7, 0.15, 0.25, dsp::Biquad::bandPass(lerp(3500, 4500, variant), 1.5));
     dsp::fadeEdges(out, 0.0, 0.2);
     return out;
 }

@@ -76,7 +76,12 @@ Samples mainTheme() {
             score.place(beads, start + eighth * 0.5, eighth % 2 ? 0.05f : 0.03f);
         }
     }
-    Samples out = score.mix();
+    // The room is run over two rounds of the loop and the second kept, so its tail wraps round too.
+    const Samples& once = score.mix();
+    Samples twice = once;
+    twice.insert(twice.end(), once.begin(), once.end());
+    dsp::addRoom(twice, 0.22);
+    Samples out(twice.begin() + static_cast<std::ptrdiff_t>(once.size()), twice.end());
     // The loop point falls on a quiet instant: a few milliseconds of fade keep it free of clicks.
     dsp::fadeEdges(out, 0.008, 0.008);
     return out;
@@ -97,6 +102,7 @@ Samples logoJingle() {
     score.place(voices::bell(midiToHz(91), 1.8), 1.25, 0.15f);
     score.place(voices::fmTone(midiToHz(48), 1.6, 1.0, 0.7, 0.01, 1.0), 1.0, 0.4f);
     Samples out = score.mix();
+    dsp::addRoom(out, 0.25);
     dsp::fadeEdges(out, 0.0, 0.3);
     return out;
 }
