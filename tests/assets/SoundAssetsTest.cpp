@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/assets/AssetManifest.h"
 #include "tests/assets/DecodedImage.h"
 #include "tests/harness/TestPaths.h"
 
@@ -117,6 +118,21 @@ TEST_F(SoundFiles, EveryEffectDecodesWithASensibleLengthAndLevel) {
         EXPECT_LE(decoded.seconds(), sound.maxSeconds) << sound.name;
         expectPleasantLevel(decoded, sound.name);
     }
+}
+
+TEST_F(SoundFiles, EverySoundOfTheManifestDecodes) {
+    int sounds = 0;
+    for (const std::string& name :
+         readManifest(testing_support::sourcePath("tools/assetgen/sounds/manifest.txt"))) {
+        const std::string extension = std::filesystem::path(name).extension().string();
+        if (extension != ".mp3" && extension != ".wav")
+            continue;
+        ++sounds;
+        Decoded decoded;
+        EXPECT_TRUE(decode(name, decoded)) << name << ": " << Mix_GetError();
+        EXPECT_GT(decoded.seconds(), 0.02) << name;
+    }
+    EXPECT_GE(sounds, 39) << "the manifest lost sounds";
 }
 
 TEST_F(SoundFiles, EveryStickerSoundDecodes) {
