@@ -6,12 +6,12 @@
 #include <sstream>
 
 #include "tools/assetgen/Svg.h"
+#include "tools/assetgen/pictures/Pen.h"
 
 namespace assetgen {
 
 namespace {
 
-constexpr const char* kInk = "#4a2e1a";
 
 bool parseSize(const std::string& text, int& w, int& h) { return std::sscanf(text.c_str(), "%dx%d", &w, &h) == 2; }
 
