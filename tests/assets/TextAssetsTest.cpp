@@ -102,6 +102,25 @@ bool isValidUtf8(const std::string& text) {
     return true;
 }
 
+TEST(StringsFileReader, ReadsLinesAsTheAppDoes) {
+    struct Case {
+        const char* line;
+        std::vector<StringsPair> expected;
+    };
+    const Case cases[] = {
+        {"\"hello\" = \"Hi there\";", {{"hello", "Hi there"}}},
+        {"\"hello\"=\"Hi there\";", {{"hello", "Hi there"}}},
+        {"k=text", {{"", "text"}}},
+        {"\"site\" = \"see https://example.org\";", {}},
+        {"\"two\" = \"one\\ntwo\";", {{"two", "one\ntwo"}}},
+        {"\"cr\" = \"text\";\r", {{"cr", "text\";\r"}}},
+        {"# a note without an equals sign", {}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(parseStringsFile(c.line), c.expected) << c.line;
+    EXPECT_EQ(parseStringsFile("\"a\" = \"1\";\n\"a\" = \"2\";").size(), 2u);
+}
+
 TEST(StringsFiles, EveryLineIsAPairOrAnIgnoredNote) {
     for (const char* code : kLanguages) {
         const std::string content = readFile(stringsSource(code));
