@@ -77,7 +77,9 @@ std::string icon(const std::string& name) {
     }
     if (name == "send") return whiteFill("M56,126 L204,60 L160,200 L124,150 Z") + white("M124,150 L204,60", 10);
     if (name == "news")
-        return whiteFill("M54,82 L202,82 L202,178 L54,178 Z") + white("M60,88 L128,138 L196,88", 12);
+        return whiteFill("M54,82 L202,82 L202,178 L54,178 Z") +
+               "<path d=\"M60,88 L128,138 L196,88\" fill=\"none\" stroke=\"" + std::string(kInk) +
+               "\" stroke-width=\"8\" stroke-linejoin=\"round\"/>\n";
     if (name == "camera")
         return whiteFill("M56,92 L96,92 L110,70 L146,70 L160,92 L200,92 L200,186 L56,186 Z") +
                "<circle cx=\"128\" cy=\"136\" r=\"32\" fill=\"none\" stroke=\"" + std::string(kInk) +
