@@ -93,3 +93,8 @@ std::optional<SystemFont::Face> SystemFont::faceFor(const std::string& familyNam
 }
 
 }  // namespace eng
+
+#if defined(__SANITIZE_ADDRESS__)
+// fontconfig 2.14 loses a block while it parses its configuration; that is no leak of ours to report.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+#endif
