@@ -1,7 +1,12 @@
 #include "tests/engine/ImageFixtures.h"
 
+#include <gtest/gtest.h>
+
+#include <algorithm>
 #include <array>
 #include <fstream>
+
+#include "tests/harness/TestPaths.h"
 
 namespace testing_support {
 
@@ -94,9 +99,29 @@ std::vector<uint8_t> encodePng(int width, int height, PngColour colour, const st
     return png;
 }
 
+std::string scratchDirForThisTest() {
+    const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    std::string name = std::string(test->test_suite_name()) + "." + test->name();
+    std::replace(name.begin(), name.end(), '/', '_');
+    return scratchDir(name);
+}
+
 void writeBytes(const std::string& path, const std::vector<uint8_t>& bytes) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+int quadrantAt(int x, int y, int side) { return (y < side / 2 ? 0 : 2) + (x < side / 2 ? 0 : 1); }
+
+std::vector<uint8_t> quadrantPicture(int side) {
+    std::vector<uint8_t> rgba;
+    for (int y = 0; y < side; ++y) {
+        for (int x = 0; x < side; ++x) {
+            const uint8_t* colour = kQuadrantColours[quadrantAt(x, y, side)];
+            rgba.insert(rgba.end(), colour, colour + 4);
+        }
+    }
+    return rgba;
 }
 
 std::string writeRgbaPng(const std::string& path, int width, int height, const std::vector<uint8_t>& rgba) {

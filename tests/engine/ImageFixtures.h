@@ -15,7 +15,18 @@ std::vector<uint8_t> encodePng(int width, int height, PngColour colour, const st
                                const std::vector<uint8_t>& paletteRgb = {},
                                const std::vector<uint8_t>& paletteAlpha = {});
 
+// A fresh folder named after the running test, so that tests run in parallel processes never share one.
+std::string scratchDirForThisTest();
+
 void writeBytes(const std::string& path, const std::vector<uint8_t>& bytes);
+
+// Colours of the quadrant picture: top-left red, top-right green, bottom-left blue, bottom-right yellow.
+inline constexpr uint8_t kQuadrantColours[4][4] = {
+    {255, 0, 0, 255}, {0, 255, 0, 255}, {0, 0, 255, 255}, {255, 255, 0, 255}};
+// Index into kQuadrantColours of a picture pixel (column x, row y from the top) of a side x side picture.
+int quadrantAt(int x, int y, int side);
+// RGBA pixels of a side x side quadrant picture.
+std::vector<uint8_t> quadrantPicture(int side);
 
 // Writes an RGBA PNG file of the pixels (rows top-down) and returns its path.
 std::string writeRgbaPng(const std::string& path, int width, int height, const std::vector<uint8_t>& rgba);

@@ -1,0 +1,143 @@
+#include "engine/audio/AudioEngine.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/audio/MixerAudioBackend.h"
+#include "engine/audio/SilentAudioBackend.h"
+
+namespace eng {
+
+namespace {
+
+// Shared by every engine and every start, so an id is never seen twice in the process.
+int sNextId = 0;
+
+std::unique_ptr<AudioBackend> openOutput(AudioEngine::Output output) {
+    if (output == AudioEngine::Output::Mixer) return MixerAudioBackend::create();
+    return SilentAudioBackend::create();
+}
+
+}  // namespace
+
+AudioEngine& AudioEngine::shared() {
+    static AudioEngine engine;
+    return engine;
+}
+
+AudioEngine::~AudioEngine() { end(); }
+
+bool AudioEngine::start(Output output) {
+    end();
+    _backend = openOutput(output);
+    return _backend != nullptr;
+}
+
+int AudioEngine::play(const std::string& path, bool loop, float volume) {
+    if (!_backend) return kInvalidId;
+    volume = std::clamp(volume, 0.0f, 1.0f);
+    int id = sNextId;
+    if (!_backend->play(id, path, loop, volume)) return kInvalidId;
+    ++sNextId;
+    Sound& sound = _sounds[id];
+    sound.path = path;
+    sound.loop = loop;
+    sound.volume = volume;
+    return id;
+}
+
+void AudioEngine::setVolume(int id, float volume) {
+    auto found = _sounds.find(id);
+    if (found == _sounds.end()) return;
+    found->second.volume = std::clamp(volume, 0.0f, 1.0f);
+    _backend->setVolume(id, found->second.volume);
+}
+
+float AudioEngine::getVolume(int id) const {
+    const Sound* sound = find(id);
+    return sound ? sound->volume : 0.0f;
+}
+
+void AudioEngine::setLoop(int id, bool loop) {
+    auto found = _sounds.find(id);
+    if (found == _sounds.end()) return;
+    found->second.loop = loop;
+    _backend->setLoop(id, loop);
+}
+
+bool AudioEngine::isLoop(int id) const {
+    const Sound* sound = find(id);
+    return sound && sound->loop;
+}
+
+AudioEngine::State AudioEngine::getState(int id) const {
+    const Sound* sound = find(id);
+    if (!sound) return State::Stopped;
+    return sound->paused ? State::Paused : State::Playing;
+}
+
+void AudioEngine::setFinishCallback(int id, FinishCallback callback) {
+    auto found = _sounds.find(id);
+    if (found != _sounds.end()) found->second.onFinish = std::move(callback);
+}
+
+void AudioEngine::stop(int id) {
+    auto found = _sounds.find(id);
+    if (found == _sounds.end()) return;
+    _backend->stop(id);
+    _sounds.erase(found);
+}
+
+void AudioEngine::stopAll() {
+    for (const auto& entry : _sounds) _backend->stop(entry.first);
+    _sounds.clear();
+}
+
+void AudioEngine::pauseAll() {
+    if (!_backend) return;
+    _backend->pauseAll();
+    for (auto& entry : _sounds) entry.second.paused = true;
+}
+
+void AudioEngine::resumeAll() {
+    if (!_backend) return;
+    _backend->resumeAll();
+    for (auto& entry : _sounds) entry.second.paused = false;
+}
+
+void AudioEngine::uncache(const std::string& path) {
+    if (!_backend) return;
+    for (auto it = _sounds.begin(); it != _sounds.end();) {
+        if (it->second.path == path) {
+            _backend->stop(it->first);
+            it = _sounds.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    _backend->uncache(path);
+}
+
+void AudioEngine::update(float dt) {
+    if (!_backend) return;
+    for (int id : _backend->update(dt)) {
+        auto found = _sounds.find(id);
+        if (found == _sounds.end()) continue;
+        // Forgotten before the call, so the callback may play, stop or end freely.
+        Sound finished = std::move(found->second);
+        _sounds.erase(found);
+        if (finished.onFinish) finished.onFinish(id, finished.path);
+    }
+}
+
+const AudioEngine::Sound* AudioEngine::find(int id) const {
+    auto found = _sounds.find(id);
+    return found == _sounds.end() ? nullptr : &found->second;
+}
+
+void AudioEngine::end() {
+    stopAll();
+    _backend.reset();
+}
+
+}  // namespace eng

@@ -1,0 +1,167 @@
+#include "engine/audio/MixerAudioBackend.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace eng {
+
+namespace {
+
+constexpr int kInitialChannels = 8;
+
+// SDL_mixer's channel hook carries no user data; only one device can be open at a time.
+MixerAudioBackend* sActiveBackend = nullptr;
+
+int toMixerVolume(float volume) {
+    return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+}
+
+}  // namespace
+
+std::unique_ptr<MixerAudioBackend> MixerAudioBackend::create() {
+    auto device = MixerDevice::open("");
+    if (!device) return nullptr;
+    return std::unique_ptr<MixerAudioBackend>(new MixerAudioBackend(std::move(device)));
+}
+
+MixerAudioBackend::MixerAudioBackend(std::unique_ptr<MixerDevice> device) : _device(std::move(device)) {
+    _channels.resize(Mix_AllocateChannels(kInitialChannels));
+    sActiveBackend = this;
+    Mix_ChannelFinished(&MixerAudioBackend::onChannelFinished);
+}
+
+MixerAudioBackend::~MixerAudioBackend() {
+    Mix_ChannelFinished(nullptr);
+    Mix_HaltChannel(-1);
+    for (auto& entry : _chunks) Mix_FreeChunk(entry.second);
+    sActiveBackend = nullptr;
+}
+
+bool MixerAudioBackend::play(int id, const std::string& path, bool loop, float volume) {
+    Mix_Chunk* chunk = chunkFor(path);
+    if (!chunk) return false;
+    int channel = takeFreeChannel(id, loop, chunk);
+    if (channel < 0) return false;
+    Mix_Volume(channel, toMixerVolume(volume));
+    if (Mix_PlayChannel(channel, chunk, 0) < 0) {
+        releaseChannel(channel);
+        return false;
+    }
+    return true;
+}
+
+void MixerAudioBackend::setVolume(int id, float volume) {
+    int channel = channelOf(id);
+    if (channel >= 0) Mix_Volume(channel, toMixerVolume(volume));
+}
+
+void MixerAudioBackend::setLoop(int id, bool loop) {
+    std::lock_guard<std::mutex> lock(_mutex);
+    for (Channel& channel : _channels) {
+        if (channel.id == id) channel.loop = loop;
+    }
+}
+
+void MixerAudioBackend::stop(int id) {
+    int channel = channelOf(id);
+    if (channel < 0) return;
+    // Freed first, so the finish hook that halting runs ignores the channel.
+    releaseChannel(channel);
+    Mix_HaltChannel(channel);
+}
+
+void MixerAudioBackend::pauseAll() {
+    // SDL_mixer marks a paused channel with the tick count, and a count of 0 reads as "not paused".
+    while (SDL_GetTicks() == 0) SDL_Delay(1);
+    Mix_Pause(-1);
+}
+
+void MixerAudioBackend::resumeAll() { Mix_Resume(-1); }
+
+void MixerAudioBackend::uncache(const std::string& path) {
+    auto found = _chunks.find(path);
+    if (found == _chunks.end()) return;
+    Mix_FreeChunk(found->second);
+    _chunks.erase(found);
+}
+
+std::vector<int> MixerAudioBackend::update(float /*dt*/) {
+    std::lock_guard<std::mutex> lock(_mutex);
+    std::vector<int> finished;
+    finished.swap(_finished);
+    for (Channel& channel : _channels) {
+        if (channel.id >= 0 && std::find(finished.begin(), finished.end(), channel.id) != finished.end()) {
+            channel = Channel();
+        }
+    }
+    return finished;
+}
+
+void MixerAudioBackend::onChannelFinished(int channel) {
+    if (sActiveBackend) sActiveBackend->channelFinished(channel);
+}
+
+// Runs on the audio thread (or inside a halt on the main thread): queue the end, or start a loop over.
+void MixerAudioBackend::channelFinished(int channel) {
+    Mix_Chunk* restart = nullptr;
+    {
+        std::lock_guard<std::mutex> lock(_mutex);
+        if (channel < 0 || channel >= static_cast<int>(_channels.size())) return;
+        const Channel& state = _channels[channel];
+        if (state.id < 0) return;
+        if (state.loop) {
+            restart = state.chunk;
+        } else {
+            _finished.push_back(state.id);
+        }
+    }
+    // SDL_mixer lets the hook restart its channel; the mixer goes on filling the same buffer.
+    if (restart) Mix_PlayChannel(channel, restart, 0);
+}
+
+Mix_Chunk* MixerAudioBackend::chunkFor(const std::string& path) {
+    auto found = _chunks.find(path);
+    if (found != _chunks.end()) return found->second;
+    Mix_Chunk* chunk = _device->load(path);
+    if (chunk) _chunks.emplace(path, chunk);
+    return chunk;
+}
+
+// Never steals a busy channel: when all are taken, the mixer gets twice as many.
+int MixerAudioBackend::takeFreeChannel(int id, bool loop, Mix_Chunk* chunk) {
+    int count = 0;
+    {
+        std::lock_guard<std::mutex> lock(_mutex);
+        for (size_t i = 0; i < _channels.size(); ++i) {
+            if (_channels[i].id < 0) {
+                _channels[i] = Channel{id, loop, chunk};
+                return static_cast<int>(i);
+            }
+        }
+        count = static_cast<int>(_channels.size());
+    }
+    int grown = Mix_AllocateChannels(std::max(kInitialChannels, count * 2));
+    if (grown <= count) return -1;
+    std::lock_guard<std::mutex> lock(_mutex);
+    _channels.resize(grown);
+    _channels[count] = Channel{id, loop, chunk};
+    return count;
+}
+
+int MixerAudioBackend::channelOf(int id) {
+    std::lock_guard<std::mutex> lock(_mutex);
+    for (size_t i = 0; i < _channels.size(); ++i) {
+        if (_channels[i].id == id) return static_cast<int>(i);
+    }
+    return -1;
+}
+
+void MixerAudioBackend::releaseChannel(int channel) {
+    std::lock_guard<std::mutex> lock(_mutex);
+    _channels[channel] = Channel();
+}
+
+}  // namespace eng

@@ -1,0 +1,77 @@
+#include "engine/audio/SilentAudioBackend.h"
+
+#include <SDL_mixer.h>
+
+#include <cmath>
+
+namespace eng {
+
+std::unique_ptr<SilentAudioBackend> SilentAudioBackend::create() {
+    auto device = MixerDevice::open("dummy");
+    if (!device) return nullptr;
+    return std::unique_ptr<SilentAudioBackend>(new SilentAudioBackend(std::move(device)));
+}
+
+bool SilentAudioBackend::play(int id, const std::string& path, bool loop, float /*volume*/) {
+    double duration = durationOf(path);
+    if (duration < 0) return false;
+    Voice& voice = _voices[id];
+    voice.duration = duration;
+    voice.loop = loop;
+    return true;
+}
+
+void SilentAudioBackend::setVolume(int /*id*/, float /*volume*/) {}
+
+void SilentAudioBackend::setLoop(int id, bool loop) {
+    auto found = _voices.find(id);
+    if (found != _voices.end()) found->second.loop = loop;
+}
+
+void SilentAudioBackend::stop(int id) { _voices.erase(id); }
+
+void SilentAudioBackend::pauseAll() {
+    for (auto& entry : _voices) entry.second.paused = true;
+}
+
+void SilentAudioBackend::resumeAll() {
+    for (auto& entry : _voices) entry.second.paused = false;
+}
+
+void SilentAudioBackend::uncache(const std::string& path) { _durations.erase(path); }
+
+std::vector<int> SilentAudioBackend::update(float dt) {
+    std::vector<int> finished;
+    for (auto it = _voices.begin(); it != _voices.end();) {
+        Voice& voice = it->second;
+        if (voice.paused) {
+            ++it;
+            continue;
+        }
+        voice.elapsed += dt;
+        if (voice.elapsed < voice.duration) {
+            ++it;
+        } else if (voice.loop) {
+            // A looping sound of no length never ends; fmod by zero would not be a number.
+            if (voice.duration > 0) voice.elapsed = std::fmod(voice.elapsed, voice.duration);
+            ++it;
+        } else {
+            finished.push_back(it->first);
+            it = _voices.erase(it);
+        }
+    }
+    return finished;
+}
+
+double SilentAudioBackend::durationOf(const std::string& path) {
+    auto known = _durations.find(path);
+    if (known != _durations.end()) return known->second;
+    Mix_Chunk* chunk = _device->load(path);
+    if (!chunk) return -1;
+    double duration = _device->durationOf(*chunk);
+    Mix_FreeChunk(chunk);
+    _durations.emplace(path, duration);
+    return duration;
+}
+
+}  // namespace eng

@@ -1,0 +1,42 @@
+#pragma once
+// An output that plays nothing but keeps every sound for the decoded length of its file, on the dt it is given.
+#include <map>
+#include <memory>
+
+#include "engine/audio/AudioBackend.h"
+#include "engine/audio/MixerDevice.h"
+
+namespace eng {
+
+class SilentAudioBackend : public AudioBackend {
+public:
+    // Null when SDL_mixer cannot be opened on its dummy driver, which it decodes with.
+    static std::unique_ptr<SilentAudioBackend> create();
+
+    bool play(int id, const std::string& path, bool loop, float volume) override;
+    void setVolume(int id, float volume) override;
+    void setLoop(int id, bool loop) override;
+    void stop(int id) override;
+    void pauseAll() override;
+    void resumeAll() override;
+    void uncache(const std::string& path) override;
+    std::vector<int> update(float dt) override;
+
+private:
+    struct Voice {
+        double duration = 0;
+        double elapsed = 0;
+        bool loop = false;
+        bool paused = false;
+    };
+
+    explicit SilentAudioBackend(std::unique_ptr<MixerDevice> device) : _device(std::move(device)) {}
+    // Seconds of sound in the file; negative when it cannot be decoded.
+    double durationOf(const std::string& path);
+
+    std::unique_ptr<MixerDevice> _device;
+    std::map<std::string, double> _durations;
+    std::map<int, Voice> _voices;
+};
+
+}  // namespace eng

@@ -1,0 +1,148 @@
+#include "engine/platform/JniHelper.h"
+
+#include <limits>
+#include <mutex>
+
+#include "engine/platform/JniLocalFrame.h"
+#include "engine/platform/Utf16.h"
+
+namespace eng {
+
+namespace {
+
+constexpr jint kJniVersion = JNI_VERSION_1_6;
+
+std::mutex sVmMutex;
+JavaVM* sVm = nullptr;
+thread_local std::string tLastError;
+
+// Detaches, when its thread ends, a thread that getEnv attached.
+struct ThreadAttachment {
+    bool attached = false;
+    ~ThreadAttachment() {
+        if (attached) sVm->DetachCurrentThread();
+    }
+};
+thread_local ThreadAttachment tAttachment;
+
+std::string joinClassPath(const std::vector<std::string>& entries) {
+    std::string joined;
+    for (const std::string& entry : entries) {
+        if (!joined.empty()) joined += ':';
+        joined += entry;
+    }
+    return joined;
+}
+
+std::string exceptionType(JNIEnv* env, jthrowable thrown) {
+    JniLocalFrame frame(env);
+    jclass classOfClass = env->FindClass("java/lang/Class");
+    jmethodID getName = classOfClass ? env->GetMethodID(classOfClass, "getName", "()Ljava/lang/String;") : nullptr;
+    jobject name = getName ? env->CallObjectMethod(env->GetObjectClass(thrown), getName) : nullptr;
+    if (env->ExceptionCheck()) {
+        env->ExceptionClear();
+        return "unknown exception";
+    }
+    return JniHelper::toString(env, static_cast<jstring>(name));
+}
+
+}  // namespace
+
+bool JniHelper::startVm(const std::vector<std::string>& classPath) {
+    std::lock_guard<std::mutex> lock(sVmMutex);
+    if (sVm) return true;
+    jsize running = 0;
+    if (JNI_GetCreatedJavaVMs(&sVm, 1, &running) == JNI_OK && running > 0) return true;
+    sVm = nullptr;
+
+    std::string classPathOption = "-Djava.class.path=" + joinClassPath(classPath);
+    // -Xrs leaves SIGINT, SIGTERM and SIGHUP to the native program.
+    std::string reduceSignals = "-Xrs";
+    JavaVMOption options[] = {{classPathOption.data(), nullptr}, {reduceSignals.data(), nullptr}};
+    JavaVMInitArgs arguments{};
+    arguments.version = kJniVersion;
+    arguments.nOptions = sizeof(options) / sizeof(options[0]);
+    arguments.options = options;
+    arguments.ignoreUnrecognized = JNI_FALSE;
+    JNIEnv* env = nullptr;
+    if (JNI_CreateJavaVM(&sVm, reinterpret_cast<void**>(&env), &arguments) != JNI_OK) {
+        sVm = nullptr;
+        tLastError = "the Java VM could not be created";
+        return false;
+    }
+    return true;
+}
+
+JavaVM* JniHelper::getJavaVM() {
+    std::lock_guard<std::mutex> lock(sVmMutex);
+    return sVm;
+}
+
+JNIEnv* JniHelper::getEnv() {
+    JavaVM* vm = getJavaVM();
+    if (!vm) {
+        tLastError = "no Java VM";
+        return nullptr;
+    }
+    JNIEnv* env = nullptr;
+    jint state = vm->GetEnv(reinterpret_cast<void**>(&env), kJniVersion);
+    if (state == JNI_OK) return env;
+    if (state == JNI_EDETACHED && vm->AttachCurrentThread(reinterpret_cast<void**>(&env), nullptr) == JNI_OK) {
+        tAttachment.attached = true;
+        return env;
+    }
+    tLastError = "this thread could not be attached to the Java VM";
+    return nullptr;
+}
+
+jclass JniHelper::findClass(JNIEnv* env, const char* className) {
+    jclass found = env->FindClass(className);
+    if (!found) clearException(env, std::string("class ") + className);
+    return found;
+}
+
+jmethodID JniHelper::getStaticMethod(JNIEnv* env, jclass javaClass, const char* name, const char* signature) {
+    jmethodID method = env->GetStaticMethodID(javaClass, name, signature);
+    if (!method) clearException(env, std::string("static method ") + name + signature);
+    return method;
+}
+
+bool JniHelper::clearException(JNIEnv* env, const std::string& context) {
+    if (!env->ExceptionCheck()) return false;
+    jthrowable thrown = env->ExceptionOccurred();
+    env->ExceptionClear();
+    tLastError = context + ": " + exceptionType(env, thrown);
+    env->DeleteLocalRef(thrown);
+    return true;
+}
+
+const std::string& JniHelper::lastError() { return tLastError; }
+
+jstring JniHelper::newString(JNIEnv* env, const std::string& text) {
+    std::u16string units = utf16FromUtf8(text);
+    return env->NewString(reinterpret_cast<const jchar*>(units.data()), static_cast<jsize>(units.size()));
+}
+
+std::string JniHelper::toString(JNIEnv* env, jstring text) {
+    if (!text) return std::string();
+    std::u16string units(env->GetStringLength(text), u'\0');
+    env->GetStringRegion(text, 0, static_cast<jsize>(units.size()), reinterpret_cast<jchar*>(units.data()));
+    return utf8FromUtf16(units);
+}
+
+jbyteArray JniHelper::newByteArray(JNIEnv* env, const std::vector<uint8_t>& bytes) {
+    if (bytes.size() > static_cast<size_t>(std::numeric_limits<jsize>::max())) return nullptr;
+    jsize length = static_cast<jsize>(bytes.size());
+    jbyteArray array = env->NewByteArray(length);
+    if (array) env->SetByteArrayRegion(array, 0, length, reinterpret_cast<const jbyte*>(bytes.data()));
+    return array;
+}
+
+std::vector<uint8_t> JniHelper::toBytes(JNIEnv* env, jbyteArray bytes) {
+    if (!bytes) return {};
+    std::vector<uint8_t> copy(env->GetArrayLength(bytes));
+    env->GetByteArrayRegion(bytes, 0, static_cast<jsize>(copy.size()), reinterpret_cast<jbyte*>(copy.data()));
+    return copy;
+}
+
+}  // namespace eng
