@@ -136,6 +136,14 @@ TEST_F(LabelTest, WrapsWordsToTheWidth) {
     EXPECT_GT(ink.height(), single->getContentSize().height * 2);
 }
 
+TEST_F(LabelTest, OpeningSpacesMakeNoEmptyLineBeforeAWideWord) {
+    Label* spaced = Label::createWithTTF("   abcdefghijklmnop", kDejaVu, 20, Size(60, 0));
+    Label* plain = Label::createWithTTF("abcdefghijklmnop", kDejaVu, 20, Size(60, 0));
+    ASSERT_NE(spaced, nullptr);
+    ASSERT_NE(plain, nullptr);
+    EXPECT_EQ(spaced->getLineCount(), plain->getLineCount());
+}
+
 TEST_F(LabelTest, BreaksAWordWiderThanTheLine) {
     Label* label = Label::createWithTTF("abcdefghijklmnopqrstuvwxyz", kDejaVu, 20, Size(60, 0));
     ASSERT_NE(label, nullptr);

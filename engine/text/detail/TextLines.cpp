@@ -53,7 +53,12 @@ public:
             _line = std::move(candidate);
             return;
         }
-        if (!_line.empty()) emit();
+        // Spaces that open a paragraph give way to a word too wide for them.
+        if (withoutTrailingSpaces(_line).empty()) {
+            _line.clear();
+        } else {
+            emit();
+        }
         if (fits(withoutTrailingSpaces(segment))) {
             _line = segment;
         } else {
