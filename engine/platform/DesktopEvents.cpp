@@ -4,6 +4,7 @@
 
 #include "engine/platform/HostInput.h"
 #include "engine/render/Renderer.h"
+#include "engine/text/EditBox.h"
 
 namespace eng {
 
@@ -12,7 +13,10 @@ namespace {
 constexpr int kMouseTouchId = 0;
 }  // namespace
 
-DesktopEvents::DesktopEvents(Renderer& renderer, const Size& frameSize) : _renderer(renderer), _frameSize(frameSize) {}
+DesktopEvents::DesktopEvents(Renderer& renderer, const Size& frameSize) : _renderer(renderer), _frameSize(frameSize) {
+    // Text input runs only while an edit box is being typed in; SDL starts with it on.
+    SDL_StopTextInput();
+}
 
 bool DesktopEvents::pump() {
     SDL_Event event;
@@ -60,9 +64,23 @@ void DesktopEvents::handle(const SDL_Event& event) {
             if (phase == TouchPhase::Ended) _fingerTouchIds.erase(event.tfinger.fingerId);
             break;
         }
+        case SDL_TEXTINPUT:
+            EditBox::handleTextInput(event.text.text);
+            break;
+        case SDL_KEYDOWN:
+            // Editing keys go to the edit box being typed in; only without one is Backspace the back key.
+            if (event.key.keysym.sym == SDLK_BACKSPACE && EditBox::handleKey(EditBox::Key::kBackspace)) {
+                _keyTakenByEditBox = true;
+            } else if ((event.key.keysym.sym == SDLK_RETURN || event.key.keysym.sym == SDLK_KP_ENTER) &&
+                       EditBox::handleKey(EditBox::Key::kReturn)) {
+                _keyTakenByEditBox = true;
+            }
+            break;
         case SDL_KEYUP:
-            if (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_BACKSPACE ||
-                event.key.keysym.sym == SDLK_AC_BACK) {
+            if (_keyTakenByEditBox) {
+                _keyTakenByEditBox = false;
+            } else if (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_BACKSPACE ||
+                       event.key.keysym.sym == SDLK_AC_BACK) {
                 sendBackKey();
             }
             break;

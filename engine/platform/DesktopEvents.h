@@ -1,6 +1,6 @@
 #pragma once
-// Turns the desktop's SDL events into the app's input: mouse and fingers as touches, Escape and Backspace as
-// the back key, minimising and restoring as background and foreground.
+// Turns the desktop's SDL events into the app's input: mouse and fingers as touches, typing for the edit box
+// being typed in, Escape and Backspace as the back key, minimising and restoring as background and foreground.
 #include <cstdint>
 #include <map>
 
@@ -30,6 +30,7 @@ private:
     bool _quit = false;
     bool _inBackground = false;
     bool _mouseDown = false;
+    bool _keyTakenByEditBox = false;
     std::map<int64_t, int> _fingerTouchIds;
 };
 
