@@ -43,7 +43,9 @@ Size Renderer::getTargetSize() const {
     }
     int width = 0;
     int height = 0;
-    SDL_GetRendererOutputSize(_sdl, &width, &height);
+    // A window scaled to a fixed logical size draws in logical pixels.
+    SDL_RenderGetLogicalSize(_sdl, &width, &height);
+    if (width == 0 || height == 0) SDL_GetRendererOutputSize(_sdl, &width, &height);
     return Size(static_cast<float>(width), static_cast<float>(height));
 }
 
