@@ -14,4 +14,15 @@ T* initAndAutorelease(T* object, Args&&... initArguments) {
     return nullptr;
 }
 
+// The same for init steps with their own names: `return autoreleaseIfInitialised(s, s->initWithFile(f));`.
+template <typename T>
+T* autoreleaseIfInitialised(T* object, bool initialised) {
+    if (initialised) {
+        object->autorelease();
+        return object;
+    }
+    delete object;
+    return nullptr;
+}
+
 }  // namespace eng

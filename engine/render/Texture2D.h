@@ -1,0 +1,62 @@
+#pragma once
+// A picture uploaded to the renderer, able to upload itself again after the graphics device is reset.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/base/Ref.h"
+#include "engine/math/Size.h"
+
+struct SDL_Texture;
+
+namespace eng {
+
+class Image;
+class Renderer;
+
+class Texture2D : public Ref {
+public:
+    // The picture of a file found through FileUtils, decoded again from it after a reset; null on failure.
+    static Texture2D* createWithImageFile(const std::string& fileName);
+    // The image's pixels, of which the texture keeps a copy for a reset; null on failure.
+    static Texture2D* createWithImage(const Image* image);
+    // A transparent RGBA8888 texture to draw into; a reset clears it.
+    static Texture2D* createRenderTarget(int width, int height);
+    ~Texture2D() override;
+
+    int getWidth() const { return _width; }
+    int getHeight() const { return _height; }
+    Size getContentSize() const { return Size(static_cast<float>(_width), static_cast<float>(_height)); }
+    bool hasAlpha() const { return _hasAlpha; }
+    bool isRenderTarget() const { return _renderTarget; }
+    // The file the texture was made from; empty for other sources.
+    const std::string& getFilePath() const { return _filePath; }
+    // The renderer the texture lives on; null once that renderer is gone.
+    Renderer* getRenderer() const { return _renderer; }
+    // The SDL side; null once the renderer is gone or an upload failed.
+    SDL_Texture* getSdlTexture() const { return _texture; }
+
+private:
+    friend class Renderer;
+    Texture2D();
+    bool initWithImageFile(const std::string& fileName);
+    bool initWithImage(const Image* image);
+    bool initRenderTarget(int width, int height);
+    // Builds the SDL side again from the texture's source.
+    bool reload();
+    void upload(const uint8_t* pixels, int width, int height, bool hasAlpha);
+    void createTarget();
+    void destroySdlTexture();
+    void detachFromRenderer();
+
+    Renderer* _renderer;
+    SDL_Texture* _texture = nullptr;
+    int _width = 0;
+    int _height = 0;
+    bool _hasAlpha = false;
+    bool _renderTarget = false;
+    std::string _filePath;
+    std::vector<uint8_t> _keptPixels;
+};
+
+}  // namespace eng

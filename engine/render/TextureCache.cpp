@@ -1,0 +1,61 @@
+#include "engine/render/TextureCache.h"
+
+#include "engine/resources/FileUtils.h"
+
+namespace eng {
+
+TextureCache* TextureCache::getInstance() {
+    static TextureCache instance;
+    return &instance;
+}
+
+Texture2D* TextureCache::addImage(const std::string& fileName) {
+    std::string path = FileUtils::getInstance()->fullPathForFilename(fileName);
+    if (path.empty()) return nullptr;
+    auto found = _textures.find(path);
+    if (found != _textures.end()) return found->second.get();
+    Texture2D* texture = Texture2D::createWithImageFile(path);
+    if (texture) _textures[path] = texture;
+    return texture;
+}
+
+Texture2D* TextureCache::addImage(const Image* image, const std::string& key) {
+    auto found = _textures.find(key);
+    if (found != _textures.end()) return found->second.get();
+    Texture2D* texture = Texture2D::createWithImage(image);
+    if (texture) _textures[key] = texture;
+    return texture;
+}
+
+Texture2D* TextureCache::getTextureForKey(const std::string& key) const {
+    auto found = find(key);
+    return found != _textures.end() ? found->second.get() : nullptr;
+}
+
+void TextureCache::removeTexture(Texture2D* texture) {
+    for (auto it = _textures.begin(); it != _textures.end();) {
+        it = it->second.get() == texture ? _textures.erase(it) : std::next(it);
+    }
+}
+
+void TextureCache::removeTextureForKey(const std::string& key) {
+    auto found = find(key);
+    if (found != _textures.end()) _textures.erase(found);
+}
+
+void TextureCache::removeUnusedTextures() {
+    for (auto it = _textures.begin(); it != _textures.end();) {
+        it = it->second->getReferenceCount() == 1 ? _textures.erase(it) : std::next(it);
+    }
+}
+
+void TextureCache::removeAllTextures() { _textures.clear(); }
+
+std::map<std::string, RefPtr<Texture2D>>::const_iterator TextureCache::find(const std::string& key) const {
+    auto found = _textures.find(key);
+    if (found != _textures.end()) return found;
+    std::string path = FileUtils::getInstance()->fullPathForFilename(key);
+    return path.empty() ? _textures.end() : _textures.find(path);
+}
+
+}  // namespace eng

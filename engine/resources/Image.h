@@ -1,0 +1,43 @@
+#pragma once
+// A decoded picture in memory: rows top-down, RGB (3 bytes a pixel) or RGBA (4 bytes) with straight alpha.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/base/Ref.h"
+
+namespace eng {
+
+class Image : public Ref {
+public:
+    Image() = default;
+
+    // Decodes a PNG or JPEG file found through FileUtils; false leaves the image empty.
+    bool initWithImageFile(const std::string& fileName);
+    // Decodes PNG or JPEG bytes; palette and grey pictures are expanded to RGB or RGBA.
+    bool initWithImageData(const uint8_t* data, size_t length);
+    // Copies raw pixels (rows top-down, 3 or 4 bytes a pixel); false when the length is too short.
+    bool initWithRawData(const uint8_t* data, size_t length, int width, int height, bool hasAlpha);
+
+    // Writes a PNG (".png") or JPEG (".jpg", ".jpeg", no alpha) chosen by the extension.
+    bool saveToFile(const std::string& path) const;
+
+    // Null when the image holds no picture.
+    uint8_t* getData() { return _data.empty() ? nullptr : _data.data(); }
+    const uint8_t* getData() const { return _data.empty() ? nullptr : _data.data(); }
+    size_t getDataLen() const { return _data.size(); }
+    int getWidth() const { return _width; }
+    int getHeight() const { return _height; }
+    bool hasAlpha() const { return _hasAlpha; }
+    int getBytesPerPixel() const { return _hasAlpha ? 4 : 3; }
+    bool isEmpty() const { return _data.empty(); }
+
+private:
+    std::vector<uint8_t> _data;
+    int _width = 0;
+    int _height = 0;
+    bool _hasAlpha = false;
+};
+
+}  // namespace eng

@@ -1,0 +1,18 @@
+#pragma once
+// Reads single entries of zip archives, from a file or from bytes in memory.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace eng {
+
+class ZipReader {
+public:
+    // The entry's bytes from the archive at the resolved file name; empty when the file, archive or entry is missing.
+    static std::vector<uint8_t> readEntryFromFile(const std::string& archiveFile, const std::string& entryName);
+    // The same from an archive held in memory (the bytes are not copied or kept).
+    static std::vector<uint8_t> readEntryFromMemory(const uint8_t* archive, size_t size, const std::string& entryName);
+};
+
+}  // namespace eng
