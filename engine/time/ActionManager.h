@@ -15,7 +15,8 @@ public:
     ActionManager(const ActionManager&) = delete;
     ActionManager& operator=(const ActionManager&) = delete;
 
-    // Starts the action on the target (retaining both while it runs).
+    // Starts the action on the target (retaining both while it runs). `paused` applies to a target
+    // without actions; one that has actions keeps its state. An action that is running already is ignored.
     void addAction(Action* action, Node* target, bool paused);
     void removeAllActionsFromTarget(Node* target);
     void removeAction(Action* action);
@@ -26,7 +27,9 @@ public:
     size_t getNumberOfRunningActionsInTarget(const Node* target) const;
     void pauseTarget(Node* target);
     void resumeTarget(Node* target);
-    // Steps every running action by dt seconds and drops the finished ones.
+    // Steps every running action by dt seconds and drops the finished ones. Actions may stop
+    // themselves, others, or remove their nodes while they step; actions added meanwhile start
+    // stepping with the next frame. A node left without actions is handed to the autorelease pool.
     void update(float dt);
 
 private:

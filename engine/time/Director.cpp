@@ -1,8 +1,11 @@
 #include "engine/time/Director.h"
 
+#include "engine/base/AutoreleasePool.h"
 #include "engine/input/EventDispatcher.h"
+#include "engine/scene/Scene.h"
 #include "engine/time/ActionManager.h"
 #include "engine/time/Scheduler.h"
+#include "engine/time/transitions/TransitionScene.h"
 
 namespace eng {
 
@@ -17,5 +20,64 @@ Director::Director()
       _eventDispatcher(std::make_unique<EventDispatcher>()) {}
 
 Director::~Director() = default;
+
+void Director::runWithScene(Scene* scene) {
+    if (_endRequested) purge();
+    _ended = false;
+    replaceScene(scene);
+}
+
+void Director::replaceScene(Scene* scene) {
+    if (scene != nullptr) _nextScene = scene;
+}
+
+void Director::mainLoop(float dt) {
+    if (_endRequested) {
+        purge();
+    } else if (_animating && !_ended) {
+        _scheduler->update(dt);
+        _actionManager->update(dt);
+        if (_nextScene) switchToNextScene();
+        drawScene();
+        ++_totalFrames;
+    }
+    AutoreleasePool::shared().drain();
+}
+
+void Director::drawScene() {
+    if (_renderer == nullptr || !_runningScene) return;
+    // TODO(renderer): begin the frame before the visit and present it after, once the Renderer lands.
+    _runningScene->visit(*_renderer, AffineTransform::identity());
+}
+
+// A transition takes over the scene it leaves, and its incoming scene entered when the transition
+// started; so the leaving scene only exits here when no transition took it over, and the incoming one
+// only enters when it is not running yet.
+void Director::switchToNextScene() {
+    RefPtr<Scene> leaving = _runningScene;
+    _runningScene = _nextScene;
+    _nextScene.reset();
+    auto* transition = dynamic_cast<TransitionScene*>(_runningScene.get());
+    bool takenOver = transition != nullptr && transition->getOutScene() == leaving.get();
+    if (leaving && !takenOver) {
+        leaving->onExitTransitionDidStart();
+        leaving->onExit();
+        leaving->cleanup();
+    }
+    if (!_runningScene->isRunning()) _runningScene->onEnter();
+    _runningScene->onEnterTransitionDidFinish();
+}
+
+void Director::purge() {
+    _endRequested = false;
+    _ended = true;
+    _nextScene.reset();
+    if (!_runningScene) return;
+    RefPtr<Scene> leaving = _runningScene;
+    _runningScene.reset();
+    leaving->onExitTransitionDidStart();
+    leaving->onExit();
+    leaving->cleanup();
+}
 
 }  // namespace eng

@@ -1,7 +1,9 @@
 #pragma once
 // Runs the frame loop: owns the scheduler, action manager and event dispatcher and shows one scene at a time.
+#include <cstdint>
 #include <memory>
 
+#include "engine/base/RefPtr.h"
 #include "engine/math/Size.h"
 
 namespace eng {
@@ -14,6 +16,8 @@ class Scheduler;
 
 class Director {
 public:
+    static constexpr float kDefaultAnimationInterval = 1.0f / 60;
+
     static Director* getInstance();
 
     Scheduler* getScheduler() const { return _scheduler.get(); }
@@ -27,18 +31,51 @@ public:
     void setWinSize(const Size& size) { _winSize = size; }
     const Size& getWinSize() const { return _winSize; }
 
-    Scene* getRunningScene() const { return _runningScene; }
+    // Shows the first scene; after end() it starts the director afresh. Takes effect in the next frame.
+    void runWithScene(Scene* scene);
+    // Shows the scene instead of the running one (a transition scene plays first). Takes effect at the
+    // safe point of the next frame: the old scene exits and is cleaned up, the new one enters.
+    void replaceScene(Scene* scene);
+    Scene* getRunningScene() const { return _runningScene.get(); }
+
+    // One frame of dt seconds: timers, actions, the pending scene switch, drawing, then the
+    // autorelease pool is drained. While animation is stopped only the pool is drained.
+    void mainLoop(float dt);
+    // Draws the running scene with the renderer.
+    void drawScene();
+    // Frames stop while the app is in the background and start again when it comes back.
+    void startAnimation() { _animating = true; }
+    void stopAnimation() { _animating = false; }
+    bool isAnimating() const { return _animating; }
+    // The time between frames the host should keep.
+    void setAnimationInterval(float seconds) { _animationInterval = seconds; }
+    float getAnimationInterval() const { return _animationInterval; }
+    // Frames run so far.
+    uint64_t getTotalFrames() const { return _totalFrames; }
+
+    // Asks the director to stop: at the next frame the running scene exits and is released, and isEnded()
+    // turns true so that the host leaves its loop.
+    void end() { _endRequested = true; }
+    bool isEnded() const { return _ended; }
 
 private:
     Director();
     ~Director();
+    void switchToNextScene();
+    void purge();
 
     std::unique_ptr<Scheduler> _scheduler;
     std::unique_ptr<ActionManager> _actionManager;
     std::unique_ptr<EventDispatcher> _eventDispatcher;
     Renderer* _renderer = nullptr;
     Size _winSize{1280, 800};
-    Scene* _runningScene = nullptr;
+    RefPtr<Scene> _runningScene;
+    RefPtr<Scene> _nextScene;
+    bool _animating = true;
+    float _animationInterval = kDefaultAnimationInterval;
+    uint64_t _totalFrames = 0;
+    bool _endRequested = false;
+    bool _ended = false;
 };
 
 }  // namespace eng

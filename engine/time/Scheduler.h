@@ -20,12 +20,15 @@ public:
     Scheduler& operator=(const Scheduler&) = delete;
 
     // Calls back every `interval` seconds (0: every frame) after `delay`, 1 + `repeat` times in all
-    // (kRepeatForever: until unscheduled). Scheduling an existing key of the target replaces its timing.
+    // (kRepeatForever: until unscheduled). Scheduling an existing key of the target replaces it.
+    // The first call comes after `delay`, or after one interval when there is no delay; a timer
+    // passes its interval as dt (the frame time when the interval is 0). `paused` applies to a
+    // target the scheduler does not know yet; a known target keeps its state.
     void schedule(Callback callback, Ref* target, float interval, unsigned repeat, float delay, bool paused,
                   const std::string& key);
     void unschedule(const std::string& key, Ref* target);
     bool isScheduled(const std::string& key, const Ref* target) const;
-    // Calls back every frame; lower priorities run first.
+    // Calls back every frame with the frame time; lower priorities run first, all before the timers.
     void scheduleUpdate(Ref* target, int priority, bool paused, Callback callback);
     void unscheduleUpdate(Ref* target);
     // Ends every timer and the update of the target.
@@ -33,7 +36,8 @@ public:
     void pauseTarget(Ref* target);
     void resumeTarget(Ref* target);
     bool isTargetPaused(const Ref* target) const;
-    // Advances every timer by dt seconds. Callbacks may schedule and unschedule freely.
+    // Advances every timer by dt seconds. Callbacks may schedule, unschedule and delete targets freely;
+    // what they schedule starts with the next frame.
     void update(float dt);
 
 private:

@@ -1,0 +1,9 @@
+#include "engine/time/actions/DelayTime.h"
+
+namespace eng {
+
+DelayTime* DelayTime::create(float duration) { return autoreleased(new DelayTime(duration)); }
+DelayTime* DelayTime::clone() const { return create(_duration); }
+DelayTime* DelayTime::reverse() const { return create(_duration); }
+
+}  // namespace eng
