@@ -1,0 +1,121 @@
+#pragma once
+// Reading and painting the pixels of a page buffer of 3 or 4 bytes per pixel, colours packed as
+// 0x00BBGGRR.
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <type_traits>
+
+namespace tarvo_detail {
+
+inline uint32_t packRgb(int r, int g, int b) {
+    return (static_cast<uint32_t>(r) & 0xFF) | (static_cast<uint32_t>(g) & 0xFF) << 8 |
+           (static_cast<uint32_t>(b) & 0xFF) << 16;
+}
+
+// Near-black: every channel at most 10.
+inline bool isOutlineRgb(uint32_t rgb) {
+    return (rgb & 0xFF) <= 10 && (rgb >> 8 & 0xFF) <= 10 && (rgb >> 16) <= 10;
+}
+
+// Byte is const for a buffer that is only read; kBpp is 3 or 4, fixed so that the walks' inner loops
+// need no branch on the layout.
+template <class Byte, int kBpp>
+class BucketPaintPixels {
+public:
+    BucketPaintPixels(Byte* data, int width) : _data(data), _width(width) {}
+
+    uint32_t rgb(int x, int y) const {
+        const Byte* p = at(x, y);
+        if constexpr (kBpp == 4) {
+            uint32_t word;
+            std::memcpy(&word, p, 4);
+            return littleEndian(word) & 0xFFFFFF;
+        }
+        return packRgb(p[0], p[1], p[2]);
+    }
+
+    // A dots pixel counts when it is fully opaque; pictures without alpha are opaque everywhere.
+    bool isOpaque(int x, int y) const {
+        if constexpr (kBpp == 4) {
+            return at(x, y)[3] == 255;
+        }
+        return true;
+    }
+
+    // The first column from x0 to x1 of row y whose pixel is opaque, or x1 + 1.
+    int firstOpaque(int y, int x0, int x1) const {
+        if constexpr (kBpp == 3) {
+            return x0;
+        }
+        // Dots pictures are mostly transparent: rule out whole blocks with a loop that vectorises.
+        constexpr int kBlock = 32;
+        int x = x0;
+        while (x + kBlock - 1 <= x1 && !anyOpaque(y, x, kBlock)) {
+            x += kBlock;
+        }
+        while (x <= x1 && !isOpaque(x, y)) {
+            ++x;
+        }
+        return x;
+    }
+
+    // Writes r, g, b into columns x0 to x1 of row y; alpha stays as it is.
+    void paintRun(int y, int x0, int x1, uint32_t rgb) const {
+        Byte* p = _data + offset(x0, y);
+        for (int x = x0; x <= x1; ++x, p += kBpp) {
+            if constexpr (kBpp == 4) {
+                uint32_t word;
+                std::memcpy(&word, p, 4);
+                word = littleEndian((littleEndian(word) & 0xFF000000) | rgb);
+                std::memcpy(p, &word, 4);
+            } else {
+                p[0] = static_cast<unsigned char>(rgb);
+                p[1] = static_cast<unsigned char>(rgb >> 8);
+                p[2] = static_cast<unsigned char>(rgb >> 16);
+            }
+        }
+    }
+
+    Byte* at(int x, int y) const { return _data + offset(x, y); }
+
+private:
+    bool anyOpaque(int y, int x0, int count) const {
+        const Byte* p = at(x0, y);
+        bool any = false;
+        for (int i = 0; i < count; ++i, p += 4) {
+            uint32_t word;
+            std::memcpy(&word, p, 4);
+            any |= littleEndian(word) >= 0xFF000000u;
+        }
+        return any;
+    }
+
+    size_t offset(int x, int y) const { return (static_cast<size_t>(y) * _width + x) * kBpp; }
+
+    static uint32_t littleEndian(uint32_t word) {
+#if __BYTE_ORDER__ == __ORDER_BIG_ENDIAN__
+        return __builtin_bswap32(word);
+#else
+        return word;
+#endif
+    }
+
+    Byte* _data;
+    int _width;
+};
+
+}  // namespace tarvo_detail
+
+namespace tarvo_detail {
+
+// Calls f with std::integral_constant<int, 3> or <int, 4> for a bpp of 3 or 4.
+template <class F>
+decltype(auto) withBpp(int bpp, F&& f) {
+    if (bpp == 4) {
+        return f(std::integral_constant<int, 4>{});
+    }
+    return f(std::integral_constant<int, 3>{});
+}
+
+}  // namespace tarvo_detail
