@@ -2,9 +2,9 @@
 // What a script can do to a running host, windowed or headless.
 #include <string>
 
-namespace desktop {
+#include "engine/platform/HostInput.h"
 
-enum class TouchPhase { Down, Move, Up };
+namespace desktop {
 
 class HostControls {
 public:
@@ -13,7 +13,7 @@ public:
     // Runs frames for the given time (simulated when headless, real when windowed).
     virtual void advance(double seconds) = 0;
     // A finger at window pixels from the top-left.
-    virtual void touch(TouchPhase phase, int touchId, float x, float y) = 0;
+    virtual void touch(eng::TouchPhase phase, int touchId, float x, float y) = 0;
     virtual void keyBack() = 0;
     virtual void enterBackground() = 0;
     virtual void enterForeground() = 0;

@@ -1,6 +1,61 @@
 #include <cstdio>
+#include <fstream>
+#include <sstream>
 
-int main() {
-    std::puts("pebbleton");
+#include "desktop/CommandLine.h"
+#include "desktop/Host.h"
+#include "desktop/Script.h"
+#include "desktop/ScriptRunner.h"
+
+namespace {
+
+bool readScript(const std::string& path, desktop::Script* script) {
+    std::ifstream in(path);
+    if (!in) {
+        std::fprintf(stderr, "pebbleton: cannot read the script %s\n", path.c_str());
+        return false;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    *script = desktop::parseScript(text.str());
+    if (!script->error.empty()) {
+        std::fprintf(stderr, "pebbleton: %s: %s\n", path.c_str(), script->error.c_str());
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    desktop::ParseResult parsed = desktop::parseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+    if (parsed.helpRequested || !parsed.error.empty()) {
+        if (!parsed.error.empty()) std::fprintf(stderr, "pebbleton: %s\n", parsed.error.c_str());
+        std::fputs(desktop::usageText().c_str(), parsed.error.empty() ? stdout : stderr);
+        return parsed.error.empty() ? 0 : 2;
+    }
+    const desktop::Options& options = parsed.options;
+    if (options.headless && options.scriptFile.empty()) {
+        std::fprintf(stderr, "pebbleton: --headless runs a --script; there is no window to play in\n");
+        return 2;
+    }
+    desktop::Script script;
+    if (!options.scriptFile.empty() && !readScript(options.scriptFile, &script)) return 2;
+
+    std::string error;
+    std::unique_ptr<desktop::Host> host = desktop::Host::create(options, &error);
+    if (!host) {
+        std::fprintf(stderr, "pebbleton: %s\n", error.c_str());
+        return 1;
+    }
+    if (options.scriptFile.empty()) {
+        host->runInteractive();
+        return 0;
+    }
+    desktop::ScriptOutcome outcome = desktop::runScript(script, *host);
+    if (!outcome.ok) {
+        std::fprintf(stderr, "pebbleton: %s: %s\n", options.scriptFile.c_str(), outcome.error.c_str());
+        return 1;
+    }
     return 0;
 }

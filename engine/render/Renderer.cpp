@@ -17,6 +17,8 @@ struct Renderer::TargetLevel {
 
 namespace {
 
+constexpr float kMaxTileSpan = 256;
+
 float clampUnit(float value) { return std::min(1.0f, std::max(0.0f, value)); }
 
 SDL_Color sdlColor(const Color4B& color) { return SDL_Color{color.r, color.g, color.b, color.a}; }
@@ -41,7 +43,9 @@ Size Renderer::getTargetSize() const {
     }
     int width = 0;
     int height = 0;
-    SDL_GetRendererOutputSize(_sdl, &width, &height);
+    // A window scaled to a fixed logical size draws in logical pixels.
+    SDL_RenderGetLogicalSize(_sdl, &width, &height);
+    if (width == 0 || height == 0) SDL_GetRendererOutputSize(_sdl, &width, &height);
     return Size(static_cast<float>(width), static_cast<float>(height));
 }
 
@@ -85,19 +89,38 @@ void Renderer::appendQuad(SDL_Texture* texture, const Rect& area, const AffineTr
         flush();
         _batchTexture = texture;
     }
+    // SDL 2.26's software renderer draws upright quads as copies, but its triangle filler overflows (and
+    // reads outside the texture) on large triangles, so turned, skewed or mirrored quads go as a grid of tiles.
+    int columns = 1;
+    int rows = 1;
+    bool upright = world.b == 0 && world.c == 0 && world.a > 0 && world.d > 0;
+    if (!upright) {
+        Rect box = world.apply(area);
+        columns = std::max(1, static_cast<int>(std::ceil(box.size.width / kMaxTileSpan)));
+        rows = std::max(1, static_cast<int>(std::ceil(box.size.height / kMaxTileSpan)));
+    }
     float height = targetHeight();
     SDL_Color vertexColor = sdlColor(color);
     int first = static_cast<int>(_vertices.size());
-    // Corners bottom-left, bottom-right, top-left, top-right; SDL's y runs down from the target's top.
-    const float xs[2] = {area.getMinX(), area.getMaxX()};
-    const float ys[2] = {area.getMinY(), area.getMaxY()};
-    for (int row = 0; row < 2; ++row) {
-        for (int column = 0; column < 2; ++column) {
-            Vec2 p = world.apply(Vec2(xs[column], ys[row]));
-            _vertices.push_back(SDL_Vertex{SDL_FPoint{p.x, height - p.y}, vertexColor, SDL_FPoint{u[column], v[row]}});
+    // Rows of vertices from the bottom edge up; SDL's y runs down from the target's top.
+    for (int row = 0; row <= rows; ++row) {
+        float fy = static_cast<float>(row) / rows;
+        for (int column = 0; column <= columns; ++column) {
+            float fx = static_cast<float>(column) / columns;
+            Vec2 p = world.apply(Vec2(area.getMinX() + fx * area.size.width, area.getMinY() + fy * area.size.height));
+            SDL_FPoint uv{u[0] + (u[1] - u[0]) * fx, v[0] + (v[1] - v[0]) * fy};
+            _vertices.push_back(SDL_Vertex{SDL_FPoint{p.x, height - p.y}, vertexColor, uv});
         }
     }
-    for (int corner : {0, 1, 2, 2, 1, 3}) _indices.push_back(first + corner);
+    for (int row = 0; row < rows; ++row) {
+        for (int column = 0; column < columns; ++column) {
+            int bottomLeft = first + row * (columns + 1) + column;
+            int topLeft = bottomLeft + columns + 1;
+            for (int corner : {bottomLeft, bottomLeft + 1, topLeft, topLeft, bottomLeft + 1, topLeft + 1}) {
+                _indices.push_back(corner);
+            }
+        }
+    }
 }
 
 void Renderer::flush() {

@@ -1,5 +1,5 @@
 #pragma once
-// A picture uploaded to the renderer, able to upload itself again after the graphics device is reset.
+// A picture uploaded to the director's renderer, able to upload itself again after the graphics device is reset.
 #include <cstdint>
 #include <string>
 #include <vector>

@@ -1,7 +1,10 @@
 #include "engine/time/Director.h"
 
+#include "engine/audio/AudioEngine.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/input/EventDispatcher.h"
+#include "engine/network/HttpClient.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/time/ActionManager.h"
 #include "engine/time/Scheduler.h"
@@ -35,6 +38,8 @@ void Director::mainLoop(float dt) {
     if (_endRequested) {
         purge();
     } else if (_animating && !_ended) {
+        HttpClient::shared().poll();
+        AudioEngine::shared().update(dt);
         _scheduler->update(dt);
         _actionManager->update(dt);
         if (_nextScene) switchToNextScene();
@@ -45,9 +50,10 @@ void Director::mainLoop(float dt) {
 }
 
 void Director::drawScene() {
-    if (_renderer == nullptr || !_runningScene) return;
-    // TODO(renderer): begin the frame before the visit and present it after, once the Renderer lands.
-    _runningScene->visit(*_renderer, AffineTransform::identity());
+    if (_renderer == nullptr) return;
+    _renderer->beginFrame(Color4B(0, 0, 0, 255));
+    if (_runningScene) _runningScene->visit(*_renderer, AffineTransform::identity());
+    _renderer->flush();
 }
 
 // A transition takes over the scene it leaves, and its incoming scene entered when the transition

@@ -38,10 +38,11 @@ public:
     void replaceScene(Scene* scene);
     Scene* getRunningScene() const { return _runningScene.get(); }
 
-    // One frame of dt seconds: timers, actions, the pending scene switch, drawing, then the
-    // autorelease pool is drained. While animation is stopped only the pool is drained.
+    // One frame of dt seconds: finished downloads and sounds report back, then timers, actions, the pending
+    // scene switch and drawing; the autorelease pool is drained last. While animation is stopped only the pool
+    // is drained.
     void mainLoop(float dt);
-    // Draws the running scene with the renderer.
+    // Draws the running scene with the renderer on a cleared frame; the host presents it.
     void drawScene();
     // Frames stop while the app is in the background and start again when it comes back.
     void startAnimation() { _animating = true; }

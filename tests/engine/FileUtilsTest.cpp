@@ -6,14 +6,14 @@
 #include <filesystem>
 #include <string>
 
-#include "tests/harness/TestPaths.h"
+#include "tests/engine/ImageFixtures.h"
 
 namespace {
 
 class FileUtilsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        _root = testing_support::scratchDir("FileUtils");
+        _root = testing_support::scratchDirForThisTest();
         _saved = files()->getSearchPaths();
     }
     void TearDown() override {

@@ -1,7 +1,12 @@
 #include "tests/engine/ImageFixtures.h"
 
+#include <gtest/gtest.h>
+
+#include <algorithm>
 #include <array>
 #include <fstream>
+
+#include "tests/harness/TestPaths.h"
 
 namespace testing_support {
 
@@ -92,6 +97,13 @@ std::vector<uint8_t> encodePng(int width, int height, PngColour colour, const st
     putChunk(png, "IDAT", zlibStored(filtered));
     putChunk(png, "IEND", {});
     return png;
+}
+
+std::string scratchDirForThisTest() {
+    const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    std::string name = std::string(test->test_suite_name()) + "." + test->name();
+    std::replace(name.begin(), name.end(), '/', '_');
+    return scratchDir(name);
 }
 
 void writeBytes(const std::string& path, const std::vector<uint8_t>& bytes) {

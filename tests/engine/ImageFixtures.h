@@ -15,6 +15,9 @@ std::vector<uint8_t> encodePng(int width, int height, PngColour colour, const st
                                const std::vector<uint8_t>& paletteRgb = {},
                                const std::vector<uint8_t>& paletteAlpha = {});
 
+// A fresh folder named after the running test, so that tests run in parallel processes never share one.
+std::string scratchDirForThisTest();
+
 void writeBytes(const std::string& path, const std::vector<uint8_t>& bytes);
 
 // Colours of the quadrant picture: top-left red, top-right green, bottom-left blue, bottom-right yellow.

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "tests/engine/ImageFixtures.h"
-#include "tests/harness/TestPaths.h"
 
 namespace {
 
@@ -65,7 +64,7 @@ TEST(ImageTest, KeepsRowsTopDown) {
 }
 
 TEST(ImageTest, DecodesJpegAsRgb) {
-    std::string path = testing_support::scratchDir("ImageJpeg") + "/orange.jpg";
+    std::string path = testing_support::scratchDirForThisTest() + "/orange.jpg";
     std::vector<uint8_t> orange;
     for (int i = 0; i < 16 * 16; ++i) orange.insert(orange.end(), {240, 140, 20});
     eng::Image source;
@@ -96,7 +95,7 @@ TEST_P(ImageSaveTest, PngRoundTripsExactly) {
     for (int i = 0; i < 3 * 2 * bytesPerPixel; ++i) pixels.push_back(static_cast<uint8_t>(i * 11));
     eng::Image image;
     ASSERT_TRUE(image.initWithRawData(pixels.data(), pixels.size(), 3, 2, c.hasAlpha));
-    std::string path = testing_support::scratchDir("ImageSave") + "/" + c.fileName;
+    std::string path = testing_support::scratchDirForThisTest() + "/" + c.fileName;
     ASSERT_TRUE(image.saveToFile(path));
 
     eng::Image reread;
@@ -116,7 +115,7 @@ TEST(ImageTest, SavingAsJpegDropsAlphaAndKeepsColours) {
     for (int i = 0; i < 8 * 8; ++i) pixels.insert(pixels.end(), {30, 90, 200, 100});
     eng::Image image;
     ASSERT_TRUE(image.initWithRawData(pixels.data(), pixels.size(), 8, 8, true));
-    std::string path = testing_support::scratchDir("ImageSaveJpeg") + "/blue.jpeg";
+    std::string path = testing_support::scratchDirForThisTest() + "/blue.jpeg";
     ASSERT_TRUE(image.saveToFile(path));
 
     eng::Image reread;
@@ -126,7 +125,7 @@ TEST(ImageTest, SavingAsJpegDropsAlphaAndKeepsColours) {
 }
 
 TEST(ImageTest, RefusesToSaveUnknownFormatsOrNothing) {
-    std::string folder = testing_support::scratchDir("ImageSaveRefused");
+    std::string folder = testing_support::scratchDirForThisTest();
     std::vector<uint8_t> pixels(4 * 4 * 3, 128);
     eng::Image image;
     ASSERT_TRUE(image.initWithRawData(pixels.data(), pixels.size(), 4, 4, false));
@@ -137,7 +136,7 @@ TEST(ImageTest, RefusesToSaveUnknownFormatsOrNothing) {
 }
 
 TEST(ImageTest, BadInputLeavesAnEmptyImage) {
-    std::string folder = testing_support::scratchDir("ImageBadInput");
+    std::string folder = testing_support::scratchDirForThisTest();
     std::vector<uint8_t> png = encodePng(2, 2, PngColour::kRgb, std::vector<uint8_t>(12, 7));
     std::vector<uint8_t> truncated(png.begin(), png.begin() + static_cast<long>(png.size() / 2));
     std::vector<uint8_t> corrupt = png;

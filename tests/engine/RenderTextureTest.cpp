@@ -6,7 +6,6 @@
 #include "engine/resources/Image.h"
 #include "tests/engine/ImageFixtures.h"
 #include "tests/harness/HeadlessCanvas.h"
-#include "tests/harness/TestPaths.h"
 
 namespace {
 
@@ -145,7 +144,7 @@ TEST_F(RenderTextureTest, SavesByExtension) {
     eng::RenderTexture* target = eng::RenderTexture::create(6, 4);
     target->beginWithClear(eng::Color4B(250, 120, 10, 255));
     target->end();
-    std::string folder = testing_support::scratchDir("RenderTextureSave");
+    std::string folder = testing_support::scratchDirForThisTest();
     ASSERT_TRUE(target->saveToFile(folder + "/shot.png"));
     ASSERT_TRUE(target->saveToFile(folder + "/shot.jpg"));
     EXPECT_FALSE(target->saveToFile(folder + "/shot.gif"));

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "engine/base/AutoreleasePool.h"
 #include "engine/render/LayerColor.h"
 #include "engine/render/RenderTexture.h"
@@ -11,7 +13,6 @@
 #include "engine/resources/Image.h"
 #include "tests/engine/ImageFixtures.h"
 #include "tests/harness/HeadlessCanvas.h"
-#include "tests/harness/TestPaths.h"
 
 namespace {
 
@@ -124,7 +125,7 @@ TEST_F(RendererTest, RenderTargetsAreNotClippedByTheWindowClip) {
 }
 
 TEST_F(RendererTest, DeviceResetUploadsTexturesAgain) {
-    std::string folder = testing_support::scratchDir("RendererReset");
+    std::string folder = testing_support::scratchDirForThisTest();
     testing_support::writeRgbaPng(folder + "/quadrants.png", 20, 20, testing_support::quadrantPicture(20));
     eng::FileUtils::getInstance()->setSearchPaths({folder});
     eng::Node* root = eng::Node::create();
@@ -172,6 +173,29 @@ TEST(RendererLifetimeTest, NoTexturesWithoutARenderer) {
     ASSERT_TRUE(image.initWithRawData(pixels.data(), pixels.size(), 4, 4, true));
     EXPECT_EQ(eng::Texture2D::createWithImage(&image), nullptr);
     EXPECT_EQ(eng::RenderTexture::create(4, 4), nullptr);
+}
+
+// SDL's software triangle filler overflowed on window-sized turned or mirrored quads (and crashed on
+// full-HD ones); such quads are drawn as tiles.
+TEST(RendererLargeQuadTest, WindowSizedTurnedAndMirroredPicturesDraw) {
+    HeadlessCanvas canvas(1920, 1080);
+    std::vector<uint8_t> pixels(1920 * 1080 * 4, 255);
+    for (size_t i = 0; i < pixels.size(); i += 4) pixels[i] = 40;
+    eng::Image image;
+    ASSERT_TRUE(image.initWithRawData(pixels.data(), pixels.size(), 1920, 1080, true));
+    eng::Texture2D* texture = eng::Texture2D::createWithImage(&image);
+    for (auto [scaleX, scaleY, rotation] : {std::tuple{1.0f, -1.0f, 0.0f}, std::tuple{-1.0f, 1.0f, 0.0f},
+                                            std::tuple{1.0f, 1.0f, 90.0f}, std::tuple{1.0f, -1.0f, 0.5f},
+                                            std::tuple{2.5f, -2.0f, 33.0f}}) {
+        SCOPED_TRACE(::testing::Message() << scaleX << " " << scaleY << " " << rotation);
+        eng::Sprite* sprite = eng::Sprite::createWithTexture(texture);
+        sprite->setPosition(960, 540);
+        sprite->setScale(scaleX, scaleY);
+        sprite->setRotation(rotation);
+        canvas.draw(sprite, kBlack);
+        EXPECT_EQ(canvas.pixelAt(960, 540), eng::Color4B(40, 255, 255, 255));
+        EXPECT_EQ(canvas.pixelAt(700, 300), eng::Color4B(40, 255, 255, 255));
+    }
 }
 
 TEST_F(RendererTest, LayerColorFillsTheWindowOrItsSize) {

@@ -11,7 +11,6 @@
 #include "engine/resources/Image.h"
 #include "tests/engine/ImageFixtures.h"
 #include "tests/harness/HeadlessCanvas.h"
-#include "tests/harness/TestPaths.h"
 
 namespace {
 
@@ -34,7 +33,7 @@ eng::Texture2D* solidTexture(const eng::Color4B& colour, int side = 8) {
 class SpriteTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string folder = testing_support::scratchDir("Sprite");
+        std::string folder = testing_support::scratchDirForThisTest();
         testing_support::writeRgbaPng(folder + "/quadrants.png", kSide, kSide, testing_support::quadrantPicture(kSide));
         eng::FileUtils::getInstance()->setSearchPaths({folder});
     }
@@ -240,6 +239,30 @@ TEST_F(SpriteTest, CascadedOpacityAndColourReachChildren) {
     EXPECT_NEAR(got.r, 128, 2);
     EXPECT_EQ(got.g, 0);
     EXPECT_NEAR(got.b, 128, 2);
+}
+
+}  // namespace
+
+namespace {
+
+// SDL's software renderer draws axis-aligned quads as copies; mirrored ones that reach the window's
+// edges must still land right (and must not crash it).
+TEST(SpriteMirrorTest, WindowSizedMirroredPicturesDrawRight) {
+    for (auto [scaleX, scaleY] : {std::pair{1.0f, -1.0f}, std::pair{-1.0f, 1.0f}, std::pair{-1.0f, -1.0f}}) {
+        SCOPED_TRACE(::testing::Message() << scaleX << "," << scaleY);
+        testing_support::HeadlessCanvas canvas(64, 48);
+        std::vector<uint8_t> pixels = testing_support::quadrantPicture(64);
+        pixels.resize(64 * 48 * 4);  // the top 48 rows: red and green on top, blue and yellow below
+        eng::Image image;
+        ASSERT_TRUE(image.initWithRawData(pixels.data(), pixels.size(), 64, 48, true));
+        eng::Sprite* sprite = eng::Sprite::createWithTexture(eng::Texture2D::createWithImage(&image));
+        sprite->setPosition(32, 24);
+        sprite->setScale(scaleX, scaleY);
+        canvas.draw(sprite, eng::Color4B(0, 0, 0, 255));
+        int topLeft = (scaleY < 0 ? 2 : 0) + (scaleX < 0 ? 1 : 0);
+        EXPECT_EQ(canvas.pixelAt(0, 0), colourOf(testing_support::kQuadrantColours[topLeft]));
+        EXPECT_EQ(canvas.pixelAt(63, 47), colourOf(testing_support::kQuadrantColours[3 - topLeft]));
+    }
 }
 
 }  // namespace

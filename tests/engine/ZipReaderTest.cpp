@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/resources/FileUtils.h"
-#include "tests/harness/TestPaths.h"
+#include "tests/engine/ImageFixtures.h"
 
 namespace {
 
@@ -27,7 +27,7 @@ std::string asText(const std::vector<uint8_t>& bytes) { return std::string(bytes
 class ZipReaderTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        _folder = testing_support::scratchDir("ZipReader");
+        _folder = testing_support::scratchDirForThisTest();
         for (int i = 0; i < 50000; ++i) _large += "row " + std::to_string(i) + "\n";
         _archive = writeArchive(_folder + "/document.ods",
                                 {{"content.xml", "<office:document-content/>"},

@@ -4,10 +4,8 @@
 
 #include "engine/math/Color4B.h"
 
-struct SDL_Renderer;
-struct SDL_Surface;
-
 namespace eng {
+class Display;
 class Node;
 class Renderer;
 }  // namespace eng
@@ -23,7 +21,8 @@ public:
     HeadlessCanvas(const HeadlessCanvas&) = delete;
     HeadlessCanvas& operator=(const HeadlessCanvas&) = delete;
 
-    eng::Renderer& renderer() { return *_renderer; }
+    eng::Renderer& renderer();
+    eng::Display& display() { return *_display; }
     int width() const { return _width; }
     int height() const { return _height; }
 
@@ -35,9 +34,7 @@ public:
 private:
     int _width;
     int _height;
-    SDL_Surface* _surface;
-    SDL_Renderer* _sdlRenderer;
-    std::unique_ptr<eng::Renderer> _renderer;
+    std::unique_ptr<eng::Display> _display;
 };
 
 }  // namespace testing_support

@@ -10,15 +10,9 @@
 #include "tools/assetgen/Palette.h"
 #include "tools/assetgen/TextAssets.h"
 #include "tools/assetgen/pictures/PictureCatalogue.h"
-
-#if __has_include("tools/assetgen/sounds/SoundGenerator.h")
-#include "tools/assetgen/sounds/SoundGenerator.h"
-#define ASSETGEN_HAS_SOUNDS 1
-#endif
-#if __has_include("tools/assetgen/sounds/FontCopier.h")
 #include "tools/assetgen/sounds/FontCopier.h"
-#define ASSETGEN_HAS_FONTS 1
-#endif
+#include "tools/assetgen/sounds/SoundGenerator.h"
+
 
 namespace {
 
@@ -66,12 +60,8 @@ int main(int argc, char** argv) {
     if (!pictures.errors.empty()) return 1;
     std::printf("assetgen: pictures %d made, %d up to date\n", pictures.made, pictures.skipped);
 
-#ifdef ASSETGEN_HAS_SOUNDS
     if (!assetgen::generateSounds(options.root, options.out, error)) return fail(error);
-#endif
-#ifdef ASSETGEN_HAS_FONTS
     if (!assetgen::copyFonts(options.out, error)) return fail(error);
-#endif
     int copied = 0;
     if (!assetgen::copyTextAssets(options.root / "assets", options.out, copied, error)) return fail(error);
     std::printf("assetgen: text assets %d copied\n", copied);

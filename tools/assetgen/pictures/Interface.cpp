@@ -5,12 +5,13 @@
 
 #include "tools/assetgen/ScreenShape.h"
 #include "tools/assetgen/Svg.h"
+#include "tools/assetgen/pictures/Art.h"
+#include "tools/assetgen/pictures/Pen.h"
 
 namespace assetgen {
 
 namespace {
 
-constexpr const char* kInk = "#4a2e1a";  // the warm dark brown of every outline
 constexpr double kPi = 3.14159265358979;
 
 struct Language {
@@ -37,84 +38,6 @@ const std::vector<Language>& languages() {
         {"ja", "Noto Sans CJK JP", "たのしいサバンナ", "きおく", "ぬりえ", "シール", "おんがく"},
     };
     return all;
-}
-
-class Art {
-public:
-    explicit Art(const Palette& palette) : _palette(palette) {}
-    std::string c(const std::string& name) const { return _palette.hex(name); }
-
-    // A rounded, outlined tile with a soft highlight: the base of every button and panel.
-    std::string tile(double x, double y, double w, double h, double r, const std::string& fill) const {
-        const double line = std::max(3.0, std::min(w, h) * 0.045);
-        return "<rect x=\"" + num(x + line / 2) + "\" y=\"" + num(y + line / 2) + "\" width=\"" + num(w - line) +
-               "\" height=\"" + num(h - line) + "\" rx=\"" + num(r) + "\" fill=\"" + fill + "\" stroke=\"" + kInk +
-               "\" stroke-width=\"" + num(line) + "\"/>\n<rect x=\"" + num(x + w * 0.12) + "\" y=\"" +
-               num(y + h * 0.08) + "\" width=\"" + num(w * 0.76) + "\" height=\"" + num(h * 0.22) + "\" rx=\"" +
-               num(std::min(r, h * 0.11)) + "\" fill=\"#fff\" fill-opacity=\"0.35\"/>\n";
-    }
-    std::string disc(double cx, double cy, double r, const std::string& fill) const {
-        const double line = std::max(3.0, r * 0.09);
-        return "<circle cx=\"" + num(cx) + "\" cy=\"" + num(cy) + "\" r=\"" + num(r - line / 2) + "\" fill=\"" +
-               fill + "\" stroke=\"" + kInk + "\" stroke-width=\"" + num(line) + "\"/>\n<ellipse cx=\"" + num(cx) +
-               "\" cy=\"" + num(cy - r * 0.45) + "\" rx=\"" + num(r * 0.55) + "\" ry=\"" + num(r * 0.22) +
-               "\" fill=\"#fff\" fill-opacity=\"0.35\"/>\n";
-    }
-
-private:
-    const Palette& _palette;
-};
-
-std::string white(const std::string& d, double width) {
-    return "<path d=\"" + d + "\" fill=\"none\" stroke=\"#fff\" stroke-width=\"" + num(width) +
-           "\" stroke-linecap=\"round\" stroke-linejoin=\"round\"/>\n";
-}
-std::string whiteFill(const std::string& d) {
-    return "<path d=\"" + d + "\" fill=\"#fff\" stroke=\"" + std::string(kInk) +
-           "\" stroke-width=\"6\" stroke-linejoin=\"round\"/>\n";
-}
-
-// Icons drawn on a 256 x 256 round button.
-std::string icon(const std::string& name) {
-    if (name == "play") return whiteFill("M100,70 L190,128 L100,186 Z");
-    if (name == "back") return white("M150,70 L90,128 L150,186", 30);
-    if (name == "ok") return white("M70,132 L112,174 L190,86", 30);
-    if (name == "cancel") return white("M80,80 L176,176 M176,80 L80,176", 30);
-    if (name == "home") return whiteFill("M128,62 L200,124 L180,124 L180,194 L76,194 L76,124 L56,124 Z");
-    if (name == "gear") {
-        std::string d;
-        for (int i = 0; i < 8; ++i) {
-            const double a = kPi * i / 4;
-            d += "M" + num(128 + std::cos(a) * 62) + "," + num(128 + std::sin(a) * 62) + " L" +
-                 num(128 + std::cos(a) * 88) + "," + num(128 + std::sin(a) * 88) + " ";
-        }
-        return white(d, 30) + "<circle cx=\"128\" cy=\"128\" r=\"52\" fill=\"#fff\"/>\n" +
-               "<circle cx=\"128\" cy=\"128\" r=\"20\" fill=\"" + std::string(kInk) + "\"/>\n";
-    }
-    if (name == "save") return white("M128,60 L128,150 M88,112 L128,152 L168,112 M70,190 L186,190", 26);
-    if (name == "erase")
-        return whiteFill("M70,160 L140,80 L196,130 L130,200 L92,200 Z") + white("M100,126 L156,176", 10);
-    if (name == "guided")
-        return "<circle cx=\"90\" cy=\"100\" r=\"22\" fill=\"#fff\"/><circle cx=\"166\" cy=\"100\" r=\"22\" "
-               "fill=\"#fff\"/><circle cx=\"128\" cy=\"166\" r=\"22\" fill=\"#fff\"/>\n";
-    if (name == "print")
-        return whiteFill("M84,60 L172,60 L172,110 L84,110 Z") + whiteFill("M56,110 L200,110 L200,176 L56,176 Z") +
-               whiteFill("M84,150 L172,150 L172,204 L84,204 Z");
-    if (name == "redo") return white("M188,128 A60,60 0 1 1 160,76", 26) + whiteFill("M150,44 L196,70 L150,104 Z");
-    if (name == "star") {
-        std::string d = "M";
-        for (int i = 0; i < 10; ++i) {
-            const double a = -kPi / 2 + kPi * i / 5;
-            const double r = i % 2 == 0 ? 84 : 36;
-            d += num(128 + std::cos(a) * r) + "," + num(128 + std::sin(a) * r) + " ";
-        }
-        return whiteFill(d + "Z");
-    }
-    return "";
-}
-
-std::string roundButton(const Art& art, const std::string& fill, const std::string& iconName) {
-    return svgDocument(256, 256, art.disc(128, 128, 126, fill) + icon(iconName));
 }
 
 std::string savannaBackground(const Art& art, double w, double h, bool withSun) {

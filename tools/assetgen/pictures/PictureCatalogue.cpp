@@ -1,14 +1,20 @@
 #include "tools/assetgen/pictures/PictureCatalogue.h"
 
 #include "tools/assetgen/pictures/ColouringPages.h"
+#include "tools/assetgen/pictures/InfoAndPopups.h"
 #include "tools/assetgen/pictures/Interface.h"
+#include "tools/assetgen/pictures/Memory.h"
+#include "tools/assetgen/pictures/Music.h"
 #include "tools/assetgen/pictures/Stickers.h"
+#include "tools/assetgen/pictures/Store.h"
 
 namespace assetgen {
 
 std::vector<PictureJob> pictureJobs(const std::filesystem::path& artDir, const Palette& palette) {
     std::vector<PictureJob> jobs;
-    for (auto family : {colouringPageJobs(palette), interfaceJobs(palette), stickerJobs(artDir / "stickers.txt", palette)}) jobs.insert(jobs.end(), family.begin(), family.end());
+    for (auto family : {colouringPageJobs(palette), interfaceJobs(palette), memoryJobs(palette), musicJobs(palette),
+                        stickerJobs(artDir / "stickers.txt", palette), infoAndPopupJobs(palette),
+                        storeJobs(artDir / "store_pictures.txt", palette)}) jobs.insert(jobs.end(), family.begin(), family.end());
     return jobs;
 }
 

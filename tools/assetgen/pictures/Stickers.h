@@ -1,5 +1,5 @@
 #pragma once
-// Sticker landscapes, foregrounds, pieces and silhouettes, as listed in art/stickers.txt.
+// Sticker landscapes, foregrounds, pieces, silhouettes, level buttons, bubble and tray, as art/stickers.txt lists.
 #include <filesystem>
 #include <vector>
 
@@ -8,7 +8,7 @@
 
 namespace assetgen {
 
-// Plain first drawings: a savannah landscape per level and a round badge per piece.
+// Jobs for every Stickers picture; palette must outlive the jobs.
 std::vector<PictureJob> stickerJobs(const std::filesystem::path& levelsFile, const Palette& palette);
 
 }  // namespace assetgen

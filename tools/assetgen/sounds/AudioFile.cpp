@@ -21,13 +21,15 @@ std::vector<short> toPcm16(const dsp::Samples& samples) {
 }
 
 void putLittle(std::string& out, std::uint32_t value, int bytes) {
-    for (int i = 0; i < bytes; ++i) out.push_back(static_cast<char>((value >> (8 * i)) & 0xff));
+    for (int i = 0; i < bytes; ++i)
+        out.push_back(static_cast<char>((value >> (8 * i)) & 0xff));
 }
 
 bool writeBytes(const std::filesystem::path& path, const char* data, std::size_t size, std::string& error) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out.write(data, static_cast<std::streamsize>(size));
-    if (out) return true;
+    if (out)
+        return true;
     error = path.string() + ": cannot write";
     return false;
 }
@@ -50,7 +52,8 @@ bool writeWav(const std::filesystem::path& path, const dsp::Samples& samples, st
     putLittle(file, 16, 2);
     file += "data";
     putLittle(file, dataBytes, 4);
-    for (short s : pcm) putLittle(file, static_cast<std::uint16_t>(s), 2);
+    for (short s : pcm)
+        putLittle(file, static_cast<std::uint16_t>(s), 2);
     return writeBytes(path, file.data(), file.size(), error);
 }
 
@@ -74,8 +77,8 @@ bool writeMp3(const std::filesystem::path& path, const dsp::Samples& samples, in
     }
     std::vector<short> pcm = toPcm16(samples);
     std::vector<unsigned char> mp3(pcm.size() * 5 / 4 + 7200 + 16384);
-    int size = lame_encode_buffer(lame.get(), pcm.data(), pcm.data(), static_cast<int>(pcm.size()), mp3.data(),
-                                  static_cast<int>(mp3.size()));
+    int size = lame_encode_buffer(lame.get(), pcm.data(), pcm.data(), static_cast<int>(pcm.size()),
+                                  mp3.data(), static_cast<int>(mp3.size()));
     if (size < 0) {
         error = path.filename().string() + ": mp3 encoding failed";
         return false;

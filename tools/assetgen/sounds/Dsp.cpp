@@ -61,7 +61,8 @@ float Biquad::process(float x) {
 }
 
 void Biquad::run(Samples& samples) {
-    for (float& s : samples) s = process(s);
+    for (float& s : samples)
+        s = process(s);
 }
 
 void Biquad::retune(const Biquad& shape) {
@@ -73,31 +74,68 @@ void Biquad::retune(const Biquad& shape) {
 }
 
 double attackDecay(double t, double attack, double tau) {
-    if (t < 0) return 0;
-    if (t < attack) return t / attack;
+    if (t < 0)
+        return 0;
+    if (t < attack)
+        return t / attack;
     return std::exp(-(t - attack) / tau);
 }
 
 void mixInto(Samples& dst, const Samples& src, std::size_t offset, float gain) {
-    if (dst.size() < offset + src.size()) dst.resize(offset + src.size(), 0.0f);
-    for (std::size_t i = 0; i < src.size(); ++i) dst[offset + i] += gain * src[i];
+    if (dst.size() < offset + src.size())
+        dst.resize(offset + src.size(), 0.0f);
+    for (std::size_t i = 0; i < src.size(); ++i)
+        dst[offset + i] += gain * src[i];
 }
 
 void mixCircular(Samples& dst, const Samples& src, std::size_t offset, float gain) {
-    if (dst.empty()) return;
-    for (std::size_t i = 0; i < src.size(); ++i) dst[(offset + i) % dst.size()] += gain * src[i];
+    if (dst.empty())
+        return;
+    for (std::size_t i = 0; i < src.size(); ++i)
+        dst[(offset + i) % dst.size()] += gain * src[i];
 }
 
 void fadeEdges(Samples& samples, double inSeconds, double outSeconds) {
     const std::size_t n = samples.size();
     const std::size_t in = std::min(n, frames(inSeconds)), out = std::min(n, frames(outSeconds));
-    for (std::size_t i = 0; i < in; ++i) samples[i] *= static_cast<float>(i) / in;
-    for (std::size_t i = 0; i < out; ++i) samples[n - 1 - i] *= static_cast<float>(i) / out;
+    for (std::size_t i = 0; i < in; ++i)
+        samples[i] *= static_cast<float>(i) / in;
+    for (std::size_t i = 0; i < out; ++i)
+        samples[n - 1 - i] *= static_cast<float>(i) / out;
+}
+
+void addRoom(Samples& samples, double wet) {
+    const double combMs[] = {29.7, 37.1, 41.1, 43.7};
+    const double allPassMs[] = {5.0, 1.7};
+    Samples room(samples.size(), 0.0f);
+    for (double ms : combMs) {
+        std::vector<float> line(frames(ms / 1000.0), 0.0f);
+        float damped = 0;
+        for (std::size_t i = 0; i < samples.size(); ++i) {
+            float& slot = line[i % line.size()];
+            const float out = slot;
+            damped = 0.6f * out + 0.4f * damped;
+            slot = samples[i] + 0.78f * damped;
+            room[i] += out * 0.25f;
+        }
+    }
+    for (double ms : allPassMs) {
+        std::vector<float> line(frames(ms / 1000.0), 0.0f);
+        for (std::size_t i = 0; i < room.size(); ++i) {
+            float& slot = line[i % line.size()];
+            const float delayed = slot, in = room[i];
+            slot = in + 0.7f * delayed;
+            room[i] = delayed - 0.7f * slot;
+        }
+    }
+    for (std::size_t i = 0; i < samples.size(); ++i)
+        samples[i] += static_cast<float>(wet) * room[i];
 }
 
 float peak(const Samples& samples) {
     float top = 0;
-    for (float s : samples) top = std::max(top, std::fabs(s));
+    for (float s : samples)
+        top = std::max(top, std::fabs(s));
     return top;
 }
 
@@ -106,7 +144,8 @@ double activeRms(const Samples& samples) {
     double sum = 0;
     std::size_t count = 0;
     for (float s : samples) {
-        if (std::fabs(s) < floor) continue;
+        if (std::fabs(s) < floor)
+            continue;
         sum += double(s) * s;
         ++count;
     }
@@ -115,13 +154,15 @@ double activeRms(const Samples& samples) {
 
 void level(Samples& samples, double targetRms, double peakLimit) {
     const double rms = activeRms(samples);
-    if (rms <= 0) return;
+    if (rms <= 0)
+        return;
     const double gain = targetRms / rms;
     // Below the knee the signal is untouched; above it peaks bend smoothly towards the limit.
     const double knee = peakLimit * 0.7;
     for (float& s : samples) {
         const double x = s * gain, a = std::fabs(x);
-        const double y = a <= knee ? a : knee + (peakLimit - knee) * std::tanh((a - knee) / (peakLimit - knee));
+        const double y =
+            a <= knee ? a : knee + (peakLimit - knee) * std::tanh((a - knee) / (peakLimit - knee));
         s = static_cast<float>(x < 0 ? -y : y);
     }
 }

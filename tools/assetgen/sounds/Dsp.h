@@ -57,6 +57,8 @@ void mixInto(Samples& dst, const Samples& src, std::size_t offset, float gain);
 void mixCircular(Samples& dst, const Samples& src, std::size_t offset, float gain);
 // Linear fades over the first and the last seconds of the buffer.
 void fadeEdges(Samples& samples, double inSeconds, double outSeconds);
+// Adds a small, soft room (four damped combs and two all-passes) with the given wet level.
+void addRoom(Samples& samples, double wet);
 // Largest absolute sample.
 float peak(const Samples& samples);
 // Root mean square over the loud part (frames within 30 dB of the peak), so short tails do not count.

@@ -22,10 +22,13 @@ const std::vector<FontSource>& fontSources() {
          "/usr/share/common-licenses/Apache-2.0"},
         {"Trebuchet MS Bold.ttf", "/usr/share/fonts/truetype/open-sans/OpenSans-Bold.ttf", "fonts-open-sans",
          "/usr/share/common-licenses/Apache-2.0"},
-        {"LuckiestGuy.ttf", "/usr/share/fonts/opentype/league-spartan/LeagueSpartan-Black.otf", "fonts-league-spartan", nullptr},
-        {"Montserrat-Bold.ttf", "/usr/share/fonts/truetype/quicksand/Quicksand-Bold.ttf", "fonts-quicksand", nullptr},
+        {"LuckiestGuy.ttf", "/usr/share/fonts/opentype/league-spartan/LeagueSpartan-Black.otf",
+         "fonts-league-spartan", nullptr},
+        {"Montserrat-Bold.ttf", "/usr/share/fonts/truetype/quicksand/Quicksand-Bold.ttf", "fonts-quicksand",
+         nullptr},
         {"Chunq.ttf", "/usr/share/fonts/truetype/comfortaa/Comfortaa-Bold.ttf", "fonts-comfortaa", nullptr},
-        {"orvanic-2.ttf", "/usr/share/fonts/opentype/comic-neue/ComicNeue-Bold.otf", "fonts-comic-neue", nullptr},
+        {"orvanic-2.ttf", "/usr/share/fonts/opentype/comic-neue/ComicNeue-Bold.otf", "fonts-comic-neue",
+         nullptr},
     };
     return fonts;
 }
@@ -44,10 +47,12 @@ bool readFile(const std::filesystem::path& path, std::string& content, std::stri
 bool writeIfChanged(const std::filesystem::path& path, const std::string& content, std::string& error) {
     std::string current;
     std::string ignored;
-    if (std::filesystem::exists(path) && readFile(path, current, ignored) && current == content) return true;
+    if (std::filesystem::exists(path) && readFile(path, current, ignored) && current == content)
+        return true;
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out << content;
-    if (out) return true;
+    if (out)
+        return true;
     error = path.string() + ": cannot write";
     return false;
 }
@@ -61,14 +66,21 @@ std::string licenceName(const std::string& appName) {
 bool copyFonts(const std::filesystem::path& outDir, std::string& error) {
     for (const FontSource& font : fontSources()) {
         std::string data, licence, fullText;
-        if (!readFile(font.file, data, error)) return false;
-        if (!readFile(std::filesystem::path("/usr/share/doc") / font.package / "copyright", licence, error)) return false;
-        if (font.licenceText && !readFile(font.licenceText, fullText, error)) return false;
-        std::string notice = std::string(font.appName) + " is " + std::filesystem::path(font.file).filename().string() +
-                             " from the Debian package " + font.package + ", under the licence below.\n\n" + licence;
-        if (!fullText.empty()) notice += "\n\n" + fullText;
-        if (!writeIfChanged(outDir / font.appName, data, error)) return false;
-        if (!writeIfChanged(outDir / licenceName(font.appName), notice, error)) return false;
+        if (!readFile(font.file, data, error))
+            return false;
+        if (!readFile(std::filesystem::path("/usr/share/doc") / font.package / "copyright", licence, error))
+            return false;
+        if (font.licenceText && !readFile(font.licenceText, fullText, error))
+            return false;
+        std::string notice =
+            std::string(font.appName) + " is " + std::filesystem::path(font.file).filename().string() +
+            " from the Debian package " + font.package + ", under the licence below.\n\n" + licence;
+        if (!fullText.empty())
+            notice += "\n\n" + fullText;
+        if (!writeIfChanged(outDir / font.appName, data, error))
+            return false;
+        if (!writeIfChanged(outDir / licenceName(font.appName), notice, error))
+            return false;
     }
     return true;
 }

@@ -48,7 +48,8 @@ Samples chimes() {
     Samples out;
     double at = 0;
     for (int note : notes) {
-        dsp::mixInto(out, voices::bell(midiToHz(note), 1.6), dsp::frames(at), static_cast<float>(0.5 + 0.5 * timing.uniform()));
+        dsp::mixInto(out, voices::bell(midiToHz(note), 1.6), dsp::frames(at),
+                     static_cast<float>(0.5 + 0.5 * timing.uniform()));
         at += 0.06 + 0.09 * timing.uniform();
     }
     return out;
@@ -62,9 +63,11 @@ Samples applause() {
         // Claps crowd in quickly and thin out towards the end.
         const double t = length * std::pow(random.uniform(), 1.6);
         const double hz = 900 + 1400 * random.uniform();
-        const Samples one = voices::noiseBurst(100 + clap, 0.05, 0.001, 0.009, dsp::Biquad::bandPass(hz, 1.1));
+        const Samples one =
+            voices::noiseBurst(100 + clap, 0.05, 0.001, 0.009, dsp::Biquad::bandPass(hz, 1.1));
         const double density = t < 0.15 ? t / 0.15 : 1.0;
-        dsp::mixCircular(out, one, dsp::frames(t), static_cast<float>(density * (0.3 + 0.7 * random.uniform())));
+        dsp::mixCircular(out, one, dsp::frames(t),
+                         static_cast<float>(density * (0.3 + 0.7 * random.uniform())));
     }
     dsp::fadeEdges(out, 0.05, 0.9);
     return out;
@@ -91,7 +94,8 @@ Samples shuffle() {
     Samples out;
     double at = 0;
     for (int i = 0; i < 16; ++i) {
-        dsp::mixInto(out, cardFlick(60 + i, 0.8 + 0.4 * random.uniform()), dsp::frames(at), static_cast<float>(0.6 + 0.4 * random.uniform()));
+        dsp::mixInto(out, cardFlick(60 + i, 0.8 + 0.4 * random.uniform()), dsp::frames(at),
+                     static_cast<float>(0.6 + 0.4 * random.uniform()));
         at += 0.045 + 0.04 * random.uniform();
     }
     return out;
@@ -103,7 +107,8 @@ Samples peel() {
     dsp::Noise grain(72);
     double hold = 1;
     for (std::size_t i = 0; i < out.size(); ++i) {
-        if (i % 220 == 0) hold = 0.5 + grain.uniform();
+        if (i % 220 == 0)
+            hold = 0.5 + grain.uniform();
         out[i] *= static_cast<float>(hold);
     }
     return out;
@@ -133,7 +138,8 @@ Samples drop() {
 
 Samples bubblePop() {
     Samples out = voices::glide(280, 1150, 0.04, 0.14, 0.002, 0.035);
-    dsp::mixInto(out, voices::noiseBurst(81, 0.01, 0.0003, 0.0015, dsp::Biquad::highPass(2500, 0.7)), dsp::frames(0.035), 0.4f);
+    dsp::mixInto(out, voices::noiseBurst(81, 0.01, 0.0003, 0.0015, dsp::Biquad::highPass(2500, 0.7)),
+                 dsp::frames(0.035), 0.4f);
     return out;
 }
 

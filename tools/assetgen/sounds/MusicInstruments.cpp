@@ -11,6 +11,13 @@ using dsp::Samples;
 
 constexpr int kBarNotes[] = {72, 74, 76, 77, 79, 81, 83};  // C5 D5 E5 F5 G5 A5 B5
 
+Samples barInRoom(double hz) {
+    Samples bar = voices::xylophone(hz, 1.4);
+    dsp::addRoom(bar, 0.12);
+    dsp::fadeEdges(bar, 0.0, 0.05);
+    return bar;
+}
+
 Samples softDrum() {
     return voices::drum(150, 85, 0.7, 0.18, 0.12, 1200, 201);
 }
@@ -25,7 +32,8 @@ Samples shaker() {
     Samples out;
     const double hits[] = {0.0, 0.13};
     for (int i = 0; i < 2; ++i) {
-        const Samples beads = voices::noiseBurst(203 + i, 0.2, 0.025, 0.035, dsp::Biquad::highPass(5000, 0.8));
+        const Samples beads =
+            voices::noiseBurst(203 + i, 0.2, 0.025, 0.035, dsp::Biquad::bandPass(3800, 0.9));
         dsp::mixInto(out, beads, dsp::frames(hits[i]), i == 0 ? 1.0f : 0.75f);
     }
     return out;
@@ -36,7 +44,7 @@ Samples shaker() {
 void addMusicInstruments(std::vector<SoundRecipe>& recipes) {
     for (int i = 0; i < 7; ++i) {
         const double hz = dsp::midiToHz(kBarNotes[i]);
-        recipes.push_back({"bar_" + std::to_string(i + 1) + ".wav", [hz] { return voices::xylophone(hz, 1.4); }, 0.17,
+        recipes.push_back({"bar_" + std::to_string(i + 1) + ".wav", [hz] { return barInRoom(hz); }, 0.17,
                            SoundRecipe::Format::Wav});
     }
     recipes.push_back({"percussion_1.wav", softDrum, 0.2, SoundRecipe::Format::Wav});

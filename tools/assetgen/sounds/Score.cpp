@@ -3,7 +3,9 @@
 namespace assetgen {
 
 Score::Score(double beatsPerMinute, double lengthInBeats, bool loop)
-    : _secondsPerBeat(60.0 / beatsPerMinute), _loop(loop), _mix(dsp::frames(lengthInBeats * _secondsPerBeat), 0.0f) {}
+    : _secondsPerBeat(60.0 / beatsPerMinute),
+      _loop(loop),
+      _mix(dsp::frames(lengthInBeats * _secondsPerBeat), 0.0f) {}
 
 double Score::secondsAt(double beat) const {
     return beat * _secondsPerBeat;

@@ -6,7 +6,8 @@ namespace assetgen {
 
 class Score {
 public:
-    // A piece of the given length in beats; with loop, tails that ring past the end come back in at the start.
+    // A piece of the given length in beats; with loop, tails that ring past the end come back in at the
+    // start.
     Score(double beatsPerMinute, double lengthInBeats, bool loop);
     // Time in seconds of a beat position.
     double secondsAt(double beat) const;

@@ -25,12 +25,15 @@ std::string readFile(const std::filesystem::path& path) {
 std::string synthesisSource(const std::filesystem::path& repoRoot) {
     std::set<std::filesystem::path> files;
     std::error_code ignored;
-    for (const auto& entry : std::filesystem::directory_iterator(repoRoot / "tools/assetgen/sounds", ignored)) {
+    for (const auto& entry :
+         std::filesystem::directory_iterator(repoRoot / "tools/assetgen/sounds", ignored)) {
         const std::string extension = entry.path().extension().string();
-        if (extension == ".cpp" || extension == ".h") files.insert(entry.path());
+        if (extension == ".cpp" || extension == ".h")
+            files.insert(entry.path());
     }
     std::string text;
-    for (const auto& file : files) text += readFile(file);
+    for (const auto& file : files)
+        text += readFile(file);
     return text;
 }
 
@@ -40,24 +43,28 @@ bool isPlainFileName(const std::string& name) {
 }
 
 // Sound names of the sticker pieces, in document order, each once.
-bool stickerSoundNames(const std::filesystem::path& repoRoot, std::vector<std::string>& names, std::string& error) {
+bool stickerSoundNames(const std::filesystem::path& repoRoot, std::vector<std::string>& names,
+                       std::string& error) {
     const std::string document = readFile(repoRoot / "assets/imageData.xml");
     const std::regex attribute("soundname=\"([^\"]*)\"");
     std::set<std::string> seen;
-    for (auto match = std::sregex_iterator(document.begin(), document.end(), attribute); match != std::sregex_iterator(); ++match) {
+    for (auto match = std::sregex_iterator(document.begin(), document.end(), attribute);
+         match != std::sregex_iterator(); ++match) {
         const std::string name = (*match)[1];
         if (!isPlainFileName(name)) {
             error = "imageData.xml: sticker sound \"" + name + "\" is not a plain file name";
             return false;
         }
-        if (seen.insert(name).second) names.push_back(name);
+        if (seen.insert(name).second)
+            names.push_back(name);
     }
     return true;
 }
 
 std::string recipeText(const SoundRecipe& recipe, const std::string& source) {
     std::ostringstream text;
-    text << recipe.file << ' ' << recipe.loudness << ' ' << recipe.kbps << ' ' << static_cast<int>(recipe.format) << '\n'
+    text << recipe.file << ' ' << recipe.loudness << ' ' << recipe.kbps << ' '
+         << static_cast<int>(recipe.format) << '\n'
          << source;
     return text.str();
 }
@@ -68,17 +75,20 @@ bool render(const SoundRecipe& recipe, const std::filesystem::path& outDir, std:
         error = recipe.file + ": recipe made no sound";
         return false;
     }
-    if (recipe.loudness > 0) dsp::level(samples, recipe.loudness, 0.89);
+    if (recipe.loudness > 0)
+        dsp::level(samples, recipe.loudness, 0.89);
     const std::filesystem::path path = outDir / recipe.file;
     return recipe.format == SoundRecipe::Format::Wav ? writeWav(path, samples, error)
-                                                      : writeMp3(path, samples, recipe.kbps, error);
+                                                     : writeMp3(path, samples, recipe.kbps, error);
 }
 
 }  // namespace
 
-bool generateSounds(const std::filesystem::path& repoRoot, const std::filesystem::path& outDir, std::string& error) {
+bool generateSounds(const std::filesystem::path& repoRoot, const std::filesystem::path& outDir,
+                    std::string& error) {
     std::vector<std::string> stickerNames;
-    if (!stickerSoundNames(repoRoot, stickerNames, error)) return false;
+    if (!stickerSoundNames(repoRoot, stickerNames, error))
+        return false;
     std::vector<SoundRecipe> recipes;
     addInterfaceEffects(recipes);
     addGameEffects(recipes);
@@ -86,7 +96,8 @@ bool generateSounds(const std::filesystem::path& repoRoot, const std::filesystem
     addTunes(recipes);
     // A piece may reuse one of the app's sounds; it is made once.
     std::set<std::string> named;
-    for (const SoundRecipe& recipe : recipes) named.insert(recipe.file);
+    for (const SoundRecipe& recipe : recipes)
+        named.insert(recipe.file);
     stickerNames.erase(std::remove_if(stickerNames.begin(), stickerNames.end(),
                                       [&named](const std::string& name) { return named.count(name) > 0; }),
                        stickerNames.end());
@@ -102,7 +113,8 @@ bool generateSounds(const std::filesystem::path& repoRoot, const std::filesystem
             ++skipped;
             continue;
         }
-        if (!render(recipe, outDir, error)) return false;
+        if (!render(recipe, outDir, error))
+            return false;
         hashes.remember(job, text);
         ++made;
     }

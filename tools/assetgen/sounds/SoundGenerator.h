@@ -6,6 +6,7 @@
 namespace assetgen {
 
 // Writes every sound the app names into outDir; false and a message when one fails.
-bool generateSounds(const std::filesystem::path& repoRoot, const std::filesystem::path& outDir, std::string& error);
+bool generateSounds(const std::filesystem::path& repoRoot, const std::filesystem::path& outDir,
+                    std::string& error);
 
 }  // namespace assetgen

@@ -31,7 +31,8 @@ Samples bigCat(double variant) {
         phase += 2 * dsp::kPi * hz / dsp::kRate;
         const double roll = 0.6 + 0.4 * std::sin(2 * dsp::kPi * 28 * t);
         const double envelope = std::sin(dsp::kPi * t / seconds);
-        out[i] = static_cast<float>(envelope * roll * (std::sin(phase) + 0.5 * std::sin(2 * phase) + 0.3 * breath.next()));
+        out[i] = static_cast<float>(envelope * roll *
+                                    (std::sin(phase) + 0.5 * std::sin(2 * phase) + 0.3 * breath.next()));
     }
     throat.run(out);
     return out;
@@ -60,7 +61,8 @@ Samples chirps(double variant) {
     const int count = 2 + static_cast<int>(variant * 2.99);
     for (int i = 0; i < count; ++i) {
         const double from = lerp(1800, 2600, variant) * (1 + 0.08 * i);
-        dsp::mixInto(out, voices::glide(from, from * 1.6, 0.05, 0.09, 0.004, 0.03), dsp::frames(0.11 * i), 1.0f);
+        dsp::mixInto(out, voices::glide(from, from * 1.6, 0.05, 0.09, 0.004, 0.03), dsp::frames(0.11 * i),
+                     1.0f);
     }
     return out;
 }
@@ -82,13 +84,15 @@ Samples croak(double variant) {
     for (std::size_t i = 0; i < out.size(); ++i) {
         const double t = double(i) / dsp::kRate;
         const double pulse = std::pow(std::max(0.0, std::sin(2 * dsp::kPi * 24 * t)), 3);
-        out[i] = static_cast<float>(std::sin(dsp::kPi * t / seconds) * pulse * std::sin(2 * dsp::kPi * hz * t));
+        out[i] =
+            static_cast<float>(std::sin(dsp::kPi * t / seconds) * pulse * std::sin(2 * dsp::kPi * hz * t));
     }
     return out;
 }
 
 Samples hiss(double variant) {
-    Samples out = voices::noiseBurst(511, 0.7, 0.15, 0.25, dsp::Biquad::bandPass(lerp(5000, 7000, variant), 1.5));
+    Samples out =
+        voices::noiseBurst(511, 0.7, 0.15, 0.25, dsp::Biquad::bandPass(lerp(3500, 4500, variant), 1.5));
     dsp::fadeEdges(out, 0.0, 0.2);
     return out;
 }
@@ -97,7 +101,8 @@ Samples blubs(double variant) {
     Samples out;
     for (int i = 0; i < 3; ++i) {
         const double from = lerp(110, 150, variant) * (1 + 0.2 * i);
-        dsp::mixInto(out, voices::glide(from, from * 2.2, 0.08, 0.2, 0.005, 0.06), dsp::frames(0.14 * i), 1.0f);
+        dsp::mixInto(out, voices::glide(from, from * 2.2, 0.08, 0.2, 0.005, 0.06), dsp::frames(0.14 * i),
+                     1.0f);
     }
     return out;
 }
@@ -107,7 +112,8 @@ Samples hooves(double variant) {
     const double pitch = lerp(700, 950, variant);
     const double hits[] = {0.0, 0.12, 0.3, 0.42};
     for (int i = 0; i < 4; ++i) {
-        const Samples clop = voices::modal(pitch * (i % 2 ? 1.3 : 1.0), {{1.0, 1.0, 0.02}, {2.7, 0.4, 0.01}}, 0.08);
+        const Samples clop =
+            voices::modal(pitch * (i % 2 ? 1.3 : 1.0), {{1.0, 1.0, 0.02}, {2.7, 0.4, 0.01}}, 0.08);
         dsp::mixInto(out, clop, dsp::frames(hits[i]), i % 2 ? 0.7f : 1.0f);
     }
     return out;
@@ -115,20 +121,23 @@ Samples hooves(double variant) {
 
 Samples snap(double variant) {
     Samples out = voices::modal(lerp(900, 1200, variant), {{1.0, 1.0, 0.015}, {2.3, 0.6, 0.008}}, 0.08);
-    dsp::mixInto(out, voices::modal(lerp(900, 1200, variant) * 1.1, {{1.0, 1.0, 0.015}}, 0.08), dsp::frames(0.16), 1.0f);
+    dsp::mixInto(out, voices::modal(lerp(900, 1200, variant) * 1.1, {{1.0, 1.0, 0.015}}, 0.08),
+                 dsp::frames(0.16), 1.0f);
     dsp::mixInto(out, voices::drum(140, 90, 0.3, 0.07, 0.0, 500, 521), dsp::frames(0.16), 0.6f);
     return out;
 }
 
 Samples splash(double variant) {
     Samples out = voices::sweptNoise(531, 0.6, 2500, 900, 1.0, 0.02, 0.15);
-    dsp::mixInto(out, voices::glide(lerp(500, 700, variant), 1400, 0.05, 0.15, 0.002, 0.04), dsp::frames(0.08), 0.5f);
+    dsp::mixInto(out, voices::glide(lerp(500, 700, variant), 1400, 0.05, 0.15, 0.002, 0.04),
+                 dsp::frames(0.08), 0.5f);
     return out;
 }
 
 Samples buzz(double variant) {
     Samples out = voices::fmTone(lerp(200, 260, variant), 0.6, 2.0, 1.5, 0.05, 0.2);
-    for (std::size_t i = 0; i < out.size(); ++i) out[i] *= static_cast<float>(0.7 + 0.3 * std::sin(2 * dsp::kPi * 7 * i / dsp::kRate));
+    for (std::size_t i = 0; i < out.size(); ++i)
+        out[i] *= static_cast<float>(0.7 + 0.3 * std::sin(2 * dsp::kPi * 7 * i / dsp::kRate));
     return out;
 }
 
@@ -149,21 +158,29 @@ Samples sparkle(double variant) {
 struct Character {
     std::vector<const char*> words;
     Samples (*make)(double variant);
+    // Hisses and chirps sit higher, where the ear is more sensitive, so they are kept quieter.
+    double loudness;
 };
 
 const std::vector<Character>& characters() {
     static const std::vector<Character> table = {
-        {{"lion", "leon", "tiger", "tigre", "cheetah", "ghepard", "leopard", "leopardo"}, bigCat},
-        {{"elephant", "elefant"}, trumpet},
-        {{"bird", "uccell", "parrot", "pappagall", "flamingo", "fenicottero", "ostrich", "struzzo", "toucan", "tucano", "eagle", "aquila", "owl", "gufo"}, chirps},
-        {{"monkey", "scimmi", "gorilla", "chimp", "baboon", "babbuino"}, hoots},
-        {{"frog", "rana"}, croak},
-        {{"snake", "serpent", "cobra"}, hiss},
-        {{"hippo", "ippopotam", "rhino", "rinoceront", "buffalo", "bufal"}, blubs},
-        {{"giraffe", "giraff", "zebra", "antelope", "antilop", "gazelle", "gazzell", "horse", "cavall", "camel", "cammell", "deer"}, hooves},
-        {{"crocodile", "coccodrill", "turtle", "tartarug"}, snap},
-        {{"fish", "pesce", "water", "acqua", "lake", "lago", "river", "fiume", "pond"}, splash},
-        {{"bee", "ape", "butterfl", "farfall", "fly", "mosca", "insect", "insett", "beetle"}, buzz},
+        {{"lion", "leon", "tiger", "tigre", "cheetah", "ghepard", "leopard", "leopardo"}, bigCat, 0.14},
+        {{"elephant", "elefant"}, trumpet, 0.13},
+        {{"bird", "uccell", "parrot", "pappagall", "flamingo", "fenicottero", "ostrich", "struzzo", "toucan",
+          "tucano", "eagle", "aquila", "owl", "gufo"},
+         chirps,
+         0.11},
+        {{"monkey", "scimmi", "gorilla", "chimp", "baboon", "babbuino"}, hoots, 0.13},
+        {{"frog", "rana"}, croak, 0.13},
+        {{"snake", "serpent", "cobra"}, hiss, 0.07},
+        {{"hippo", "ippopotam", "rhino", "rinoceront", "buffalo", "bufal"}, blubs, 0.14},
+        {{"giraffe", "giraff", "zebra", "antelope", "antilop", "gazelle", "gazzell", "horse", "cavall",
+          "camel", "cammell", "deer"},
+         hooves,
+         0.12},
+        {{"crocodile", "coccodrill", "turtle", "tartarug"}, snap, 0.12},
+        {{"fish", "pesce", "water", "acqua", "lake", "lago", "river", "fiume", "pond"}, splash, 0.11},
+        {{"bee", "ape", "butterfl", "farfall", "fly", "mosca", "insect", "insett", "beetle"}, buzz, 0.11},
     };
     return table;
 }
@@ -181,16 +198,17 @@ std::vector<std::string> wordsOf(const std::string& name) {
     return words;
 }
 
-Samples (*characterFor(const std::string& name))(double) {
+Character characterFor(const std::string& name) {
     const std::vector<std::string> words = wordsOf(name);
     for (const Character& character : characters()) {
         for (const char* stem : character.words) {
             for (const std::string& word : words) {
-                if (word.rfind(stem, 0) == 0) return character.make;
+                if (word.rfind(stem, 0) == 0)
+                    return character;
             }
         }
     }
-    return sparkle;
+    return {{}, sparkle, 0.13};
 }
 
 }  // namespace
@@ -198,10 +216,10 @@ Samples (*characterFor(const std::string& name))(double) {
 void addStickerSounds(const std::vector<std::string>& soundNames, std::vector<SoundRecipe>& recipes) {
     for (const std::string& name : soundNames) {
         const double variant = std::stoull(HashStore::hash(name).substr(0, 8), nullptr, 16) / 4294967296.0;
-        Samples (*make)(double) = characterFor(name);
+        const Character character = characterFor(name);
         const bool wav = name.size() > 4 && name.compare(name.size() - 4, 4, ".wav") == 0;
-        recipes.push_back({name, [make, variant] { return make(variant); }, 0.14,
-                           wav ? SoundRecipe::Format::Wav : SoundRecipe::Format::Mp3});
+        recipes.push_back({name, [make = character.make, variant] { return make(variant); },
+                           character.loudness, wav ? SoundRecipe::Format::Wav : SoundRecipe::Format::Mp3});
     }
 }
 

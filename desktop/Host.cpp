@@ -1,0 +1,142 @@
+#include "desktop/Host.h"
+
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <thread>
+
+#include "desktop/DemoScene.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/base/Random.h"
+#include "engine/platform/DesktopEvents.h"
+#include "engine/platform/DeviceLanguage.h"
+#include "engine/platform/Display.h"
+#include "engine/platform/JniHelper.h"
+#include "engine/resources/FileUtils.h"
+#include "engine/storage/KeyValueStore.h"
+#include "engine/time/Director.h"
+
+namespace desktop {
+
+namespace {
+
+constexpr float kHeadlessFrame = 1.0f / 60;
+// A window dragged or a machine stalled must not make the game jump ahead by seconds.
+constexpr float kLongestFrame = 0.1f;
+constexpr const char* kStoreFileName = "UserDefault.xml";
+
+std::string withSlash(const std::string& folder) { return folder.back() == '/' ? folder : folder + "/"; }
+
+void configureFiles(const Options& options) {
+    eng::FileUtils* files = eng::FileUtils::getInstance();
+    files->setSearchPaths({options.assetsDir.empty() ? std::string(PEBBLETON_ASSETS_DIR) : options.assetsDir});
+    if (!options.dataDir.empty()) {
+        files->setWritablePath(withSlash(options.dataDir));
+        files->setCachePath(withSlash(options.dataDir) + "cache/");
+    }
+    eng::KeyValueStore::setSharedFilePath(files->getWritablePath() + kStoreFileName);
+}
+
+void configureServices(const Options& options) {
+    if (!options.language.empty()) eng::DeviceLanguage::setCode(options.language);
+    if (options.seed) eng::Random::seed(*options.seed);
+    // Read by the app's settings, which the environment overrides.
+    if (!options.serverUrl.empty()) setenv("PEBBLETON_SERVER_URL", options.serverUrl.c_str(), 1);
+    eng::AudioEngine& audio = eng::AudioEngine::shared();
+    bool soundStarted = !options.headless && audio.start(eng::AudioEngine::Output::Mixer);
+    if (!soundStarted && !audio.start(eng::AudioEngine::Output::Silent)) {
+        std::fprintf(stderr, "pebbleton: no audio output, sounds stay silent\n");
+    }
+    if (!eng::JniHelper::startVm({PEBBLETON_JAVA_JAR})) {
+        std::fprintf(stderr, "pebbleton: the Java side did not start (%s); platform services answer defaults\n",
+                     eng::JniHelper::lastError().c_str());
+    }
+}
+
+}  // namespace
+
+Host::Host(const Options& options) : _options(options) {}
+
+std::unique_ptr<Host> Host::create(const Options& options, std::string* error) {
+    std::unique_ptr<Host> host(new Host(options));
+    host->_display = options.headless ? eng::Display::createHeadless(options.width, options.height, error)
+                                      : eng::Display::createWindow("Pebbleton", options.width, options.height, error);
+    if (!host->_display) return nullptr;
+    if (!options.headless) {
+        host->_events = std::make_unique<eng::DesktopEvents>(host->_display->getRenderer(), host->_display->getSize());
+    }
+    eng::Director* director = eng::Director::getInstance();
+    director->setRenderer(&host->_display->getRenderer());
+    director->setWinSize(host->_display->getSize());
+    configureFiles(options);
+    configureServices(options);
+    director->runWithScene(createDemoScene());
+    return host;
+}
+
+Host::~Host() {
+    eng::Director* director = eng::Director::getInstance();
+    director->end();
+    director->mainLoop(0);
+    director->setRenderer(nullptr);
+    eng::AudioEngine::shared().end();
+}
+
+bool Host::frame(float dt) {
+    if (_events && !_events->pump()) return false;
+    eng::Director* director = eng::Director::getInstance();
+    director->mainLoop(dt);
+    if (director->isEnded()) return false;
+    if (director->isAnimating()) {
+        _display->present();
+    } else {
+        // In the background nothing is drawn; wait instead of spinning.
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return true;
+}
+
+void Host::runInteractive() {
+    auto last = std::chrono::steady_clock::now();
+    for (;;) {
+        auto now = std::chrono::steady_clock::now();
+        float dt = std::min(std::chrono::duration<float>(now - last).count(), kLongestFrame);
+        last = now;
+        if (!frame(dt)) return;
+    }
+}
+
+void Host::advance(double seconds) {
+    if (_options.headless) {
+        long frames = std::lround(seconds / kHeadlessFrame);
+        for (long i = 0; i < frames; ++i) frame(kHeadlessFrame);
+        return;
+    }
+    auto start = std::chrono::steady_clock::now();
+    auto last = start;
+    while (std::chrono::duration<double>(last - start).count() < seconds) {
+        auto now = std::chrono::steady_clock::now();
+        float dt = std::min(std::chrono::duration<float>(now - last).count(), kLongestFrame);
+        last = now;
+        if (!frame(dt)) return;
+    }
+}
+
+void Host::touch(eng::TouchPhase phase, int touchId, float x, float y) { eng::sendTouch(phase, touchId, x, y); }
+
+void Host::keyBack() { eng::sendBackKey(); }
+
+void Host::enterBackground() { eng::sendEnterBackground(); }
+
+void Host::enterForeground() { eng::sendEnterForeground(); }
+
+bool Host::screenshot(const std::string& name, std::string* error) {
+    std::error_code failed;
+    std::filesystem::create_directories(_options.screenshotDir, failed);
+    eng::Director::getInstance()->drawScene();
+    return _display->saveFrame(_options.screenshotDir + "/" + name + ".png", error);
+}
+
+}  // namespace desktop

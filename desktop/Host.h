@@ -1,0 +1,43 @@
+#pragma once
+// The running program: the engine set up from the options, a window or headless display, and the frame loop.
+#include <memory>
+#include <string>
+
+#include "desktop/CommandLine.h"
+#include "desktop/HostControls.h"
+
+namespace eng {
+class DesktopEvents;
+class Display;
+}  // namespace eng
+
+namespace desktop {
+
+class Host : public HostControls {
+public:
+    // Sets up the engine and starts the app; null with a message when the display cannot be made.
+    static std::unique_ptr<Host> create(const Options& options, std::string* error);
+    ~Host() override;
+
+    // Runs frames at the display's pace until the window is closed or the app ends (windowed only).
+    void runInteractive();
+
+    void advance(double seconds) override;
+    void touch(eng::TouchPhase phase, int touchId, float x, float y) override;
+    void keyBack() override;
+    void enterBackground() override;
+    void enterForeground() override;
+    bool screenshot(const std::string& name, std::string* error) override;
+
+private:
+    explicit Host(const Options& options);
+    // One frame of dt seconds, drawn and shown; false once the user closed the window or the app ended.
+    bool frame(float dt);
+
+    Options _options;
+    std::unique_ptr<eng::Display> _display;
+    std::unique_ptr<eng::DesktopEvents> _events;
+    unsigned long long _lastTick = 0;
+};
+
+}  // namespace desktop

@@ -1,0 +1,16 @@
+#include "engine/base/Random.h"
+
+namespace eng {
+
+std::mt19937& Random::engine() {
+    static std::mt19937 generator{std::random_device{}()};
+    return generator;
+}
+
+void Random::seed(uint32_t value) { engine().seed(value); }
+
+int Random::between(int low, int high) { return std::uniform_int_distribution<int>(low, high)(engine()); }
+
+float Random::unit() { return std::uniform_real_distribution<float>(0.0f, 1.0f)(engine()); }
+
+}  // namespace eng

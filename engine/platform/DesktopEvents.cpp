@@ -1,0 +1,105 @@
+#include "engine/platform/DesktopEvents.h"
+
+#include <SDL.h>
+
+#include "engine/platform/HostInput.h"
+#include "engine/render/Renderer.h"
+#include "engine/text/EditBox.h"
+
+namespace eng {
+
+namespace {
+// The mouse is touch 0; fingers take the ids after it.
+constexpr int kMouseTouchId = 0;
+}  // namespace
+
+DesktopEvents::DesktopEvents(Renderer& renderer, const Size& frameSize) : _renderer(renderer), _frameSize(frameSize) {
+    // Text input runs only while an edit box is being typed in; SDL starts with it on.
+    SDL_StopTextInput();
+}
+
+bool DesktopEvents::pump() {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) handle(event);
+    return !_quit;
+}
+
+int DesktopEvents::touchIdForFinger(int64_t fingerId) {
+    auto found = _fingerTouchIds.find(fingerId);
+    if (found != _fingerTouchIds.end()) return found->second;
+    int id = kMouseTouchId + 1;
+    for (const auto& [finger, used] : _fingerTouchIds) {
+        if (used >= id) id = used + 1;
+    }
+    _fingerTouchIds[fingerId] = id;
+    return id;
+}
+
+void DesktopEvents::handle(const SDL_Event& event) {
+    switch (event.type) {
+        case SDL_QUIT:
+            _quit = true;
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            // Touch screens also report fingers as mouse clicks; those arrive as finger events already.
+            if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) break;
+            _mouseDown = event.type == SDL_MOUSEBUTTONDOWN;
+            sendTouch(_mouseDown ? TouchPhase::Began : TouchPhase::Ended, kMouseTouchId,
+                      static_cast<float>(event.button.x), static_cast<float>(event.button.y));
+            break;
+        case SDL_MOUSEMOTION:
+            if (event.motion.which == SDL_TOUCH_MOUSEID || !_mouseDown) break;
+            sendTouch(TouchPhase::Moved, kMouseTouchId, static_cast<float>(event.motion.x),
+                      static_cast<float>(event.motion.y));
+            break;
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP: {
+            int id = touchIdForFinger(event.tfinger.fingerId);
+            TouchPhase phase = event.type == SDL_FINGERDOWN   ? TouchPhase::Began
+                               : event.type == SDL_FINGERUP ? TouchPhase::Ended
+                                                            : TouchPhase::Moved;
+            sendTouch(phase, id, event.tfinger.x * _frameSize.width, event.tfinger.y * _frameSize.height);
+            if (phase == TouchPhase::Ended) _fingerTouchIds.erase(event.tfinger.fingerId);
+            break;
+        }
+        case SDL_TEXTINPUT:
+            EditBox::handleTextInput(event.text.text);
+            break;
+        case SDL_KEYDOWN:
+            // Editing keys go to the edit box being typed in; only without one is Backspace the back key.
+            if (event.key.keysym.sym == SDLK_BACKSPACE && EditBox::handleKey(EditBox::Key::kBackspace)) {
+                _keyTakenByEditBox = true;
+            } else if ((event.key.keysym.sym == SDLK_RETURN || event.key.keysym.sym == SDLK_KP_ENTER) &&
+                       EditBox::handleKey(EditBox::Key::kReturn)) {
+                _keyTakenByEditBox = true;
+            }
+            break;
+        case SDL_KEYUP:
+            if (_keyTakenByEditBox) {
+                _keyTakenByEditBox = false;
+            } else if (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_BACKSPACE ||
+                       event.key.keysym.sym == SDLK_AC_BACK) {
+                sendBackKey();
+            }
+            break;
+        case SDL_WINDOWEVENT:
+            if (event.window.event == SDL_WINDOWEVENT_MINIMIZED || event.window.event == SDL_WINDOWEVENT_HIDDEN) {
+                if (!_inBackground) sendEnterBackground();
+                _inBackground = true;
+            } else if (event.window.event == SDL_WINDOWEVENT_RESTORED || event.window.event == SDL_WINDOWEVENT_SHOWN) {
+                if (_inBackground) sendEnterForeground();
+                _inBackground = false;
+            }
+            break;
+        case SDL_RENDER_TARGETS_RESET:
+        case SDL_RENDER_DEVICE_RESET:
+            _renderer.recreateTextures();
+            break;
+        default:
+            break;
+    }
+}
+
+}  // namespace eng

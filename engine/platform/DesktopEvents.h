@@ -1,0 +1,37 @@
+#pragma once
+// Turns the desktop's SDL events into the app's input: mouse and fingers as touches, typing for the edit box
+// being typed in, Escape and Backspace as the back key, minimising and restoring as background and foreground.
+#include <cstdint>
+#include <map>
+
+#include "engine/math/Size.h"
+
+union SDL_Event;
+
+namespace eng {
+
+class Renderer;
+
+class DesktopEvents {
+public:
+    // `frameSize` is the picture's size in pixels (the window may be resized around it).
+    DesktopEvents(Renderer& renderer, const Size& frameSize);
+
+    // Handles every waiting event; false once the user closed the window.
+    bool pump();
+    bool isInBackground() const { return _inBackground; }
+
+private:
+    void handle(const SDL_Event& event);
+    int touchIdForFinger(int64_t fingerId);
+
+    Renderer& _renderer;
+    Size _frameSize;
+    bool _quit = false;
+    bool _inBackground = false;
+    bool _mouseDown = false;
+    bool _keyTakenByEditBox = false;
+    std::map<int64_t, int> _fingerTouchIds;
+};
+
+}  // namespace eng

@@ -1,0 +1,32 @@
+#include "engine/platform/HostInput.h"
+
+#include "engine/input/EventDispatcher.h"
+#include "engine/input/KeyCode.h"
+#include "engine/platform/Application.h"
+#include "engine/time/Director.h"
+
+namespace eng {
+
+void sendTouch(TouchPhase phase, int touchId, float windowX, float windowY) {
+    static const EventTouch::EventCode kCodes[] = {EventTouch::EventCode::kBegan, EventTouch::EventCode::kMoved,
+                                                   EventTouch::EventCode::kEnded, EventTouch::EventCode::kCancelled};
+    Director* director = Director::getInstance();
+    Vec2 world(windowX, director->getWinSize().height - windowY);
+    director->getEventDispatcher()->dispatchTouches(kCodes[static_cast<int>(phase)], {{touchId, world}});
+}
+
+void sendBackKey() {
+    EventDispatcher* dispatcher = Director::getInstance()->getEventDispatcher();
+    dispatcher->dispatchKey(KeyCode::kBack, true);
+    dispatcher->dispatchKey(KeyCode::kBack, false);
+}
+
+void sendEnterBackground() {
+    if (Application* app = Application::getInstance()) app->applicationDidEnterBackground();
+}
+
+void sendEnterForeground() {
+    if (Application* app = Application::getInstance()) app->applicationWillEnterForeground();
+}
+
+}  // namespace eng
