@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "TARVO/TARVO_AudioEngine.h"
 #include "TARVO/TARVO_Notifications.h"
 #include "TARVO/TARVO_PageLayer.h"
 #include "engine/base/NotificationCenter.h"
@@ -18,16 +19,14 @@
 #include "engine/time/transitions/TransitionSlideInL.h"
 #include "engine/time/transitions/TransitionSlideInR.h"
 #include "engine/time/transitions/TransitionSlideInT.h"
-#include "tests/harness/HeadlessCanvas.h"
+#include "tests/engine/AudioTestSounds.h"
+#include "tests/harness/AppHarness.h"
 #include "tests/harness/TestPaths.h"
 #include "tests/tarvo/TARVO_PageLayerTestScenes.h"
 
 namespace {
 
 using page_layer_test::ProbePage;
-using TouchCode = eng::EventTouch::EventCode;
-
-constexpr float kFrame = 1.0f / 60;
 
 eng::Director* director() { return eng::Director::getInstance(); }
 eng::EventDispatcher* dispatcher() { return director()->getEventDispatcher(); }
@@ -45,31 +44,22 @@ protected:
 
     void TearDown() override {
         removeProbes();
-        director()->end();
-        director()->mainLoop(kFrame);
+        _app.reset();
         dispatcher()->setEnabled(true);
-        _canvas.reset();
     }
 
     void useWindow(int width, int height) {
-        if (director()->getRunningScene() != nullptr) {
-            director()->end();
-            director()->mainLoop(kFrame);
-        }
-        _canvas.reset();
-        _canvas = std::make_unique<testing_support::HeadlessCanvas>(width, height);
+        _app.reset();
+        _app = std::make_unique<testing_support::AppHarness>(width, height);
     }
 
     // Runs a page of the type as the first scene, without a curtain; input is back after one frame.
     ProbePage* start(int sceneType) {
-        director()->runWithScene(_game.getScene(sceneType, false));
-        step(1);
+        _app->runScene(_game.getScene(sceneType, false));
         return runningPage();
     }
 
-    void step(int frames) {
-        for (int i = 0; i < frames; ++i) director()->mainLoop(kFrame);
-    }
+    void step(int frames) { _app->stepFrames(frames); }
 
     // The page of the running scene; null while a transition scene runs.
     ProbePage* runningPage() const {
@@ -85,15 +75,13 @@ protected:
         return nullptr;
     }
 
+    // A finger down and up within one frame, at window pixels from the top-left.
     void tap(float x, float y) {
-        dispatcher()->dispatchTouches(TouchCode::kBegan, {{0, eng::Vec2(x, y)}});
-        dispatcher()->dispatchTouches(TouchCode::kEnded, {{0, eng::Vec2(x, y)}});
+        _app->touchDown(0, x, y);
+        _app->touchUp(0, x, y);
     }
 
-    void backKey() {
-        dispatcher()->dispatchKey(eng::KeyCode::kBack, true);
-        dispatcher()->dispatchKey(eng::KeyCode::kBack, false);
-    }
+    void backKey() { _app->keyBack(); }
 
     // Listeners before every page that count what the dispatcher delivers, claiming nothing.
     void addProbes() {
@@ -114,7 +102,7 @@ protected:
     }
 
     std::string _folder;
-    std::unique_ptr<testing_support::HeadlessCanvas> _canvas;
+    std::unique_ptr<testing_support::AppHarness> _app;
     page_layer_test::ProbeGame _game;
     eng::RefPtr<eng::EventListenerTouchOneByOne> _touchProbe;
     eng::RefPtr<eng::EventListenerKeyboard> _keyProbe;
@@ -248,6 +236,20 @@ TEST_F(PageLayerTest, NewPageOpensTheCurtainFromClosedToTheEdges) {
     step(48);  // B opens in 0.8 s
     EXPECT_FLOAT_EQ(b->getPositionX(), 1280);
     EXPECT_GT(a->getPositionX(), 0);
+}
+
+TEST_F(PageLayerTest, CurtainPlaysItsClosingSoundThenItsOpeningSound) {
+    // WAV data under the asset names: the decoder goes by content, not by extension.
+    audio_test::writeSineWav(_folder + "/sound_transition_in.mp3", 3.0);
+    audio_test::writeSineWav(_folder + "/sound_transition_out.mp3", 3.0);
+    const std::vector<int>& effects = TARVO_AudioEngine::sharedInstance()->getEffectIds();
+    start(0)->runScene(1, true, TARVO_PageLayer::TRANSITION_CURTAIN);
+    EXPECT_EQ(effects.size(), 1u);
+    step(60);
+    EXPECT_EQ(effects.size(), 1u);
+    step(1);
+    EXPECT_EQ(effects.size(), 2u) << "the new page opens the curtain with its sound";
+    TARVO_AudioEngine::sharedInstance()->stopAllEffects();
 }
 
 TEST_F(PageLayerTest, BackKeyLeadsToTheMainMenuBehindTheCurtain) {
