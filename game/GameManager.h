@@ -9,10 +9,6 @@
 #include "engine/math/Vec2.h"
 #include "game/enMenuPageState.h"
 
-namespace eng {
-class Scene;
-}
-
 class TARVO_PageLayer;
 
 class GameManager : public TARVO_GameManager {
