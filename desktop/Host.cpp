@@ -7,16 +7,17 @@
 #include <filesystem>
 #include <thread>
 
-#include "desktop/DemoScene.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Random.h"
 #include "engine/platform/DesktopEvents.h"
 #include "engine/platform/DeviceLanguage.h"
+#include "engine/platform/Application.h"
 #include "engine/platform/Display.h"
 #include "engine/platform/JniHelper.h"
 #include "engine/resources/FileUtils.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/time/Director.h"
+#include "jni/AppEntry.h"
 
 namespace desktop {
 
@@ -72,7 +73,13 @@ std::unique_ptr<Host> Host::create(const Options& options, std::string* error) {
     director->setWinSize(host->_display->getSize());
     configureFiles(options);
     configureServices(options);
-    director->runWithScene(createDemoScene());
+    // The app starts as on the phone: its native entry makes the delegate, then launching finishes.
+    pebbletonAppInit(eng::JniHelper::getEnv());
+    eng::Application* app = eng::Application::getInstance();
+    if (app == nullptr || !app->applicationDidFinishLaunching()) {
+        *error = "the app did not launch";
+        return nullptr;
+    }
     return host;
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/input/Touch.h"
 #include "engine/render/LayerColor.h"
+#include "engine/text/Label.h"
 
 namespace {
 
@@ -35,6 +36,11 @@ bool PlaceholderPage::init() {
     eng::LayerColor* background = eng::LayerColor::create(kSceneColours[_sceneType]);
     if (background == nullptr) return false;
     addChild(background, -1);
+    // The name helps whoever walks the flow; a missing font only leaves it out.
+    if (eng::Label* name = eng::Label::createWithTTF(getName(), "Trebuchet MS Bold.ttf", getScreenSize().height / 12)) {
+        name->setPosition(getscreenMiddle());
+        addChild(name);
+    }
     enableSingleTouch(DISPATCH_SCENE_GRAPH);
     return true;
 }

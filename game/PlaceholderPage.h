@@ -1,6 +1,6 @@
 #pragma once
 // The page of a scene type whose scene is not written yet: a window filled with the type's colour and
-// named after the type; a tap in the n-th of eight columns opens scene type n, so every flow can run.
+// showing the type's name; a tap in the n-th of eight columns opens scene type n, so every flow can run.
 #include "TARVO/TARVO_PageLayer.h"
 #include "game/GameManager.h"
 
