@@ -23,8 +23,8 @@ uint8_t scaledChannel(float unit, uint8_t byte) {
 
 }  // namespace
 
-SkeletonAnimation* SkeletonAnimation::createWithFiles(const std::string& skeletonFile, const std::string& atlasFile,
-                                                      float scale) {
+SkeletonAnimation* SkeletonAnimation::createWithFiles(const std::string& skeletonFile,
+                                                      const std::string& atlasFile, float scale) {
     auto* node = new SkeletonAnimation();
     return autoreleaseIfInitialised(node, node->initWithFiles(skeletonFile, atlasFile, scale));
 }
@@ -33,7 +33,8 @@ SkeletonAnimation::SkeletonAnimation() = default;
 
 SkeletonAnimation::~SkeletonAnimation() = default;
 
-bool SkeletonAnimation::initWithFiles(const std::string& skeletonFile, const std::string& atlasFile, float scale) {
+bool SkeletonAnimation::initWithFiles(const std::string& skeletonFile, const std::string& atlasFile,
+                                      float scale) {
     FileUtils* files = FileUtils::getInstance();
     std::string atlasPath = files->fullPathForFilename(atlasFile);
     std::string skeletonPath = files->fullPathForFilename(skeletonFile);
@@ -76,7 +77,8 @@ void SkeletonAnimation::update(float dt) {
     for (const auto& track : _tracks) playing.push_back(track.second);
     for (const RefPtr<TrackEntry>& entry : playing) {
         // A listener of a lower track may have replaced this one already.
-        if (getCurrent(entry->getTrackIndex()) == entry.get()) reportCompletions(entry.get(), entry->advance(dt));
+        if (getCurrent(entry->getTrackIndex()) == entry.get())
+            reportCompletions(entry.get(), entry->advance(dt));
     }
     pose();
 }

@@ -1,5 +1,5 @@
 #pragma once
-// A node that plays animations of a skeleton file and its texture atlas (subset in engine/skeleton/README.md).
+// A node that plays the animations of a skeleton file and its texture atlas (subset in README.md).
 #include <map>
 #include <memory>
 #include <string>

@@ -9,7 +9,8 @@ TrackEntry::TrackEntry(int trackIndex, std::string animationName, float duration
     : _trackIndex(trackIndex), _animationName(std::move(animationName)), _duration(duration), _loop(loop) {}
 
 float TrackEntry::getAnimationTime() const {
-    if (_loop && _duration > 0) return static_cast<float>(std::fmod(_trackTime, static_cast<double>(_duration)));
+    if (_loop && _duration > 0)
+        return static_cast<float>(std::fmod(_trackTime, static_cast<double>(_duration)));
     return static_cast<float>(std::min(_trackTime, static_cast<double>(_duration)));
 }
 

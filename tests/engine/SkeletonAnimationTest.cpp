@@ -23,8 +23,10 @@ const eng::Color4B kBlue(0, 0, 255, 255);
 // An animation of the given length that nudges the root, with the complete-listener cases' names.
 std::string skeletonWithAnimations(float length) {
     std::string keys = R"([ { "time": 0 }, { "time": )" + std::to_string(length) + R"(, "x": 4 } ])";
-    return replaced(kArmSkeleton, R"("animation": { "bones": { "hand": { "translate": [ { "time": 0 }, { "time": 1, "x": 20 } ] } } })",
-                    R"("animation": { "bones": { "root": { "translate": )" + keys + R"( } } },
+    return replaced(
+        kArmSkeleton,
+        R"("animation": { "bones": { "hand": { "translate": [ { "time": 0 }, { "time": 1, "x": 20 } ] } } })",
+        R"("animation": { "bones": { "root": { "translate": )" + keys + R"( } } },
                        "other": { "bones": { "arm": { "rotate": [ { "time": 2, "angle": 10 } ] } } })");
 }
 
@@ -33,7 +35,8 @@ protected:
     // The skeleton of the files at (100, 50) in a running scene of a 200 x 200 window.
     eng::SkeletonAnimation* showSkeleton(const std::string& json = kArmSkeleton) {
         writeSkeletonFiles(json, kPartsAtlas);
-        eng::SkeletonAnimation* skeleton = eng::SkeletonAnimation::createWithFiles("skeleton.json", "parts.atlas");
+        eng::SkeletonAnimation* skeleton =
+            eng::SkeletonAnimation::createWithFiles("skeleton.json", "parts.atlas");
         EXPECT_NE(skeleton, nullptr);
         if (skeleton == nullptr) return nullptr;
         skeleton->setPosition(100, 50);
@@ -147,7 +150,8 @@ TEST_F(SkeletonAnimationTest, AnimationMovesTheBoneOnTheSimulatedClock) {
 
 TEST_F(SkeletonAnimationTest, NodeAndSlotColourAndOpacityTintWhatItDraws) {
     eng::SkeletonAnimation* skeleton =
-        showSkeleton(replaced(kArmSkeleton, R"("bone": "root", "attachment")", R"("bone": "root", "color": "ffffff80", "attachment")"));
+        showSkeleton(replaced(kArmSkeleton, R"("bone": "root", "attachment")",
+                              R"("bone": "root", "color": "ffffff80", "attachment")"));
     ASSERT_NE(skeleton, nullptr);
     skeleton->setOpacity(128);
     skeleton->setColor(eng::Color3B(255, 255, 0));
@@ -166,7 +170,8 @@ TEST_F(SkeletonAnimationTest, NodeAndSlotColourAndOpacityTintWhatItDraws) {
 // A wrapping node that cascades its opacity, as the logo's holder does.
 TEST_F(SkeletonAnimationTest, CascadedOpacityOfAParentReachesTheDrawing) {
     writeSkeletonFiles(kArmSkeleton, kPartsAtlas);
-    eng::SkeletonAnimation* skeleton = eng::SkeletonAnimation::createWithFiles("skeleton.json", "parts.atlas");
+    eng::SkeletonAnimation* skeleton =
+        eng::SkeletonAnimation::createWithFiles("skeleton.json", "parts.atlas");
     ASSERT_NE(skeleton, nullptr);
     eng::Node* holder = eng::Node::create();
     holder->setCascadeOpacityEnabled(true);
@@ -189,7 +194,8 @@ TEST_F(SkeletonAnimationTest, CascadedOpacityOfAParentReachesTheDrawing) {
 TEST_F(SkeletonAnimationTest, StrippedRegionKeepsItsPlaceInTheOriginal) {
     std::string atlas = replaced(kPartsAtlas, "orig: 8, 8\n  offset: 0, 0", "orig: 16, 16\n  offset: 0, 8");
     writeSkeletonFiles(kArmSkeleton, atlas);
-    eng::SkeletonAnimation* skeleton = eng::SkeletonAnimation::createWithFiles("skeleton.json", "parts.atlas");
+    eng::SkeletonAnimation* skeleton =
+        eng::SkeletonAnimation::createWithFiles("skeleton.json", "parts.atlas");
     ASSERT_NE(skeleton, nullptr);
     skeleton->setPosition(100, 50);
     eng::Scene* scene = eng::Scene::create();
@@ -202,7 +208,8 @@ TEST_F(SkeletonAnimationTest, StrippedRegionKeepsItsPlaceInTheOriginal) {
 
 TEST_F(SkeletonAnimationTest, ScaleMultipliesLengthsAndPositions) {
     writeSkeletonFiles(kArmSkeleton, kPartsAtlas);
-    eng::SkeletonAnimation* skeleton = eng::SkeletonAnimation::createWithFiles("skeleton.json", "parts.atlas", 0.5f);
+    eng::SkeletonAnimation* skeleton =
+        eng::SkeletonAnimation::createWithFiles("skeleton.json", "parts.atlas", 0.5f);
     ASSERT_NE(skeleton, nullptr);
     skeleton->setPosition(100, 50);
     eng::Scene* scene = eng::Scene::create();
@@ -244,15 +251,17 @@ std::vector<BrokenFiles> brokenFiles() {
         {"UnknownParent", replaced(json, R"("parent": "arm")", R"("parent": "leg")"), atlas, true},
         {"SlotOnUnknownBone", replaced(json, R"("bone": "hand")", R"("bone": "foot")"), atlas, true},
         {"NumberAsText", replaced(json, R"("x": 50)", R"("x": "50")"), atlas, true},
-        {"BadColour", replaced(json, R"("bone": "root",)", R"("bone": "root", "color": "red",)"), atlas, true},
+        {"BadColour", replaced(json, R"("bone": "root",)", R"("bone": "root", "color": "red",)"), atlas,
+         true},
         {"SkinsNotAList", replaced(json, R"("skins": [)", R"("skins": { "default": [)"), atlas, true},
         {"RegionNotInAtlas", replaced(json, R"("blue": { "width")", R"("green": { "width")"), atlas, true},
         {"RegionWithoutSize", replaced(json, R"("width": 10, "height": 10)", "\"width\": 10"), atlas, true},
         {"SkinOfUnknownSlot", replaced(json, R"("tip": { "blue")", R"("toe": { "blue")"), atlas, true},
-        {"TimelineOfUnknownBone", replaced(json, R"({ "hand": { "translate")", R"({ "foot": { "translate")"), atlas,
-         true},
-        {"KeysOutOfOrder", replaced(json, R"({ "time": 0 }, { "time": 1, "x": 20 })",
-                                    R"({ "time": 1, "x": 20 }, { "time": 0 })"),
+        {"TimelineOfUnknownBone", replaced(json, R"({ "hand": { "translate")", R"({ "foot": { "translate")"),
+         atlas, true},
+        {"KeysOutOfOrder",
+         replaced(json, R"({ "time": 0 }, { "time": 1, "x": 20 })",
+                  R"({ "time": 1, "x": 20 }, { "time": 0 })"),
          atlas, true},
         {"PagePictureMissing", json, atlas, false},
         {"AtlasEmpty", json, "", true},
@@ -275,6 +284,21 @@ TEST(SkeletonLoad, MissingFilesGiveNullAndTheFixtureLoads) {
     EXPECT_EQ(eng::SkeletonAnimation::createWithFiles("absent.json", "parts.atlas"), nullptr);
     EXPECT_EQ(eng::SkeletonAnimation::createWithFiles("skeleton.json", "absent.atlas"), nullptr);
     EXPECT_NE(eng::SkeletonAnimation::createWithFiles("skeleton.json", "parts.atlas"), nullptr);
+}
+
+// A bone may share its name with the key field "time"; the animation's length stays its latest key's.
+TEST(SkeletonLoad, BoneNamedTimeLoads) {
+    testing_support::HeadlessCanvas canvas(16, 16);
+    std::string json = replaced(replaced(replaced(kArmSkeleton, R"("name": "hand")", R"("name": "time")"),
+                                         R"("bone": "hand")", R"("bone": "time")"),
+                                R"({ "hand": { "translate")", R"({ "time": { "translate")");
+    writeSkeletonFiles(json, kPartsAtlas);
+    eng::SkeletonAnimation* skeleton =
+        eng::SkeletonAnimation::createWithFiles("skeleton.json", "parts.atlas");
+    ASSERT_NE(skeleton, nullptr);
+    eng::TrackEntry* entry = skeleton->setAnimation(0, "animation", false);
+    ASSERT_NE(entry, nullptr);
+    EXPECT_FLOAT_EQ(entry->getAnimationDuration(), 1);
 }
 
 }  // namespace

@@ -99,7 +99,8 @@ private:
         if (!region.xy || !region.size || region.size->x <= 0 || region.size->y <= 0) return false;
         Vec2 original = region.original.value_or(*region.size);
         Vec2 offset = region.offset.value_or(Vec2());
-        bool insidePage = region.xy->x >= 0 && region.xy->y >= 0 && region.xy->x + region.size->x <= _texture->getWidth() &&
+        bool insidePage = region.xy->x >= 0 && region.xy->y >= 0 &&
+                          region.xy->x + region.size->x <= _texture->getWidth() &&
                           region.xy->y + region.size->y <= _texture->getHeight();
         bool insideOriginal = offset.x >= 0 && offset.y >= 0 && offset.x + region.size->x <= original.x &&
                               offset.y + region.size->y <= original.y;

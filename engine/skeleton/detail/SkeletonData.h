@@ -12,7 +12,7 @@ namespace eng {
 namespace detail {
 
 struct SkeletonData {
-    // translate(x, y) * rotate(rotation) * scale(scaleX, scaleY), turning counter-clockwise as the format does.
+    // translate(x, y) * rotate(rotation) * scale(scaleX, scaleY); the format turns counter-clockwise.
     static AffineTransform placement(float x, float y, float rotation, float scaleX, float scaleY) {
         return AffineTransform::translation(x, y) * AffineTransform::rotationClockwise(-rotation) *
                AffineTransform::scaling(scaleX, scaleY);

@@ -59,8 +59,10 @@ private:
     // "rrggbbaa" into four values in 0..1.
     void colour(const Json::Value& object, const char* key, float* out) {
         std::string hex = text(object, key, "ffffffff");
-        if (!check(hex.size() == 8 && hex.find_first_not_of("0123456789abcdefABCDEF") == std::string::npos)) return;
-        for (int i = 0; i < 4; ++i) out[i] = static_cast<float>(std::stoi(hex.substr(i * 2, 2), nullptr, 16)) / 255;
+        if (!check(hex.size() == 8 && hex.find_first_not_of("0123456789abcdefABCDEF") == std::string::npos))
+            return;
+        for (int i = 0; i < 4; ++i)
+            out[i] = static_cast<float>(std::stoi(hex.substr(i * 2, 2), nullptr, 16)) / 255;
     }
 
     int boneIndex(const std::string& name) const {
@@ -147,11 +149,13 @@ private:
         const Atlas::Region& region = *result.region;
         float perPixelX = width / region.original.width;
         float perPixelY = height / region.original.height;
-        result.area = Rect(-width / 2 + region.offset.x * perPixelX, -height / 2 + region.offset.y * perPixelY,
-                           region.rect.size.width * perPixelX, region.rect.size.height * perPixelY);
-        result.toBone = SkeletonData::placement(number(attachment, "x", 0) * _scale, number(attachment, "y", 0) * _scale,
-                                                number(attachment, "rotation", 0), number(attachment, "scaleX", 1),
-                                                number(attachment, "scaleY", 1));
+        result.area =
+            Rect(-width / 2 + region.offset.x * perPixelX, -height / 2 + region.offset.y * perPixelY,
+                 region.rect.size.width * perPixelX, region.rect.size.height * perPixelY);
+        result.toBone =
+            SkeletonData::placement(number(attachment, "x", 0) * _scale, number(attachment, "y", 0) * _scale,
+                                    number(attachment, "rotation", 0), number(attachment, "scaleX", 1),
+                                    number(attachment, "scaleY", 1));
         return result;
     }
 
@@ -169,19 +173,23 @@ private:
     }
 
     // The latest key time anywhere in the animation, ignored timelines included, so that the length is the
-    // one the animation was made with.
+    // one the animation was made with. A bone or slot may be named "time", so only numbers count.
     float latestTime(const Json::Value& value) {
         float latest = 0;
-        if (value.isObject()) latest = std::max(latest, number(value, "time", 0));
+        if (value.isObject()) {
+            const Json::Value& time = value["time"];
+            if (time.isNumeric() && std::isfinite(time.asFloat())) latest = std::max(latest, time.asFloat());
+        }
         if (value.isObject() || value.isArray()) {
             for (const Json::Value& child : value) latest = std::max(latest, latestTime(child));
         }
         return latest;
     }
 
-    // Calls readKey(key, values) for each key of the named timeline array; `valueCount` values per key.
+    // Adds each key of the named list to the timeline, its values filled in by readKey(key, values).
     template <typename ReadKey>
-    void readKeys(const Json::Value& timelines, const char* name, KeyframeTimeline& timeline, ReadKey readKey) {
+    void readKeys(const Json::Value& timelines, const char* name, KeyframeTimeline& timeline,
+                  ReadKey readKey) {
         const Json::Value& keys = timelines[name];
         if (keys.isNull()) return;
         if (!check(keys.isArray())) return;

@@ -39,8 +39,9 @@ void SkeletonPose::apply(const SkeletonData::Animation& animation, float time) {
     }
     for (const SkeletonData::SlotTimelines& timelines : animation.slots) {
         timelines.colour.sample(time, _slots[timelines.slot].colour);
-        auto after = std::upper_bound(timelines.attachment.begin(), timelines.attachment.end(), time,
-                                      [](float t, const SkeletonData::AttachmentKey& key) { return t < key.time; });
+        auto after =
+            std::upper_bound(timelines.attachment.begin(), timelines.attachment.end(), time,
+                             [](float t, const SkeletonData::AttachmentKey& key) { return t < key.time; });
         if (after != timelines.attachment.begin()) showAttachment(timelines.slot, std::prev(after)->name);
     }
 }
@@ -48,7 +49,8 @@ void SkeletonPose::apply(const SkeletonData::Animation& animation, float time) {
 void SkeletonPose::updateWorldTransforms() {
     for (size_t i = 0; i < _bones.size(); ++i) {
         Bone& bone = _bones[i];
-        AffineTransform local = SkeletonData::placement(bone.x, bone.y, bone.rotation, bone.scaleX, bone.scaleY);
+        AffineTransform local =
+            SkeletonData::placement(bone.x, bone.y, bone.rotation, bone.scaleX, bone.scaleY);
         int parent = _data.bones[i].parent;
         bone.world = parent < 0 ? local : _bones[parent].world * local;
     }
