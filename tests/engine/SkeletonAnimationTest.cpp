@@ -113,6 +113,20 @@ TEST_F(SkeletonAnimationTest, ListenerMayReplaceItsOwnAnimation) {
     EXPECT_EQ(completed, (std::vector<std::string>{"animation", "other"}));
 }
 
+// The scene held the node's last reference; the update that called the listener finishes safely.
+TEST_F(SkeletonAnimationTest, ListenerMayRemoveTheNode) {
+    eng::SkeletonAnimation* skeleton = showSkeleton(skeletonWithAnimations(0.5f));
+    ASSERT_NE(skeleton, nullptr);
+    int calls = 0;
+    skeleton->setAnimation(0, "animation", true);
+    skeleton->setCompleteListener([&](eng::TrackEntry*) {
+        ++calls;
+        skeleton->removeFromParent();
+    });
+    app.advance(2);
+    EXPECT_EQ(calls, 1);
+}
+
 TEST_F(SkeletonAnimationTest, UnknownAnimationOrTrackChangesNothing) {
     eng::SkeletonAnimation* skeleton = showSkeleton();
     ASSERT_NE(skeleton, nullptr);
