@@ -1,0 +1,57 @@
+#pragma once
+// Watches the fingers that go down on its parent and reports a quick, long, mostly sideways stroke as a swipe.
+#include "engine/base/RefPtr.h"
+#include "engine/base/Selector.h"
+#include "engine/scene/Node.h"
+
+namespace eng {
+
+class EventListenerTouchOneByOne;
+class Touch;
+
+class SwipeRecognizer : public Node {
+public:
+    // Directions as flags, so that a recogniser can listen for several.
+    enum Direction : unsigned { kNone = 0, kLeft = 1u << 0, kRight = 1u << 1 };
+
+    // A swipe covers at least this share of the window width...
+    static constexpr float kMinDistanceShare = 0.05f;
+    // ...within this many seconds of the finger going down...
+    static constexpr float kMaxSeconds = 0.5f;
+    // ...and drifts at most this many degrees off the horizontal.
+    static constexpr float kMaxAngleDegrees = 30;
+
+    // Listens for left and right swipes.
+    static SwipeRecognizer* create();
+    bool init() override;
+
+    // The directions reported (kLeft | kRight by default); others are ignored.
+    void setDirections(unsigned directions) { _directions = directions; }
+    unsigned getDirections() const { return _directions; }
+    // Called with the recogniser as sender once per recognised swipe.
+    void setSelector(const Selector& selector) { _selector = selector; }
+    // The direction of the swipe being reported (kNone before the first).
+    Direction getDirection() const { return _direction; }
+
+protected:
+    SwipeRecognizer() = default;
+
+private:
+    bool began(Touch* touch);
+    // Reports the stroke so far once it qualifies; lifted ends the finger's stroke.
+    void follow(Touch* touch, bool lifted);
+    bool isInsideParent(const Vec2& worldPoint) const;
+    Direction strokeDirection(const Vec2& delta) const;
+
+    RefPtr<EventListenerTouchOneByOne> _listener;
+    unsigned _directions = kLeft | kRight;
+    Selector _selector;
+    Direction _direction = kNone;
+    bool _tracking = false;
+    bool _reported = false;
+    int _touchId = 0;
+    Vec2 _start;
+    float _elapsed = 0;
+};
+
+}  // namespace eng
