@@ -24,6 +24,19 @@ float clampAxis(float value, float low, float high) { return std::max(low, std::
 
 float easeOut(float t) { return 1 - (1 - t) * (1 - t); }
 
+// Offsets beyond the limits shown at kBeyondEdgeDragShare of the finger's way, and back.
+float resisted(float free, float low, float high) {
+    if (free > high) return high + (free - high) * kBeyondEdgeDragShare;
+    if (free < low) return low + (free - low) * kBeyondEdgeDragShare;
+    return free;
+}
+
+float unresisted(float shown, float low, float high) {
+    if (shown > high) return high + (shown - high) / kBeyondEdgeDragShare;
+    if (shown < low) return low + (shown - low) / kBeyondEdgeDragShare;
+    return shown;
+}
+
 }  // namespace
 
 ScrollView* ScrollView::create(const Size& viewSize, Node* container) {
@@ -190,11 +203,14 @@ void ScrollView::onExit() {
 // The finger's movement as the content takes it: halved beyond an edge, stopped there without bounce.
 Vec2 ScrollView::dragDelta(const Vec2& fingerDelta) const {
     Vec2 offset = getContentOffset();
-    Vec2 wanted = offset + fingerDelta;
-    Vec2 inside = clampToLimits(wanted);
-    if (!_bounceable) return inside - offset;
-    Vec2 beyond = wanted - inside;
-    return fingerDelta - beyond * (1 - kBeyondEdgeDragShare);
+    if (!_bounceable) return clampToLimits(offset + fingerDelta) - offset;
+    Vec2 low = minContainerOffset();
+    Vec2 high = maxContainerOffset();
+    // Where the finger would have put the content without resistance, moved, then resisted again; so a
+    // finger that comes back to where it went down brings the content back too.
+    Vec2 free(unresisted(offset.x, low.x, high.x), unresisted(offset.y, low.y, high.y));
+    free += fingerDelta;
+    return Vec2(resisted(free.x, low.x, high.x), resisted(free.y, low.y, high.y)) - offset;
 }
 
 bool ScrollView::isShownOnScreen() const {
