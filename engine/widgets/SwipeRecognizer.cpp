@@ -24,8 +24,7 @@ bool SwipeRecognizer::init() {
     _listener = EventListenerTouchOneByOne::create();
     // Claims without swallowing: the parent's own handlers see the same finger.
     _listener->onTouchBegan = [this](Touch* touch, Event*) { return began(touch); };
-    _listener->onTouchMoved = [this](Touch* touch, Event*) { follow(touch, false); };
-    _listener->onTouchEnded = [this](Touch* touch, Event*) { follow(touch, true); };
+    _listener->onTouchEnded = [this](Touch* touch, Event*) { lifted(touch); };
     _listener->onTouchCancelled = [this](Touch* touch, Event*) {
         if (touch->getId() == _touchId) _tracking = false;
     };
@@ -36,7 +35,6 @@ bool SwipeRecognizer::init() {
 bool SwipeRecognizer::began(Touch* touch) {
     if (_tracking || !isInsideParent(touch->getLocation())) return false;
     _tracking = true;
-    _reported = false;
     _touchId = touch->getId();
     _start = touch->getLocation();
     _elapsed = 0;
@@ -51,13 +49,12 @@ bool SwipeRecognizer::began(Touch* touch) {
     return true;
 }
 
-void SwipeRecognizer::follow(Touch* touch, bool lifted) {
+void SwipeRecognizer::lifted(Touch* touch) {
     if (!_tracking || touch->getId() != _touchId) return;
-    if (lifted) _tracking = false;
-    if (_reported || _elapsed > kMaxSeconds) return;
+    _tracking = false;
+    if (_elapsed > kMaxSeconds) return;
     Direction direction = strokeDirection(touch->getLocation() - _start);
     if ((direction & _directions) == 0) return;
-    _reported = true;
     _direction = direction;
     // Last: the owner may remove this recogniser from its callback.
     _selector(this);

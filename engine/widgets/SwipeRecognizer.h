@@ -1,5 +1,6 @@
 #pragma once
-// Watches the fingers that go down on its parent and reports a quick, long, mostly sideways stroke as a swipe.
+// Watches the fingers that go down on its parent and reports a quick, long, mostly sideways stroke as a swipe
+// when the finger lifts.
 #include "engine/base/RefPtr.h"
 #include "engine/base/Selector.h"
 #include "engine/scene/Node.h"
@@ -14,9 +15,9 @@ public:
     // Directions as flags, so that a recogniser can listen for several.
     enum Direction : unsigned { kNone = 0, kLeft = 1u << 0, kRight = 1u << 1 };
 
-    // A swipe covers at least this share of the window width...
+    // From down to up a swipe covers at least this share of the window width...
     static constexpr float kMinDistanceShare = 0.05f;
-    // ...within this many seconds of the finger going down...
+    // ...within this many seconds...
     static constexpr float kMaxSeconds = 0.5f;
     // ...and drifts at most this many degrees off the horizontal.
     static constexpr float kMaxAngleDegrees = 30;
@@ -38,8 +39,8 @@ protected:
 
 private:
     bool began(Touch* touch);
-    // Reports the stroke so far once it qualifies; lifted ends the finger's stroke.
-    void follow(Touch* touch, bool lifted);
+    // Reports the finger's stroke when it qualifies.
+    void lifted(Touch* touch);
     bool isInsideParent(const Vec2& worldPoint) const;
     Direction strokeDirection(const Vec2& delta) const;
 
@@ -48,7 +49,6 @@ private:
     Selector _selector;
     Direction _direction = kNone;
     bool _tracking = false;
-    bool _reported = false;
     int _touchId = 0;
     Vec2 _start;
     float _elapsed = 0;
