@@ -90,8 +90,11 @@ void ScrollView::setContentOffset(const Vec2& offset, bool animated) {
         setContentOffsetInDuration(offset, kAnimatedScrollSeconds);
         return;
     }
+    Vec2 target = _bounceable ? offset : clampToLimits(offset);
+    // Setting the offset it has leaves a fling or bounce in progress alone.
+    if (target == getContentOffset()) return;
     if (_motion != Motion::kDragging) stopMotion();
-    moveContainerTo(_bounceable ? offset : clampToLimits(offset));
+    moveContainerTo(target);
 }
 
 void ScrollView::setContentOffsetInDuration(const Vec2& offset, float seconds) {

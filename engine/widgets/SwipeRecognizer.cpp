@@ -32,6 +32,11 @@ bool SwipeRecognizer::init() {
     return true;
 }
 
+void SwipeRecognizer::onExit() {
+    _tracking = false;
+    Node::onExit();
+}
+
 bool SwipeRecognizer::began(Touch* touch) {
     if (_tracking || !isInsideParent(touch->getLocation())) return false;
     _tracking = true;

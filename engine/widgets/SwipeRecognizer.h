@@ -34,6 +34,9 @@ public:
     // The direction of the swipe being reported (kNone before the first).
     Direction getDirection() const { return _direction; }
 
+    // Leaving the scene forgets the finger: its end will not be heard.
+    void onExit() override;
+
 protected:
     SwipeRecognizer() = default;
 

@@ -7,6 +7,7 @@
 #include "engine/base/Create.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/input/EventListenerTouchOneByOne.h"
+#include "engine/platform/HostInput.h"
 #include "engine/render/LayerColor.h"
 #include "engine/scene/Scene.h"
 #include "engine/widgets/ScrollViewDelegate.h"
@@ -260,6 +261,31 @@ TEST_F(ScrollViewTest, DraggedBeyondAnEdgeItFollowsAtHalfAndBouncesBack) {
     harness.stepFrames(framesFor(eng::ScrollView::kBounceSeconds));
     EXPECT_EQ(view->getContentOffset(), eng::Vec2(0, 0));
     EXPECT_EQ(recorder.offsets.back(), eng::Vec2(0, 0));
+}
+
+TEST_F(ScrollViewTest, CancelledBeyondAnEdgeItBouncesBackEvenIfTheOffsetIsSetToItself) {
+    eng::ScrollView* view = addView(Direction::kVertical, {200, 500});
+    eng::Vec2 at = drag(kInside, eng::Vec2(0, 20), 3);
+    eng::sendTouch(eng::TouchPhase::Cancelled, 0, at.x, kWindowHeight - at.y);
+    EXPECT_FALSE(view->isDragging());
+    view->setContentOffset(eng::Vec2(0, view->getContentOffset().y));
+    harness.stepFrames(framesFor(eng::ScrollView::kBounceSeconds));
+    EXPECT_EQ(view->getContentOffset(), eng::Vec2(0, 0));
+}
+
+TEST_F(ScrollViewTest, LeavingTheSceneMidDragFreesTheViewForTheNextFinger) {
+    eng::ScrollView* view = addView(Direction::kVertical, {200, 500});
+    view->setContentOffset(eng::Vec2(0, -200));
+    view->retain();
+    drag(kInside, eng::Vec2(0, 10), 2);
+    view->removeFromParentAndCleanup(false);
+    EXPECT_FALSE(view->isDragging());
+    scene->addChild(view);
+    view->release();
+    harness.stepFrames(1);
+    eng::Vec2 at = drag(kInside, eng::Vec2(0, 10), 2);
+    up(at);
+    EXPECT_EQ(view->getContentOffset().y, -160);
 }
 
 TEST_F(ScrollViewTest, WithoutBounceADragStopsAtTheEdge) {

@@ -160,6 +160,18 @@ TEST_F(SwipeRecognizerTest, TheParentStillReceivesTheFinger) {
     EXPECT_EQ(parentTouches, 1);
 }
 
+TEST_F(SwipeRecognizerTest, LeavingTheSceneMidStrokeFreesItForTheNextFinger) {
+    eng::Node* scene = owner->getParent();
+    owner->retain();
+    harness.touchDown(0, 300, 150);
+    owner->removeFromParentAndCleanup(false);
+    harness.touchUp(0, 100, 150);
+    scene->addChild(owner);
+    owner->release();
+    stroke(300, 150, -120, 0, 4);
+    EXPECT_EQ(owner->seen, std::vector<Swipe::Direction>{Swipe::kLeft});
+}
+
 TEST_F(SwipeRecognizerTest, OwnerMayRemoveTheRecognizerFromItsCallback) {
     owner->removeOnSwipe = true;
     stroke(300, 150, -120, 0, 4);
