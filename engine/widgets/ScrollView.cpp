@@ -47,7 +47,7 @@ ScrollView* ScrollView::create(const Size& viewSize, Node* container) {
 bool ScrollView::init() { return initWithViewSize(Size()); }
 
 bool ScrollView::initWithViewSize(const Size& viewSize, Node* container) {
-    if (!Layer::init()) return false;
+    if ((container != nullptr && container->getParent() != nullptr) || !Layer::init()) return false;
     setAnchorPoint(Vec2());
     _viewSize = viewSize;
     if (container == nullptr) {
@@ -70,7 +70,7 @@ bool ScrollView::initWithViewSize(const Size& viewSize, Node* container) {
 void ScrollView::setViewSize(const Size& size) { _viewSize = size; }
 
 void ScrollView::setContainer(Node* container) {
-    if (container == nullptr || container == _container.get()) return;
+    if (container == nullptr || container->getParent() != nullptr) return;
     if (_container) Node::removeChild(_container.get(), true);
     _container = container;
     _container->setIgnoreAnchorPointForPosition(false);

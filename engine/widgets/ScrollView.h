@@ -24,7 +24,8 @@ public:
     // A fling ends when it is slower than this, in pixels per second.
     static constexpr float kStopSpeed = 30;
 
-    // A view of the size over a new empty container, or over `container` (which it adopts).
+    // A view of the size over a new container as large as the view, or over `container` (which it adopts);
+    // null when that container already has a parent.
     static ScrollView* create(const Size& viewSize, Node* container = nullptr);
     bool init() override;
     virtual bool initWithViewSize(const Size& viewSize, Node* container = nullptr);
@@ -34,7 +35,7 @@ public:
     const Size& getViewSize() const { return _viewSize; }
     // The moving node that holds the content; its position is the content offset.
     Node* getContainer() const { return _container.get(); }
-    // Replaces the container (its children go with the old one); null is refused.
+    // Replaces the container (its children go with the old one); null or a node with a parent is refused.
     void setContainer(Node* container);
     // The size of the content (the container's), which is also this node's content size.
     void setContentSize(const Size& size) override;

@@ -133,6 +133,18 @@ TEST_F(ScrollViewTest, AdoptedContainerBringsItsSize) {
     EXPECT_EQ(view->getContainer(), content);
     EXPECT_EQ(view->getContentSize(), eng::Size(300, 700));
     EXPECT_EQ(view->minContainerOffset(), eng::Vec2(-100, -600));
+
+    eng::Node* other = eng::Node::create();
+    other->setContentSize(eng::Size(200, 300));
+    view->setContainer(other);
+    EXPECT_EQ(content->getParent(), nullptr);
+    EXPECT_EQ(other->getParent(), view);
+    EXPECT_EQ(view->getContentSize(), eng::Size(200, 300));
+    // A node that belongs elsewhere is not taken.
+    scene->addChild(content);
+    view->setContainer(content);
+    EXPECT_EQ(view->getContainer(), other);
+    EXPECT_EQ(eng::ScrollView::create(kViewSize, content), nullptr);
 }
 
 TEST_F(ScrollViewTest, OffsetBeyondTheLimitsIsKeptOnlyWhenBounceable) {
