@@ -71,6 +71,8 @@ std::unique_ptr<Host> Host::create(const Options& options, std::string* error) {
     eng::Director* director = eng::Director::getInstance();
     director->setRenderer(&host->_display->getRenderer());
     director->setWinSize(host->_display->getSize());
+    // Headless frames are only looked at in screenshots, which draw their own.
+    director->setDrawsEveryFrame(!options.headless);
     configureFiles(options);
     configureServices(options);
     // The app starts as on the phone: its native entry makes the delegate, then launching finishes.

@@ -43,7 +43,7 @@ void Director::mainLoop(float dt) {
         _scheduler->update(dt);
         _actionManager->update(dt);
         if (_nextScene) switchToNextScene();
-        drawScene();
+        if (_drawsEveryFrame) drawScene();
         ++_totalFrames;
     }
     AutoreleasePool::shared().drain();

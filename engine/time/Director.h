@@ -42,6 +42,8 @@ public:
     // scene switch and drawing; the autorelease pool is drained last. While animation is stopped only the pool
     // is drained.
     void mainLoop(float dt);
+    // A headless host that only looks at some frames turns per-frame drawing off and draws when it looks.
+    void setDrawsEveryFrame(bool draws) { _drawsEveryFrame = draws; }
     // Draws the running scene with the renderer on a cleared frame; the host presents it.
     void drawScene();
     // Frames stop while the app is in the background and start again when it comes back.
@@ -73,6 +75,7 @@ private:
     RefPtr<Scene> _runningScene;
     RefPtr<Scene> _nextScene;
     bool _animating = true;
+    bool _drawsEveryFrame = true;
     float _animationInterval = kDefaultAnimationInterval;
     uint64_t _totalFrames = 0;
     bool _endRequested = false;
