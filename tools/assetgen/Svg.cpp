@@ -25,9 +25,9 @@ std::string svgDocument(double width, double height, const std::string& body) {
 
 std::string label(const std::string& text, double x, double y, double size, const std::string& fill,
                   const std::string& outline, const std::string& fontFamily) {
-    const std::string common = "x=\"" + num(x) + "\" y=\"" + num(y) + "\" font-family=\"" + fontFamily +
-                               "\" font-weight=\"bold\" font-size=\"" + num(size) +
-                               "\" text-anchor=\"middle\" dominant-baseline=\"central\"";
+    // The baseline sits 0.36 of the size below the centre: librsvg does not honour dominant-baseline.
+    const std::string common = "x=\"" + num(x) + "\" y=\"" + num(y + size * 0.36) + "\" font-family=\"" + fontFamily +
+                               "\" font-weight=\"bold\" font-size=\"" + num(size) + "\" text-anchor=\"middle\"";
     const std::string escaped = xmlEscape(text);
     return "<text " + common + " fill=\"" + outline + "\" stroke=\"" + outline + "\" stroke-width=\"" +
            num(size * 0.22) + "\" stroke-linejoin=\"round\">" + escaped + "</text>\n<text " + common +
