@@ -74,8 +74,10 @@ public:
         harness.runScene(scene);
     }
 
-    // Window pixels from the top-left of a point in the host's coordinates (y up).
+    // A tap on a world point (y up).
     void tapAt(const eng::Vec2& point) { harness.tap(point.x, kHeight - point.y); }
+    // A tap on the centre of a node.
+    void tapOn(const eng::Node* node) { tapAt(node->convertToWorldSpaceAR(eng::Vec2())); }
 
     testing_support::AppHarness harness{kWidth, kHeight};
     HostLayer* host = nullptr;
