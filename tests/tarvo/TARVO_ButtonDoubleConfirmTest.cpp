@@ -40,6 +40,8 @@ struct MachineCase {
     const char* sounds;  // 1 the press click, 2 the release click
 };
 
+void PrintTo(const MachineCase& c, std::ostream* out) { *out << '"' << c.events << '"'; }
+
 class ButtonDoubleConfirmMachineTest : public ButtonDoubleConfirmTest,
                                        public testing::WithParamInterface<MachineCase> {};
 

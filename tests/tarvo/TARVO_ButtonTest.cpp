@@ -49,6 +49,8 @@ struct SizeCase {
     float factor;
 };
 
+void PrintTo(const SizeCase& c, std::ostream* out) { *out << c.picture << " at scale " << c.scaleBeforeEnter; }
+
 class ButtonSizeTest : public ButtonTest, public testing::WithParamInterface<SizeCase> {};
 
 // The window is 200 pixels wide: a button counts as large beyond 50 pixels at its rest scale.

@@ -37,6 +37,8 @@ struct ProbeCase {
     bool transparent;
 };
 
+void PrintTo(const ProbeCase& c, std::ostream* out) { *out << "(" << c.x << ", " << c.y << ")"; }
+
 class TouchObjectProbeTest : public TouchObjectAlphaTest, public testing::WithParamInterface<ProbeCase> {};
 
 // Node points count up from the bottom-left; the corner squares are 10 pixels wide.
@@ -49,8 +51,7 @@ TEST_P(TouchObjectProbeTest, ReadsTheObjectsOwnPixelWhateverItsPlacement) {
     touch.scene()->setScale(0.5f);
 
     const ProbeCase& c = GetParam();
-    EXPECT_EQ(object->getColorForPoint(eng::Vec2(c.x, c.y)), c.transparent ? kTransparent : kRed)
-        << c.x << ", " << c.y;
+    EXPECT_EQ(object->getColorForPoint(eng::Vec2(c.x, c.y)), c.transparent ? kTransparent : kRed);
     EXPECT_EQ(object->getPosition(), eng::Vec2(100, 60));
     EXPECT_EQ(object->getRotation(), 30);
     EXPECT_EQ(object->getScaleX(), 1.5f);
