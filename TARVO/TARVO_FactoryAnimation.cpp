@@ -1,6 +1,9 @@
 #include "TARVO/TARVO_FactoryAnimation.h"
 
+#include <cmath>
+
 #include "TARVO/TARVO_AudioEngine.h"
+#include "TARVO/detail/GridWarp.h"
 #include "engine/base/Random.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/TextureCache.h"
@@ -75,6 +78,40 @@ void dealOntoOldPositions(const std::vector<eng::Node*>& nodes, MakeMove move) {
 }
 
 // One band of confetti pieces: where it is cut from the picture and how large its pieces are.
+constexpr float kPi = 3.14159265f;
+constexpr float kRippleAmplitude = 24;
+constexpr float kLiquidAmplitude = 8;
+
+// The phase of a warp with the given number of waves over the effect.
+float wavePhase(float progress, float waves) { return progress * kPi * waves * 2; }
+
+// Rings that run out from the centre and fade towards the radius.
+tarvo_detail::WarpFunction ripple(const Vec2& centre, float radius, float waves) {
+    return [centre, radius, waves](const Vec2& point, float progress) {
+        Vec2 away = point - centre;
+        float distance = std::sqrt(away.x * away.x + away.y * away.y);
+        if (distance >= radius || distance == 0) return Vec2();
+        float rate = (radius - distance) / radius;
+        float push = std::sin(wavePhase(progress, waves) + distance * 0.1f) * kRippleAmplitude * rate * rate;
+        return Vec2(away.x / distance * push, away.y / distance * push);
+    };
+}
+
+// Waves that shift rows sideways.
+tarvo_detail::WarpFunction horizontalWaves(float waves, float amplitude) {
+    return [waves, amplitude](const Vec2& point, float progress) {
+        return Vec2(std::sin(wavePhase(progress, waves) + point.y * 0.01f) * amplitude, 0);
+    };
+}
+
+// Waves in both directions.
+tarvo_detail::WarpFunction liquid(float waves, float amplitude) {
+    return [waves, amplitude](const Vec2& point, float progress) {
+        float phase = wavePhase(progress, waves);
+        return Vec2(std::sin(phase + point.x * 0.01f) * amplitude, std::sin(phase + point.y * 0.01f) * amplitude);
+    };
+}
+
 struct GlitterBand {
     int endPiece;
     float cutX;
@@ -285,6 +322,28 @@ void TARVO_FactoryAnimation::runWinAnimation(eng::Node* node) {
         eng::ScaleTo::create(0.5f, sx * 1.33f, sy * 1.33f), move(randomWindowPoint()), move(randomWindowPoint()),
         move(centre), move(randomWindowPoint()), move(randomWindowPoint()), move(start),
         eng::ScaleTo::create(0.5f, sx, sy)));
+}
+
+void TARVO_FactoryAnimation::runRippple3d(eng::Node* node) {
+    Vec2 centre(winSize().width / 2, winSize().height / 2);
+    node->runAction(easeInOut(
+        tarvo_detail::GridWarpAction::create(2.0f, 32, 24, ripple(centre, winSize().height / 2, 4)), 2.0f));
+}
+
+void TARVO_FactoryAnimation::runWaveAnimation(eng::Node* node, float delay, int waves, float amplitude,
+                                              float duration, bool repeat) {
+    auto* wave = eng::Sequence::create(
+        eng::DelayTime::create(delay),
+        tarvo_detail::GridWarpAction::create(duration, 15, 10,
+                                             horizontalWaves(static_cast<float>(waves), amplitude)));
+    node->runAction(foreverIf(repeat, wave));
+}
+
+void TARVO_FactoryAnimation::runLiquidAnimation(eng::Node* node, float delay, float duration, bool repeat) {
+    auto* flow = eng::Sequence::create(eng::DelayTime::create(delay),
+                                       tarvo_detail::GridWarpAction::create(duration, 32, 24, liquid(1, kLiquidAmplitude)),
+                                       eng::DelayTime::create(delay));
+    node->runAction(foreverIf(repeat, flow));
 }
 
 void TARVO_FactoryAnimation::runGlitter(eng::Node* node) {

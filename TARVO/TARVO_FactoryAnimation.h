@@ -64,6 +64,13 @@ public:
     void runZoomFadeIn(eng::Node* node);
     // Grows the node, flings it about the window and brings it back.
     void runWinAnimation(eng::Node* node);
+    // Rings ripple out from the window centre over the node for 2 s.
+    void runRippple3d(eng::Node* node);
+    // After the delay, horizontal waves run through the node for the duration; forever when repeat.
+    void runWaveAnimation(eng::Node* node, float delay, int waves, float amplitude, float duration,
+                          bool repeat = false);
+    // After the delay, the node ripples like a liquid for the duration, then rests for the delay again.
+    void runLiquidAnimation(eng::Node* node, float delay, float duration, bool repeat = false);
     // Confetti rains over the window from the node: 200 pieces, or 800 for the long one.
     void runGlitter(eng::Node* node);
     void runLongGlitter(eng::Node* node);

@@ -8,6 +8,7 @@
 
 #include "TARVO/TARVO_AudioEngine.h"
 #include "engine/base/Random.h"
+#include "engine/render/Sprite.h"
 #include "engine/resources/FileUtils.h"
 #include "engine/scene/Scene.h"
 #include "engine/time/actions/CallFunc.h"
@@ -240,6 +241,59 @@ TEST_F(TARVO_FactoryAnimationTest, LongConfettiHasEightHundredPieces) {
     factory->runLongGlitter(stage);
     ASSERT_EQ(stage->getChildrenCount(), 1u);
     EXPECT_EQ(stage->getChildren()[0]->getChildrenCount(), 800u);
+}
+
+// How many pixels of a row across the window differ between two frames' reads.
+int rowDifferences(testing_support::AppHarness& harness, int y, const std::vector<eng::Color4B>& before) {
+    int differences = 0;
+    for (int x = 0; x < kWidth; ++x) {
+        if (!(harness.pixelAt(x, y) == before[static_cast<size_t>(x)])) ++differences;
+    }
+    return differences;
+}
+
+std::vector<eng::Color4B> row(testing_support::AppHarness& harness, int y) {
+    std::vector<eng::Color4B> pixels;
+    for (int x = 0; x < kWidth; ++x) pixels.push_back(harness.pixelAt(x, y));
+    return pixels;
+}
+
+TEST_F(TARVO_FactoryAnimationTest, WavesBendTheNodeAndLeaveItAsItWas) {
+    eng::Sprite* picture = eng::Sprite::create("btnok.png");
+    ASSERT_NE(picture, nullptr);
+    picture->setPosition(kWidth / 2.0f, kHeight / 2.0f);
+    scene->addChild(picture, 3);
+    harness.stepFrames(1);
+    const int y = kHeight / 2 + 40;
+    std::vector<eng::Color4B> still = row(harness, y);
+
+    factory->runWaveAnimation(picture, 0.2f, 2, 30, 1.0f);
+    harness.advance(0.2 + 0.3);
+    EXPECT_FALSE(picture->isVisible()) << "a stand-in draws it meanwhile";
+    EXPECT_EQ(scene->getChildrenCount(), 2u);
+    EXPECT_GT(rowDifferences(harness, y, still), 10) << "the row is shifted sideways";
+    harness.advance(0.75);
+    EXPECT_TRUE(picture->isVisible());
+    EXPECT_EQ(scene->getChildrenCount(), 1u);
+    EXPECT_EQ(rowDifferences(harness, y, still), 0);
+}
+
+TEST_F(TARVO_FactoryAnimationTest, RippleAndLiquidEndWithTheNodeShown) {
+    eng::Sprite* picture = eng::Sprite::create("btnok.png");
+    ASSERT_NE(picture, nullptr);
+    picture->setPosition(kWidth / 2.0f, kHeight / 2.0f);
+    scene->addChild(picture);
+    factory->runRippple3d(picture);
+    harness.advance(1.0);
+    EXPECT_FALSE(picture->isVisible());
+    harness.advance(1.05);
+    EXPECT_TRUE(picture->isVisible());
+    factory->runLiquidAnimation(picture, 0.1f, 0.5f);
+    harness.advance(0.3);
+    EXPECT_FALSE(picture->isVisible());
+    harness.advance(0.4);
+    EXPECT_TRUE(picture->isVisible());
+    EXPECT_EQ(scene->getChildrenCount(), 1u);
 }
 
 }  // namespace
