@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "TARVO/TARVO_MessageBox.h"
+#include "TARVO/TARVO_PauseBox.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/input/EventListenerKeyboard.h"
 #include "engine/input/EventListenerTouchOneByOne.h"
@@ -10,6 +12,8 @@
 namespace {
 
 constexpr int kFixedTouchPriority = -1;
+constexpr int kPausePanelZOrder = 93;
+constexpr int kPausePanelTag = 3221;
 
 const char* aspectRatioSuffix(TARVO_Layer::AspectRatio aspectRatio) {
     switch (aspectRatio) {
@@ -59,7 +63,6 @@ void TARVO_Layer::onEnterForeground(eng::Ref*) {}
 void TARVO_Layer::pauseBtnPlayClick(eng::Ref*) {}
 void TARVO_Layer::pauseBtnBackClick(eng::Ref*) {}
 void TARVO_Layer::pauseBtnReplayClick(eng::Ref*) {}
-void TARVO_Layer::eventCloseMessageBox(eng::Ref*) {}
 void TARVO_Layer::eventTimeoutMessageBox(eng::Ref*) {}
 
 bool TARVO_Layer::onTouchBegan(eng::Touch*, eng::Event*) { return true; }
@@ -97,4 +100,49 @@ void TARVO_Layer::setKeyBackButtonEnabled(bool enabled) {
         onKeyReleased(keyCode, event);
     };
     getEventDispatcher()->addEventListenerWithSceneGraphPriority(_keyboardListener.get(), this);
+}
+
+// --- message boxes and the pause panel ---
+
+void TARVO_Layer::setmbox(TARVO_MessageBox* box) { _mbox = box; }
+
+void TARVO_Layer::showMessageBox(const std::string& text, float autoCloseSeconds, const std::string& autoCloseText,
+                                 bool closePanelNeeded, bool showOk, int tag) {
+    removeMessageBox();
+    float widthPercentage = _screenSize.width > _screenSize.height ? 40 : 60;
+    TARVO_MessageBox* box = nullptr;
+    if (autoCloseSeconds >= 1) {
+        box = TARVO_MessageBox::create(text, "popupmessage.png", widthPercentage);
+        if (box == nullptr) return;
+        box->setAutoCloseDelay(autoCloseSeconds, autoCloseText, showOk);
+        box->setTimeoutSelector(this, eng::selector(&TARVO_Layer::eventTimeoutMessageBox));
+    } else {
+        box = TARVO_MessageBox::create(text, "popupmessage.png", widthPercentage, "btnok.png", nullptr);
+        if (box == nullptr) return;
+    }
+    box->setClosePanelNeeded(closePanelNeeded);
+    box->setClosePanelSelector(this, eng::selector(&TARVO_Layer::eventCloseMessageBox));
+    box->setTag(tag);
+    addChild(box, TARVO_MessageBox::kZOrder);
+    _mbox = box;
+}
+
+void TARVO_Layer::removeMessageBox() {
+    if (_mbox && _mbox->getParent() != nullptr) _mbox->removeFromParentAndCleanup(true);
+    _mbox.reset();
+}
+
+void TARVO_Layer::eventCloseMessageBox(eng::Ref*) {
+    bool leaveParent = _mbox && _mbox->getClosePanelNeeded();
+    _mbox.reset();
+    if (leaveParent) removeFromParentAndCleanup(false);
+}
+
+void TARVO_Layer::showPausePanel() {
+    TARVO_PauseBox* pause = TARVO_PauseBox::create();
+    if (pause == nullptr) return;
+    pause->setPlayButtonPressedSelector(this, eng::selector(&TARVO_Layer::pauseBtnPlayClick));
+    pause->setBackButtonPressedSelector(this, eng::selector(&TARVO_Layer::pauseBtnBackClick));
+    pause->setReplayButtonPressedSelector(this, eng::selector(&TARVO_Layer::pauseBtnReplayClick));
+    addChild(pause, kPausePanelZOrder, kPausePanelTag);
 }

@@ -14,6 +14,7 @@ class EventListenerKeyboard;
 class EventListenerTouchOneByOne;
 class Touch;
 }  // namespace eng
+class TARVO_MessageBox;
 
 class TARVO_Layer : public eng::Layer {
 public:
@@ -37,8 +38,9 @@ public:
     virtual void pauseBtnPlayClick(eng::Ref* sender);
     virtual void pauseBtnBackClick(eng::Ref* sender);
     virtual void pauseBtnReplayClick(eng::Ref* sender);
-    // A message box closed or timed out; the base does nothing.
+    // The message box closed: the layer leaves its parent when the box asks for it, and forgets the box.
     virtual void eventCloseMessageBox(eng::Ref* sender);
+    // The message box timed out; the base does nothing.
     virtual void eventTimeoutMessageBox(eng::Ref* sender);
 
     // The single-touch listener's events; the base claims every touch and ignores the rest.
@@ -63,6 +65,9 @@ public:
     // Whether the single-touch listener swallows the touches it claims; set it before enableSingleTouch.
     virtual bool getnotPassThrough() const { return _notPassThrough; }
     virtual void setnotPassThrough(bool notPassThrough) { _notPassThrough = notPassThrough; }
+    // The message box this layer shows, at most one.
+    virtual TARVO_MessageBox* getmbox() const { return _mbox.get(); }
+    virtual void setmbox(TARVO_MessageBox* box);
     // Set by an open child panel: the layer then leaves its back key off when a transition ends.
     virtual bool getDisabledKeyBackFromChild() const { return _disabledKeyBackFromChild; }
     virtual void setDisabledKeyBackFromChild(bool disabled) { _disabledKeyBackFromChild = disabled; }
@@ -72,6 +77,15 @@ public:
     // Registers or removes the keyboard listener (front-most node first); no change does nothing.
     void setKeyBackButtonEnabled(bool enabled);
     bool isKeyBackButtonEnabled() const { return _keyboardListener.get() != nullptr; }
+
+    // Shows the text in a box at z-order 103 instead of the current one: with seconds of 1 or more it closes
+    // itself (showing autoCloseText first when given, then an OK button with showOk), else it has an OK button.
+    void showMessageBox(const std::string& text, float autoCloseSeconds, const std::string& autoCloseText,
+                        bool closePanelNeeded, bool showOk, int tag);
+    // Takes the current message box away at once.
+    void removeMessageBox();
+    // Opens the pause panel, its buttons wired to the pauseBtn handlers.
+    void showPausePanel();
 
 protected:
     TARVO_Layer();
@@ -83,6 +97,7 @@ private:
     eng::Rect _clippingArea;
     bool _notPassThrough = true;
     bool _disabledKeyBackFromChild = false;
+    eng::RefPtr<TARVO_MessageBox> _mbox;
     eng::RefPtr<eng::EventListenerTouchOneByOne> _touchListener;
     eng::RefPtr<eng::EventListenerKeyboard> _keyboardListener;
 };

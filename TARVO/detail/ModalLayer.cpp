@@ -1,0 +1,36 @@
+#include "TARVO/detail/ModalLayer.h"
+
+#include "TARVO/TARVO_AudioEngine.h"
+#include "TARVO/TARVO_Layer.h"
+#include "TARVO/TARVO_Notifications.h"
+#include "engine/base/NotificationCenter.h"
+
+namespace tarvo_detail {
+
+namespace {
+
+TARVO_Layer* parentLayer(TARVO_Layer* modal) { return dynamic_cast<TARVO_Layer*>(modal->getParent()); }
+
+}  // namespace
+
+void takeOverFromParent(TARVO_Layer* modal) {
+    modal->setKeyBackButtonEnabled(true);
+    if (TARVO_Layer* parent = parentLayer(modal)) {
+        parent->setKeyBackButtonEnabled(false);
+        parent->setDisabledKeyBackFromChild(true);
+    }
+    // Any non-null sender will do: observers only look at the name.
+    eng::NotificationCenter::getInstance()->postNotification(NOTIFY_DisablePropagateEvent, modal);
+}
+
+void handBackToParent(TARVO_Layer* modal) {
+    modal->setKeyBackButtonEnabled(false);
+    if (TARVO_Layer* parent = parentLayer(modal)) {
+        parent->setKeyBackButtonEnabled(true);
+        parent->setDisabledKeyBackFromChild(false);
+    }
+}
+
+void playPanelSound() { TARVO_AudioEngine::sharedInstance()->playEffect("bongo_infolayer.mp3"); }
+
+}  // namespace tarvo_detail

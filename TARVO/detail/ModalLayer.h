@@ -1,0 +1,15 @@
+#pragma once
+// What panels and message boxes do alike when they open over a layer and when they leave it.
+
+class TARVO_Layer;
+
+namespace tarvo_detail {
+
+// The modal layer's back key on, its parent's off; a press in progress anywhere ends without firing.
+void takeOverFromParent(TARVO_Layer* modal);
+// The modal layer's back key off, its parent's on again.
+void handBackToParent(TARVO_Layer* modal);
+// The sound of a panel or box coming and going.
+void playPanelSound();
+
+}  // namespace tarvo_detail

@@ -1,0 +1,299 @@
+// The factory's animations on a running scene, timed on the simulated clock.
+#include "TARVO/TARVO_FactoryAnimation.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "TARVO/TARVO_AudioEngine.h"
+#include "engine/base/Random.h"
+#include "engine/render/Sprite.h"
+#include "engine/resources/FileUtils.h"
+#include "engine/scene/Scene.h"
+#include "engine/time/actions/CallFunc.h"
+#include "tests/harness/AppHarness.h"
+
+namespace {
+
+using eng::Vec2;
+
+constexpr int kWidth = 800;
+constexpr int kHeight = 600;
+
+// A node that counts the calls of its member function.
+class CountingNode : public eng::Node {
+public:
+    static CountingNode* create() {
+        auto* node = new CountingNode();
+        node->init();
+        node->autorelease();
+        return node;
+    }
+    void bump() { ++calls; }
+    int calls = 0;
+};
+
+class TARVO_FactoryAnimationTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        eng::FileUtils::getInstance()->setSearchPaths({PEBBLETON_ASSETS_DIR});
+        eng::Random::seed(7);
+        scene = eng::Scene::create();
+        harness.runScene(scene);
+    }
+
+    eng::Node* addNode(const Vec2& position) {
+        eng::Node* node = eng::Node::create();
+        node->setPosition(position);
+        scene->addChild(node);
+        return node;
+    }
+
+    size_t effectsPlaying() const { return TARVO_AudioEngine::sharedInstance()->getEffectIds().size(); }
+
+    TARVO_FactoryAnimation* factory = TARVO_FactoryAnimation::sharedInstance();
+    testing_support::AppHarness harness{kWidth, kHeight};
+    eng::Scene* scene = nullptr;
+};
+
+TEST_F(TARVO_FactoryAnimationTest, FlipMirrorsOnceAndRestoresTwice) {
+    eng::Node* card = addNode(Vec2(100, 100));
+    card->setScale(0.8f, 0.5f);
+    factory->runFlipSkew(card);
+    harness.advance(0.65);
+    EXPECT_FLOAT_EQ(card->getScaleX(), -0.8f);
+    EXPECT_FLOAT_EQ(card->getScaleY(), 0.5f);
+    EXPECT_FLOAT_EQ(card->getSkewY(), 0);
+    EXPECT_EQ(card->getColor(), eng::Color3B(255, 255, 255));
+    factory->runFlipSkew(card);
+    harness.advance(0.65);
+    EXPECT_FLOAT_EQ(card->getScaleX(), 0.8f);
+}
+
+TEST_F(TARVO_FactoryAnimationTest, FlipRunsMiddleEdgeOnAndEndAfterwardsWithTheSoundAtTheCall) {
+    eng::Node* card = addNode(Vec2(100, 100));
+    int frame = 0;
+    int middleFrame = -1;
+    int endFrame = -1;
+    float scaleAtMiddle = 1;
+    size_t before = effectsPlaying();
+    factory->runFlipSkew(card, eng::CallFunc::create([&] {
+                             middleFrame = frame;
+                             scaleAtMiddle = card->getScaleX();
+                         }),
+                         eng::CallFunc::create([&] { endFrame = frame; }));
+    EXPECT_EQ(effectsPlaying(), before + 1) << "the flip sound starts at the call";
+    for (frame = 1; frame <= 40; ++frame) harness.stepFrames(1);
+    EXPECT_EQ(middleFrame, 18);  // 0.3 s at 60 frames a second
+    EXPECT_EQ(endFrame, 36);     // 0.6 s
+    EXPECT_FLOAT_EQ(scaleAtMiddle, 0);
+}
+
+TEST_F(TARVO_FactoryAnimationTest, FlipDarkensTheCardEdgeOn) {
+    eng::Node* card = addNode(Vec2(100, 100));
+    factory->runFlipSkew(card);
+    harness.stepFrames(18);
+    EXPECT_EQ(card->getColor(), eng::Color3B(55, 55, 55));
+    EXPECT_FLOAT_EQ(card->getSkewY(), 15);
+}
+
+TEST_F(TARVO_FactoryAnimationTest, ShuffleLandsEveryNodeOnADistinctOldPosition) {
+    for (int count : {0, 1, 2, 9}) {
+        SCOPED_TRACE(count);
+        std::vector<eng::Node*> nodes;
+        std::vector<Vec2> before;
+        for (int i = 0; i < count; ++i) {
+            nodes.push_back(addNode(Vec2(50.0f + 60 * i, 70.0f + 10 * i)));
+            before.push_back(nodes.back()->getPosition());
+        }
+        size_t sounds = effectsPlaying();
+        factory->runShuffleCards(nodes);
+        EXPECT_EQ(effectsPlaying(), sounds + 1);
+        harness.advance(0.85);
+        std::vector<Vec2> after;
+        for (eng::Node* node : nodes) after.push_back(node->getPosition());
+        for (const Vec2& position : after) {
+            EXPECT_EQ(std::count(after.begin(), after.end(), position), 1);
+            EXPECT_NE(std::find(before.begin(), before.end(), position), before.end());
+        }
+    }
+}
+
+TEST_F(TARVO_FactoryAnimationTest, ShuffleOrdersAreUniform) {
+    std::vector<int> firstNodeLanding(3, 0);
+    for (int round = 0; round < 300; ++round) {
+        std::vector<eng::Node*> nodes{addNode(Vec2(0, 0)), addNode(Vec2(100, 0)), addNode(Vec2(200, 0))};
+        factory->runShuffleCards(nodes);
+        harness.advance(0.85);
+        ++firstNodeLanding[static_cast<size_t>(nodes[0]->getPositionX() / 100)];
+        for (eng::Node* node : nodes) node->removeFromParent();
+    }
+    for (int landings : firstNodeLanding) EXPECT_GT(landings, 60);
+}
+
+TEST_F(TARVO_FactoryAnimationTest, ShuffleWithOriginGathersInTheCentreFirst) {
+    std::vector<eng::Node*> nodes{addNode(Vec2(10, 10)), addNode(Vec2(700, 500)), addNode(Vec2(300, 40))};
+    factory->runShuffleCardsWithOrigin(nodes);
+    harness.advance(0.8);
+    for (eng::Node* node : nodes) EXPECT_EQ(node->getPosition(), Vec2(kWidth / 2, kHeight / 2));
+    harness.advance(0.85);
+    std::vector<Vec2> after;
+    for (eng::Node* node : nodes) after.push_back(node->getPosition());
+    for (const Vec2& start : {Vec2(10, 10), Vec2(700, 500), Vec2(300, 40)}) {
+        EXPECT_EQ(std::count(after.begin(), after.end(), start), 1);
+    }
+}
+
+TEST_F(TARVO_FactoryAnimationTest, WobbleEndsAtRotationZero) {
+    eng::Node* card = addNode(Vec2(100, 100));
+    card->setRotation(30);
+    factory->runRotationLeftRight(card, 0.5f);
+    harness.advance(0.5 + 0.4);
+    EXPECT_NEAR(card->getRotation(), 8, 1e-3);
+    harness.advance(0.8);
+    EXPECT_NEAR(card->getRotation(), -8, 1e-3);
+    harness.advance(0.45);
+    EXPECT_FLOAT_EQ(card->getRotation(), 0);
+    EXPECT_EQ(card->getNumberOfRunningActions(), 0u);
+}
+
+TEST_F(TARVO_FactoryAnimationTest, ZoomPulseGrowsByTheFactorAndComesBack) {
+    eng::Node* card = addNode(Vec2(100, 100));
+    card->setScale(2);
+    factory->runZoomInOut(card, 0.2f, true, 1.5f);
+    harness.advance(0.2 + 0.6);
+    EXPECT_NEAR(card->getScaleX(), 3, 1e-3);
+    harness.advance(0.6);
+    EXPECT_NEAR(card->getScaleX(), 2, 1e-3);
+    EXPECT_EQ(card->getNumberOfRunningActions(), 1u) << "repeats forever";
+}
+
+TEST_F(TARVO_FactoryAnimationTest, DelayedCallRunsOnlyWhileTheNodeStays) {
+    CountingNode* staying = CountingNode::create();
+    CountingNode* leaving = CountingNode::create();
+    leaving->retain();
+    scene->addChild(staying);
+    scene->addChild(leaving);
+    auto bump = TARVO_FactoryAnimation::nodeFunction(&CountingNode::bump);
+    factory->runFunctionAfter(1.0f, bump, staying);
+    factory->runFunctionAfter(1.0f, bump, leaving);
+    harness.advance(0.5);
+    leaving->removeFromParent();
+    harness.advance(0.45);
+    EXPECT_EQ(staying->calls, 0);
+    harness.advance(0.1);
+    EXPECT_EQ(staying->calls, 1);
+    harness.advance(2);
+    EXPECT_EQ(leaving->calls, 0);
+    leaving->release();
+}
+
+TEST_F(TARVO_FactoryAnimationTest, FlashEndsHidden) {
+    eng::Node* star = addNode(Vec2(100, 100));
+    star->setVisible(false);
+    factory->runFlashAnimation(star, 42);
+    harness.stepFrames(2);
+    EXPECT_TRUE(star->isVisible());
+    EXPECT_NE(star->getActionByTag(42), nullptr);
+    harness.advance(1.25);
+    EXPECT_FALSE(star->isVisible());
+}
+
+TEST_F(TARVO_FactoryAnimationTest, LittleRotationIsTaggedAndReturnsToRest) {
+    eng::Node* leaf = addNode(Vec2(100, 100));
+    factory->runLittleRotationAnimation(leaf, 10, 20, 2.0f, false);
+    EXPECT_NE(leaf->getActionByTag(TARVO_FactoryAnimation::kTagLittleRotation), nullptr);
+    harness.advance(1.0);
+    EXPECT_NEAR(leaf->getPositionY(), 120, 1e-3);
+    harness.advance(1.05);
+    EXPECT_NEAR(leaf->getPositionY(), 100, 1e-3);
+    EXPECT_NEAR(leaf->getRotation(), 0, 1e-3);
+}
+
+TEST_F(TARVO_FactoryAnimationTest, AnimOutLeavesTheWindowThenCallsTheTarget) {
+    eng::Node* panel = addNode(Vec2(400, 300));
+    CountingNode* owner = CountingNode::create();
+    scene->addChild(owner);
+    factory->runAnimOut(panel, 3, 0.5f, TARVO_FactoryAnimation::nodeFunction(&CountingNode::bump), owner);
+    harness.advance(0.55);
+    EXPECT_EQ(panel->getPosition(), Vec2(-1.5f * kWidth, kHeight / 2));
+    EXPECT_EQ(owner->calls, 1);
+}
+
+TEST_F(TARVO_FactoryAnimationTest, ConfettiFallsAndClearsItself) {
+    eng::Node* stage = addNode(Vec2(0, 0));
+    factory->runGlitter(stage);
+    ASSERT_EQ(stage->getChildrenCount(), 1u);
+    eng::Node* holder = stage->getChildren()[0];
+    EXPECT_EQ(holder->getLocalZOrder(), 103);
+    ASSERT_EQ(holder->getChildrenCount(), 200u);
+    for (eng::Node* piece : holder->getChildren()) {
+        EXPECT_GE(piece->getPositionY(), kHeight);
+        EXPECT_NE(piece->getActionByTag(TARVO_FactoryAnimation::kTagGlitterFlip), nullptr);
+    }
+    harness.advance(6.1);
+    EXPECT_EQ(holder->getChildrenCount(), 0u);
+}
+
+TEST_F(TARVO_FactoryAnimationTest, LongConfettiHasEightHundredPieces) {
+    eng::Node* stage = addNode(Vec2(0, 0));
+    factory->runLongGlitter(stage);
+    ASSERT_EQ(stage->getChildrenCount(), 1u);
+    EXPECT_EQ(stage->getChildren()[0]->getChildrenCount(), 800u);
+}
+
+// How many pixels of a row across the window differ between two frames' reads.
+int rowDifferences(testing_support::AppHarness& harness, int y, const std::vector<eng::Color4B>& before) {
+    int differences = 0;
+    for (int x = 0; x < kWidth; ++x) {
+        if (!(harness.pixelAt(x, y) == before[static_cast<size_t>(x)])) ++differences;
+    }
+    return differences;
+}
+
+std::vector<eng::Color4B> row(testing_support::AppHarness& harness, int y) {
+    std::vector<eng::Color4B> pixels;
+    for (int x = 0; x < kWidth; ++x) pixels.push_back(harness.pixelAt(x, y));
+    return pixels;
+}
+
+TEST_F(TARVO_FactoryAnimationTest, WavesBendTheNodeAndLeaveItAsItWas) {
+    eng::Sprite* picture = eng::Sprite::create("btnok.png");
+    ASSERT_NE(picture, nullptr);
+    picture->setPosition(kWidth / 2.0f, kHeight / 2.0f);
+    scene->addChild(picture, 3);
+    harness.stepFrames(1);
+    const int y = kHeight / 2 + 40;
+    std::vector<eng::Color4B> still = row(harness, y);
+
+    factory->runWaveAnimation(picture, 0.2f, 2, 30, 1.0f);
+    harness.advance(0.2 + 0.3);
+    EXPECT_FALSE(picture->isVisible()) << "a stand-in draws it meanwhile";
+    EXPECT_EQ(scene->getChildrenCount(), 2u);
+    EXPECT_GT(rowDifferences(harness, y, still), 10) << "the row is shifted sideways";
+    harness.advance(0.75);
+    EXPECT_TRUE(picture->isVisible());
+    EXPECT_EQ(scene->getChildrenCount(), 1u);
+    EXPECT_EQ(rowDifferences(harness, y, still), 0);
+}
+
+TEST_F(TARVO_FactoryAnimationTest, RippleAndLiquidEndWithTheNodeShown) {
+    eng::Sprite* picture = eng::Sprite::create("btnok.png");
+    ASSERT_NE(picture, nullptr);
+    picture->setPosition(kWidth / 2.0f, kHeight / 2.0f);
+    scene->addChild(picture);
+    factory->runRippple3d(picture);
+    harness.advance(1.0);
+    EXPECT_FALSE(picture->isVisible());
+    harness.advance(1.05);
+    EXPECT_TRUE(picture->isVisible());
+    factory->runLiquidAnimation(picture, 0.1f, 0.5f);
+    harness.advance(0.3);
+    EXPECT_FALSE(picture->isVisible());
+    harness.advance(0.4);
+    EXPECT_TRUE(picture->isVisible());
+    EXPECT_EQ(scene->getChildrenCount(), 1u);
+}
+
+}  // namespace

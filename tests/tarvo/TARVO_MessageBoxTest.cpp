@@ -1,0 +1,182 @@
+// Message boxes in every form: buttons, the back key, auto-close with and without a second text, and the
+// layer's showMessageBox.
+#include "TARVO/TARVO_MessageBox.h"
+
+#include <gtest/gtest.h>
+
+#include "TARVO/TARVO_Button.h"
+#include "TARVO/TARVO_LabelTTF.h"
+#include "TARVO/TARVO_Notifications.h"
+#include "tests/tarvo/TARVO_PanelLayerTestSupport.h"
+
+namespace {
+
+using panel_test::HostLayer;
+using panel_test::PanelFixture;
+using Calls = std::vector<std::string>;
+
+class TARVO_MessageBoxTest : public ::testing::Test, public PanelFixture {
+protected:
+    TARVO_MessageBox* show(TARVO_MessageBox* box) {
+        box->setClosePanelSelector(host, eng::selector(&HostLayer::record));
+        host->addChild(box, TARVO_MessageBox::kZOrder);
+        harness.advance(1.1);
+        return box;
+    }
+    bool showing(const TARVO_MessageBox* box) const { return box->getParent() != nullptr; }
+};
+
+TEST_F(TARVO_MessageBoxTest, PlainBoxHasNoButtonAndIgnoresTheBackKey) {
+    TARVO_MessageBox* box = TARVO_MessageBox::create("Hello", "popupmessage.png", 40);
+    ASSERT_NE(box, nullptr);
+    box->retain();
+    show(box);
+    EXPECT_EQ(box->getTag(), TARVO_MessageBox::kTag);
+    EXPECT_EQ(box->getYesButton(), nullptr);
+    EXPECT_FLOAT_EQ(box->getBox()->getContentSize().height, 640 + box->getLabel()->getContentSize().height - 36);
+    EXPECT_FLOAT_EQ(box->getBox()->getScale(), 0.4f * kWidth / 1000);
+    EXPECT_EQ(box->getBox()->getPosition(), eng::Vec2(kWidth / 2.0f, kHeight / 2.0f));
+    harness.keyBack();
+    harness.advance(0.5);
+    EXPECT_TRUE(showing(box));
+    EXPECT_EQ(host->backKeys, 0) << "the box holds the back key";
+    box->runCloseAnimationAndRemove();
+    harness.advance(0.4);
+    EXPECT_FALSE(showing(box));
+    EXPECT_TRUE(host->isKeyBackButtonEnabled());
+    box->release();
+}
+
+TEST_F(TARVO_MessageBoxTest, MissingBackgroundGivesNull) {
+    EXPECT_EQ(TARVO_MessageBox::create("Hello", "nosuchpicture.png", 40), nullptr);
+}
+
+TEST_F(TARVO_MessageBoxTest, YesButtonFiresOnceAndCloses) {
+    TARVO_MessageBox* box = TARVO_MessageBox::create("Sure?", "popupmessage.png", 40, "btnok.png", nullptr);
+    ASSERT_NE(box, nullptr);
+    box->retain();
+    box->setYesButtonPressedSelector(host, eng::selector(&HostLayer::record));
+    show(box);
+    TARVO_Button* yes = box->getYesButton();
+    ASSERT_NE(yes, nullptr);
+    EXPECT_FLOAT_EQ(yes->getPositionX(), box->getBox()->getContentSize().width * 0.5f);
+    EXPECT_LT(yes->getPositionY(), box->getLabel()->getPositionY());
+    tapOn(yes);
+    tapOn(yes);
+    harness.advance(0.4);
+    EXPECT_FALSE(showing(box));
+    EXPECT_EQ(host->calls, (Calls{"selector", "selector"})) << "the yes selector, then the close selector";
+    box->release();
+}
+
+TEST_F(TARVO_MessageBoxTest, TwoButtonsSplitTheRowAndTheBackKeyAnswersNo) {
+    TARVO_MessageBox* box =
+        TARVO_MessageBox::create("Sure?", "popupmessage.png", 40, "btnok.png", "kidscontrol_btn_close.png");
+    ASSERT_NE(box, nullptr);
+    box->retain();
+    int noAnswers = 0;
+    panel_test::NotificationCounter silenced(NOTIFY_DisablePropagateEvent);
+    struct NoTarget : eng::Ref {
+        int* answers;
+        void no(eng::Ref*) { ++*answers; }
+    } target;
+    target.answers = &noAnswers;
+    box->setNoButtonPressedSelector(&target, eng::selector(&NoTarget::no));
+    box->setManageKeyBack(true);
+    show(box);
+    EXPECT_EQ(silenced.received, 1);
+    float width = box->getBox()->getContentSize().width;
+    EXPECT_FLOAT_EQ(box->getYesButton()->getPositionX(), width * 0.72f);
+    EXPECT_FLOAT_EQ(box->getNoButton()->getPositionX(), width * 0.28f);
+    EXPECT_EQ(box->getYesButton()->getPositionY(), box->getNoButton()->getPositionY());
+    harness.keyBack();
+    harness.keyBack();
+    harness.advance(0.4);
+    EXPECT_EQ(noAnswers, 1);
+    EXPECT_FALSE(showing(box));
+    box->release();
+}
+
+TEST_F(TARVO_MessageBoxTest, NoticeClosesItselfAfterItsSeconds) {
+    host->showMessageBox("Saved", 4, "", false, false, 0);
+    eng::RefPtr<TARVO_MessageBox> box(host->getmbox());
+    ASSERT_TRUE(box);
+    EXPECT_EQ(box->getTag(), 0);
+    EXPECT_EQ(box->getLocalZOrder(), TARVO_MessageBox::kZOrder);
+    EXPECT_EQ(box->getYesButton(), nullptr);
+    EXPECT_FALSE(host->isKeyBackButtonEnabled());
+    harness.advance(3.9);
+    EXPECT_TRUE(showing(box.get()));
+    EXPECT_TRUE(host->calls.empty());
+    harness.advance(0.5);
+    EXPECT_FALSE(showing(box.get()));
+    EXPECT_EQ(host->calls, Calls{"close"});
+    EXPECT_EQ(host->getmbox(), nullptr);
+    EXPECT_TRUE(host->isKeyBackButtonEnabled());
+}
+
+TEST_F(TARVO_MessageBoxTest, TimeoutTextBouncesInThenClosesFourSecondsLater) {
+    host->showMessageBox("Waiting", 2, "Too late", false, false, 0);
+    eng::RefPtr<TARVO_MessageBox> box(host->getmbox());
+    ASSERT_TRUE(box);
+    harness.advance(2.05);
+    EXPECT_EQ(host->calls, Calls{"timeout"});
+    EXPECT_EQ(box->getLabel()->getString(), "Too late");
+    EXPECT_LT(box->getBox()->getPositionY(), kHeight / 2.0f) << "the box jumps down first";
+    EXPECT_EQ(box->getYesButton(), nullptr);
+    harness.advance(3.9);
+    EXPECT_TRUE(showing(box.get()));
+    harness.advance(0.5);
+    EXPECT_FALSE(showing(box.get()));
+    EXPECT_EQ(host->calls, (Calls{"timeout", "close"}));
+}
+
+TEST_F(TARVO_MessageBoxTest, TimeoutTextWithOkStaysUntilOkIsTapped) {
+    host->showMessageBox("Waiting", 2, "Tap OK", false, true, 0);
+    eng::RefPtr<TARVO_MessageBox> box(host->getmbox());
+    ASSERT_TRUE(box);
+    harness.advance(2.05);
+    ASSERT_NE(box->getYesButton(), nullptr);
+    harness.advance(10);
+    EXPECT_TRUE(showing(box.get()));
+    EXPECT_EQ(box->getBox()->getPosition(), eng::Vec2(kWidth / 2.0f, kHeight / 2.0f));
+    tapOn(box->getYesButton());
+    harness.advance(0.4);
+    EXPECT_FALSE(showing(box.get()));
+    EXPECT_EQ(host->calls, (Calls{"timeout", "close"}));
+}
+
+TEST_F(TARVO_MessageBoxTest, TimeoutWithoutTextCloses) {
+    host->showMessageBox("Waiting", 1, "", false, true, 0);
+    eng::RefPtr<TARVO_MessageBox> box(host->getmbox());
+    harness.advance(1.5);
+    EXPECT_FALSE(showing(box.get()));
+    EXPECT_EQ(host->calls, Calls{"close"});
+}
+
+TEST_F(TARVO_MessageBoxTest, OkBoxWithClosePanelNeededTakesItsLayerAway) {
+    host->retain();
+    host->showMessageBox("Bye", 0, "", true, false, 7);
+    eng::RefPtr<TARVO_MessageBox> box(host->getmbox());
+    ASSERT_TRUE(box);
+    EXPECT_EQ(box->getTag(), 7);
+    ASSERT_NE(box->getYesButton(), nullptr);
+    harness.advance(1.1);
+    tapOn(box->getYesButton());
+    EXPECT_EQ(host->getParent(), nullptr);
+    EXPECT_EQ(host->getmbox(), nullptr);
+    host->release();
+}
+
+TEST_F(TARVO_MessageBoxTest, ANewBoxReplacesTheCurrentOne) {
+    host->showMessageBox("First", 0, "", false, false, 0);
+    eng::RefPtr<TARVO_MessageBox> first(host->getmbox());
+    host->showMessageBox("Second", 0, "", false, false, 0);
+    EXPECT_FALSE(showing(first.get()));
+    ASSERT_NE(host->getmbox(), nullptr);
+    EXPECT_EQ(host->getmbox()->getLabel()->getString(), "Second");
+    host->removeMessageBox();
+    EXPECT_EQ(host->getmbox(), nullptr);
+}
+
+}  // namespace
