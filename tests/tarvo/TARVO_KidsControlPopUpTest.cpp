@@ -115,8 +115,8 @@ TEST_F(TARVO_KidsControlPopUpTest, SimplifiedGateNeedsTheSharedCode) {
     EXPECT_FALSE(TARVO_KidsControlPopUp::create(true)->isSimplified());
     serverSends(kSharedCode, 0);
     EXPECT_FALSE(TARVO_KidsControlPopUp::create(false)->isSimplified());
-    ::unsetenv(kCodeVariable);
-    EXPECT_FALSE(TARVO_KidsControlPopUp::create(true)->isSimplified()) << "no setting, no simplified gate";
+    ::setenv(kCodeVariable, "", 1);
+    EXPECT_FALSE(TARVO_KidsControlPopUp::create(true)->isSimplified()) << "an empty setting, no simplified gate";
     ::setenv(kCodeVariable, std::to_string(kSharedCode).c_str(), 1);
     for (int round = 0; round < 40; ++round) {
         TARVO_KidsControlPopUp* popup = TARVO_KidsControlPopUp::create(true);
