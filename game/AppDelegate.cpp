@@ -1,0 +1,107 @@
+#include "game/AppDelegate.h"
+
+#include <cstdint>
+#include <vector>
+
+#include "TARVO/TARVO_Bridge.h"
+#include "TARVO/TARVO_Clock.h"
+#include "TARVO/TARVO_Notifications.h"
+#include "TARVO/TARVO_UserDefault.h"
+#include "TARVO/TARVO_UserDefaultKeys.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/base/NotificationCenter.h"
+#include "engine/resources/FileUtils.h"
+#include "engine/storage/KeyValueStore.h"
+#include "engine/time/Director.h"
+#include "game/GameManager.h"
+
+namespace {
+
+constexpr int kMinutesPerDay = 1440;
+constexpr int kMinutesToFirstVotePopup = kMinutesPerDay;
+constexpr int kMinutesToFirstPromoPopup = 3 * kMinutesPerDay;
+constexpr int kGameActionsPerSession = 2;
+constexpr int kGameActionsBeforeFirstPopup = 10;
+constexpr char kNoCampaign[] = "-1";
+
+// The sender of the application notifications: something non-null that observers never look into.
+class ApplicationStateMarker : public eng::Ref {};
+
+eng::Ref* applicationStateMarker() {
+    static ApplicationStateMarker marker;
+    return &marker;
+}
+
+// Every install and every update starts the popup schedule afresh.
+void restartPopupSchedule(eng::KeyValueStore& store, int32_t now) {
+    store.setIntegerForKey(TIME_LAST_POPUP, 0);
+    store.setIntegerForKey(ID_NEXT_POPUP, 0);
+    store.setIntegerForKey(MINUTES_NEXT_POPUP_VOTE, now + kMinutesToFirstVotePopup);
+    store.setIntegerForKey(MINUTES_NEXT_POPUP_PROMO, now + kMinutesToFirstPromoPopup);
+    store.setIntegerForKey(ACTIONS_GAME_LEFT_SESSION, kGameActionsPerSession);
+    store.setIntegerForKey(ACTIONS_GAME_LEFT_TOTAL, kGameActionsBeforeFirstPopup);
+    store.setBoolForKey(ISVOTED, false);
+}
+
+void updateLaunchCounters() {
+    eng::KeyValueStore& store = eng::KeyValueStore::shared();
+    const int32_t now = TARVO_Clock::nowInMinutes();
+    const bool firstRun = store.getBoolForKey(UDEF_FIRSTRUN, true);
+
+    const std::string version = TARVO_Bridge::sharedBridge()->getAppVersion();
+    if (store.getStringForKey(LAST_VERSION_INSTALLED, "0.0") != version) {
+        store.setStringForKey(LAST_VERSION_INSTALLED, version);
+        restartPopupSchedule(store, now);
+        store.flush();
+    }
+    if (firstRun) {
+        store.setBoolForKey(UDEF_FIRSTRUN, false);
+        store.setIntegerForKey(INSTALL_DATE, now);
+        TARVO_UserDefault* secure = TARVO_UserDefault::sharedUserDefault();
+        if (secure->getEncryptedStringForKey(UDEF_CAMPAIGN_ID, "") == kNoCampaign) {
+            secure->setEncryptedStringForKey(UDEF_CAMPAIGN_ID, "");
+        }
+        store.flush();
+    }
+    // Versions before the install date was kept never wrote it.
+    if (store.getIntegerForKey(INSTALL_DATE, 0) == 0) {
+        store.setIntegerForKey(INSTALL_DATE, now);
+        store.flush();
+    }
+}
+
+// A missing or malformed document leaves it empty: palettes and levels then find no entries.
+void loadContentDocument() {
+    pugi::xml_document& document = GameManager::sharedInstance()->getDocument();
+    std::vector<uint8_t> data = eng::FileUtils::getInstance()->getDataFromFile("imageData.xml");
+    if (!document.load_buffer(data.data(), data.size())) document.reset();
+}
+
+}  // namespace
+
+AppDelegate::~AppDelegate() { eng::AudioEngine::shared().end(); }
+
+bool AppDelegate::applicationDidFinishLaunching() {
+    eng::Director* director = eng::Director::getInstance();
+    director->setAnimationInterval(1.0f / 60);
+    updateLaunchCounters();
+    loadContentDocument();
+    GameManager* gameManager = GameManager::sharedInstance();
+    director->runWithScene(gameManager->getScene(GameManager::getMainScene(), false));
+    return true;
+}
+
+void AppDelegate::applicationDidEnterBackground() {
+    eng::Director::getInstance()->stopAnimation();
+    eng::AudioEngine::shared().pauseAll();
+    eng::NotificationCenter::getInstance()->postNotification(NOTIFY_EnterBackground, applicationStateMarker());
+}
+
+void AppDelegate::applicationWillEnterForeground() {
+    eng::Director::getInstance()->startAnimation();
+    eng::AudioEngine::shared().resumeAll();
+    eng::KeyValueStore& store = eng::KeyValueStore::shared();
+    store.setIntegerForKey(ACTIONS_GAME_LEFT_SESSION, kGameActionsPerSession);
+    store.flush();
+    eng::NotificationCenter::getInstance()->postNotification(NOTIFY_EnterForeground, applicationStateMarker());
+}

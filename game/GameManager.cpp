@@ -1,0 +1,39 @@
+#include "game/GameManager.h"
+
+#include <new>
+
+#include "TARVO/TARVO_PageLayer.h"
+#include "engine/base/Create.h"
+#include "engine/scene/Scene.h"
+#include "game/PlaceholderPage.h"
+
+GameManager* GameManager::sharedInstance() {
+    static GameManager* instance = new GameManager();
+    return instance;
+}
+
+eng::Scene* GameManager::getScene(int sceneType, bool animateOnEnter) {
+    // The menu reads its state in init, so the state is set before its page is built.
+    switch (sceneType) {
+        case SCENE_MENU: _menuState = MENU_MAIN_IN; break;
+        case SCENE_MENU_MEMORY: _menuState = MENU_MEMORY_IN; break;
+        case SCENE_MENU_PAINT: _menuState = MENU_PAINT_IN; break;
+        case SCENE_MENU_STICKERS: _menuState = MENU_STICKERS_IN; break;
+        case SCENE_MEMORY: _currentGame = GAME_MEMORY; break;
+        case SCENE_PAINT: _currentGame = GAME_PAINT; break;
+        case SCENE_STICKERS: _currentGame = GAME_STICKERS; break;
+        case SCENE_MUSIC: _currentGame = GAME_MUSIC; break;
+        default: return nullptr;
+    }
+    TARVO_PageLayer* page = createPage(static_cast<SceneTypes>(sceneType));
+    eng::Scene* scene = page != nullptr ? eng::Scene::create() : nullptr;
+    if (scene == nullptr) return nullptr;
+    scene->addChild(page);
+    page->setEnablePageLayerAnimationOnEnter(animateOnEnter);
+    return scene;
+}
+
+TARVO_PageLayer* GameManager::createPage(SceneTypes sceneType) {
+    // Every type shows its placeholder until its scene is written.
+    return eng::initAndAutorelease(new (std::nothrow) PlaceholderPage(sceneType));
+}

@@ -1,0 +1,10 @@
+#pragma once
+// The native start-up entry that the Java side calls once the library is loaded.
+#include <jni.h>
+
+extern "C" {
+
+// Writes the start-up line to the platform log and creates the application delegate, deleting any
+// earlier one. env is the calling thread's Java environment (unused: the JNI helper attaches on demand).
+JNIEXPORT void pebbletonAppInit(JNIEnv* env);
+}

@@ -1,0 +1,116 @@
+#include <gtest/gtest.h>
+
+#include "engine/base/AutoreleasePool.h"
+#include "engine/input/EventDispatcher.h"
+#include "engine/scene/Scene.h"
+#include "engine/time/Director.h"
+#include "game/GameManager.h"
+#include "game/PlaceholderPage.h"
+
+namespace {
+
+GameManager* game() { return GameManager::sharedInstance(); }
+
+// Keeps the process-wide choices of one test from reaching the next.
+class GameManagerTest : public testing::Test {
+protected:
+    void SetUp() override {
+        _memoryNop = game()->getMemory_nop();
+        _memoryDifficulty = game()->getMemory_difficulty();
+        _key = game()->getKey();
+    }
+    void TearDown() override {
+        game()->setMemory_nop(_memoryNop);
+        game()->setMemory_difficulty(_memoryDifficulty);
+        game()->setKey(_key);
+        eng::AutoreleasePool::shared().drain();
+    }
+
+    static PlaceholderPage* pageOf(eng::Scene* scene) {
+        if (scene == nullptr || scene->getChildrenCount() != 1) return nullptr;
+        return dynamic_cast<PlaceholderPage*>(scene->getChildren()[0]);
+    }
+
+    int _memoryNop = 0;
+    int _memoryDifficulty = 0;
+    int _key = 0;
+};
+
+TEST_F(GameManagerTest, FreshProcessStartsWithTheInitialChoices) {
+    EXPECT_EQ(game()->getMemory_nop(), 1);
+    EXPECT_EQ(game()->getMemory_difficulty(), 0);
+    EXPECT_EQ(game()->getKey(), 0);
+    EXPECT_EQ(game()->getBubbleNumber(), 0);
+    EXPECT_FALSE(game()->getCanCreateBubble());
+    EXPECT_EQ(game()->getBubbleLastPos(), eng::Vec2(0, 0));
+    EXPECT_EQ(game()->getMenuState(), MENU_MAIN_IN);
+    EXPECT_EQ(GameManager::getMainScene(), GameManager::SCENE_MENU);
+    EXPECT_EQ(TARVO_GameManager::sharedGameManager(), game());
+}
+
+TEST_F(GameManagerTest, EverySceneTypeBuildsItsPageAndSetsItsState) {
+    struct Case {
+        GameManager::SceneTypes type;
+        enMenuPageState menuState;   // expected when a menu is built
+        GameManager::GameTypes game;  // expected when a game is built
+        bool isMenu;
+    };
+    const Case cases[] = {
+        {GameManager::SCENE_MENU, MENU_MAIN_IN, GameManager::GAME_MEMORY, true},
+        {GameManager::SCENE_MENU_MEMORY, MENU_MEMORY_IN, GameManager::GAME_MEMORY, true},
+        {GameManager::SCENE_MENU_PAINT, MENU_PAINT_IN, GameManager::GAME_MEMORY, true},
+        {GameManager::SCENE_MENU_STICKERS, MENU_STICKERS_IN, GameManager::GAME_MEMORY, true},
+        {GameManager::SCENE_MEMORY, MENU_MAIN, GameManager::GAME_MEMORY, false},
+        {GameManager::SCENE_PAINT, MENU_MAIN, GameManager::GAME_PAINT, false},
+        {GameManager::SCENE_STICKERS, MENU_MAIN, GameManager::GAME_STICKERS, false},
+        {GameManager::SCENE_MUSIC, MENU_MAIN, GameManager::GAME_MUSIC, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(PlaceholderPage::sceneTypeName(c.type));
+        game()->setMenuState(MENU_MAIN);
+        game()->setCurrentGame(GameManager::GAME_MUSIC);
+        for (bool animate : {false, true}) {
+            PlaceholderPage* page = pageOf(game()->getScene(c.type, animate));
+            ASSERT_NE(page, nullptr);
+            EXPECT_EQ(page->getSceneType(), c.type);
+            EXPECT_EQ(page->getName(), PlaceholderPage::sceneTypeName(c.type));
+            EXPECT_EQ(page->getEnablePageLayerAnimationOnEnter(), animate);
+        }
+        if (c.isMenu) {
+            EXPECT_EQ(game()->getMenuState(), c.menuState);
+            EXPECT_EQ(game()->getCurrentGame(), GameManager::GAME_MUSIC);
+        } else {
+            EXPECT_EQ(game()->getMenuState(), MENU_MAIN);
+            EXPECT_EQ(game()->getCurrentGame(), c.game);
+        }
+    }
+}
+
+TEST_F(GameManagerTest, ValuesOutsideTheSceneTypesBuildNothingAndChangeNothing) {
+    game()->setMenuState(MENU_PAINT);
+    game()->setCurrentGame(GameManager::GAME_STICKERS);
+    for (int type : {8, -1, 100}) {
+        EXPECT_EQ(game()->getScene(type, true), nullptr) << type;
+    }
+    EXPECT_EQ(game()->getMenuState(), MENU_PAINT);
+    EXPECT_EQ(game()->getCurrentGame(), GameManager::GAME_STICKERS);
+}
+
+TEST_F(GameManagerTest, ChoicesSurviveSceneChanges) {
+    game()->setMemory_nop(2);
+    game()->setMemory_difficulty(3);
+    game()->setKey(7);
+    eng::Director* director = eng::Director::getInstance();
+    director->runWithScene(game()->getScene(GameManager::SCENE_MENU_MEMORY, false));
+    director->mainLoop(1.0f / 60);
+    director->replaceScene(game()->getScene(GameManager::SCENE_MEMORY, false));
+    director->mainLoop(1.0f / 60);
+    EXPECT_EQ(game()->getMemory_nop(), 2);
+    EXPECT_EQ(game()->getMemory_difficulty(), 3);
+    EXPECT_EQ(game()->getKey(), 7);
+    director->end();
+    director->mainLoop(1.0f / 60);
+    director->getEventDispatcher()->setEnabled(true);
+}
+
+}  // namespace
