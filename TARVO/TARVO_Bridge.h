@@ -1,22 +1,40 @@
 #pragma once
 // The facade through which the app asks the platform for services and device facts.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "engine/base/Ref.h"
+#include "engine/base/Selector.h"
+
+namespace eng {
+class HttpClient;
+class HttpResponse;
+}  // namespace eng
+
 // This base answers without the platform: each platform call returns its default (false, 0, "" or the
 // named text) and the analytics calls send nothing. A platform variant overrides the calls it serves.
-class TARVO_Bridge {
+// The answers of the platform (setResponse), the analytics start and its gating are the same for every
+// variant and live here.
+class TARVO_Bridge : public eng::Ref {
 public:
-    // The process-wide bridge, created on first use.
+    // The numbers of the game being played, which travel with every analytics event.
+    struct GameNumbers {
+        int game = 0;
+        int players = 0;
+        int level = 0;
+        int key = 0;
+    };
+
+    // The process-wide bridge, the Java side's (TARVO_BridgeANDROID), created on first use and never freed.
     static TARVO_Bridge* sharedBridge();
     // Tests only: makes sharedBridge() answer with bridge (kept by the caller); null restores the default.
     static void setSharedBridgeForTesting(TARVO_Bridge* bridge);
+    // Where the analytics events take the game numbers from; none set gives an empty game text.
+    static void setGameNumbersSource(std::function<GameNumbers()> source);
 
     TARVO_Bridge() = default;
-    TARVO_Bridge(const TARVO_Bridge&) = delete;
-    TARVO_Bridge& operator=(const TARVO_Bridge&) = delete;
-    virtual ~TARVO_Bridge() = default;
 
     // Opens a web page outside the app.
     virtual void openURL(const std::string& url);
@@ -82,4 +100,44 @@ public:
     virtual bool existCacheFile(const std::string& name);
     // True when the name is found among the app's assets and reads as non-empty data.
     virtual bool existBundleFile(const std::string& name);
+
+    // Callbacks of the platform's answers (setResponse), each called with a null sender.
+    void setSelectorVideoInterrupted(eng::Ref* target, eng::SelectorFunction function);
+    void setSelectorVideoTouched(eng::Ref* target, eng::SelectorFunction function);
+    void setSelectorImageOnMainViewClicked(eng::Ref* target, eng::SelectorFunction function);
+    void setSelectorOnOrientationChanged(eng::Ref* target, eng::SelectorFunction function);
+    // An answer of the platform: video (5), photo-library permission (6, posted as "NOTIFY_ResponseMessage")
+    // or main view (8); any other type or status is ignored.
+    void setResponse(int type, int status);
+
+    // Starts the analytics services the configuration and the user allow (after each configuration answer).
+    void initTracking();
+    // The answer of the analytics-id script: an error turns the first service off, a user id starts it.
+    void onAmplitudeUserIdSet(eng::HttpClient* client, eng::HttpResponse* response);
+
+protected:
+    // False when the user or the remote configuration has turned every analytics report off.
+    static bool isTrackingAllowed();
+    // The remote configuration's switches of the two analytics services.
+    static bool isFirstServiceEnabled();
+    static bool isSecondServiceEnabled();
+
+    // The texts that travel with every event after its label, in order.
+    struct EventContext {
+        std::string context;  // whole days since the install
+        std::string game;     // the game numbers, "game_players_level_key"
+        std::string secondContext;  // the app version
+        std::string testGroup;      // "GROUP_TEST_AB"
+    };
+    EventContext eventContext();
+
+private:
+    void startFirstService();
+    void requestAmplitudeUserId();
+
+    eng::Selector _videoInterrupted;
+    eng::Selector _videoTouched;
+    eng::Selector _imageOnMainViewClicked;
+    eng::Selector _orientationChanged;
+    bool _amplitudeUserIdRequested = false;
 };

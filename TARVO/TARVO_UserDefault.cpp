@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "TARVO/TARVO_UserDefaultANDROID.h"
+#include "engine/platform/JniHelper.h"
 #include "engine/storage/KeyValueStore.h"
 
 namespace {
@@ -10,8 +12,10 @@ eng::KeyValueStore& store() { return eng::KeyValueStore::shared(); }
 
 }  // namespace
 
+// The Java side's store when the process runs a Java VM; without one (tests of other layers) this variant.
 TARVO_UserDefault* TARVO_UserDefault::sharedUserDefault() {
-    static const std::unique_ptr<TARVO_UserDefault> instance = std::make_unique<TARVO_UserDefault>();
+    static const std::unique_ptr<TARVO_UserDefault> instance(
+        eng::JniHelper::getJavaVM() != nullptr ? new TARVO_UserDefaultANDROID() : new TARVO_UserDefault());
     return instance.get();
 }
 

@@ -18,6 +18,7 @@
 #include "engine/storage/KeyValueStore.h"
 #include "engine/time/Director.h"
 #include "jni/AppEntry.h"
+#include "jni/DesktopJavaSide.h"
 
 namespace desktop {
 
@@ -50,7 +51,8 @@ void configureServices(const Options& options) {
     if (!soundStarted && !audio.start(eng::AudioEngine::Output::Silent)) {
         std::fprintf(stderr, "pebbleton: no audio output, sounds stay silent\n");
     }
-    if (!eng::JniHelper::startVm({PEBBLETON_JAVA_JAR})) {
+    if (!eng::JniHelper::startVm({PEBBLETON_JAVA_JAR}) ||
+        !startDesktopJavaSide(eng::FileUtils::getInstance()->getWritablePath())) {
         std::fprintf(stderr, "pebbleton: the Java side did not start (%s); platform services answer defaults\n",
                      eng::JniHelper::lastError().c_str());
     }
