@@ -64,13 +64,6 @@ std::string formEncoded(const std::string& value) {
     return encoded;
 }
 
-std::string gameText() {
-    if (!gameNumbersSource) return "";
-    const TARVO_Bridge::GameNumbers numbers = gameNumbersSource();
-    return std::to_string(numbers.game) + "_" + std::to_string(numbers.players) + "_" + std::to_string(numbers.level) +
-           "_" + std::to_string(numbers.key);
-}
-
 // The house-ads manager keeps its analytics switches in these keys as well, written together with its fields.
 void switchFirstServiceOff() {
     store().setBoolForKey(UDEF_TRACK_VOLUME_AMPLITUDE_ENABLED, false);
@@ -88,6 +81,13 @@ TARVO_Bridge* TARVO_Bridge::sharedBridge() {
 void TARVO_Bridge::setSharedBridgeForTesting(TARVO_Bridge* bridge) { bridgeForTesting = bridge; }
 
 void TARVO_Bridge::setGameNumbersSource(std::function<GameNumbers()> source) { gameNumbersSource = std::move(source); }
+
+std::string TARVO_Bridge::getGameText() {
+    if (!gameNumbersSource) return "";
+    const GameNumbers numbers = gameNumbersSource();
+    return std::to_string(numbers.game) + "_" + std::to_string(numbers.players) + "_" + std::to_string(numbers.level) +
+           "_" + std::to_string(numbers.key);
+}
 
 void TARVO_Bridge::openURL(const std::string&) {}
 void TARVO_Bridge::openFacebookUrlScheme(const std::string&, const std::string&) {}
@@ -178,7 +178,7 @@ TARVO_Bridge::EventContext TARVO_Bridge::eventContext() {
     const int32_t minutesInstalled = installDate > 0 ? TARVO_Clock::nowInMinutes() - installDate : 0;
     EventContext context;
     context.context = std::to_string(minutesInstalled > 0 ? minutesInstalled / kMinutesPerDay : 0);
-    context.game = gameText();
+    context.game = getGameText();
     context.secondContext = getAppVersion();
     context.testGroup = std::to_string(store().getIntegerForKey(GROUP_TEST_AB, 0));
     return context;

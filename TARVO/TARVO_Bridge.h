@@ -33,6 +33,8 @@ public:
     static void setSharedBridgeForTesting(TARVO_Bridge* bridge);
     // Where the analytics events take the game numbers from; none set gives an empty game text.
     static void setGameNumbersSource(std::function<GameNumbers()> source);
+    // The game numbers as the events carry them, "game_players_level_key"; empty without a source.
+    static std::string getGameText();
 
     TARVO_Bridge() = default;
 

@@ -87,6 +87,10 @@ bool AppDelegate::applicationDidFinishLaunching() {
     updateLaunchCounters();
     loadContentDocument();
     GameManager* gameManager = GameManager::sharedInstance();
+    TARVO_Bridge::setGameNumbersSource([gameManager] {
+        return TARVO_Bridge::GameNumbers{gameManager->getCurrentGame(), gameManager->getMemory_nop(),
+                                         gameManager->getMemory_difficulty(), gameManager->getKey()};
+    });
     director->runWithScene(gameManager->getScene(GameManager::getMainScene(), false));
     return true;
 }

@@ -171,6 +171,16 @@ TEST_F(AppDelegateTest, LaunchRunsTheMainMenuAtSixtyFramesPerSecond) {
     EXPECT_TRUE(director->getEventDispatcher()->isEnabled());
 }
 
+TEST_F(AppDelegateTest, AnalyticsEventsCarryTheGameStateNumbers) {
+    launch();
+    GameManager* gameManager = GameManager::sharedInstance();
+    gameManager->setCurrentGame(GameManager::GAME_PAINT);
+    gameManager->setMemory_nop(2);
+    gameManager->setMemory_difficulty(3);
+    gameManager->setKey(17);
+    EXPECT_EQ(TARVO_Bridge::getGameText(), "2_2_3_17");
+}
+
 TEST_F(AppDelegateTest, ContentDocumentIsLoadedAndABrokenOneLeavesItEmpty) {
     pugi::xml_document& document = GameManager::sharedInstance()->getDocument();
     writeAsset("imageData.xml", "<data><palette><color r=\"1\"/></palette></data>");
