@@ -63,10 +63,10 @@ LogoPart pebbleBody(const Art& art) {
                              "<ellipse cx=\"140\" cy=\"150\" rx=\"62\" ry=\"26\" fill=\"#fff\" fill-opacity=\"0.55\" "
                              "transform=\"rotate(-22 140 150)\"/>\n")) +
         "<path d=\"" + outline + "\" fill=\"none\"/>\n";
-    const std::string mouth = "M166,270 Q211,332 256,270 Q211,288 166,270 Z";
+    const std::string mouth = "M158,266 Q211,346 264,266 Q211,288 158,266 Z";
     const std::string face =
         pen.cheek(124, 268, 24) + pen.cheek(298, 268, 24) + pen.path(mouth, "#7a2e2e") +
-        pen.clipped("mouth", "<path d=\"" + mouth + "\"/>", pen.flat(pen.ellipse(211, 312, 26, 16, "#ff8a9a")));
+        pen.clipped("mouth", "<path d=\"" + mouth + "\"/>", pen.flat(pen.ellipse(211, 322, 30, 18, "#ff8a9a")));
     return part("pebble", 420, 420, {210, 236}, inked(sprout + body + face));
 }
 

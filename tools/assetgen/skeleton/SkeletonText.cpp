@@ -91,7 +91,7 @@ std::string slotTimelines(const SlotMotion& motion, double length, double step) 
     std::vector<std::string> parts;
     if (motion.alpha) {
         const auto alpha = [&](double t) { return Point{std::round(std::clamp(motion.alpha(t), 0.0, 1.0) * 255), 0}; };
-        parts.push_back(timeline("color", reduced(sampled(length, step, alpha), 0.5, 1e9), [](const Sample& k) {
+        parts.push_back(timeline("color", reduced(sampled(length, step, alpha), 3, 1e9), [](const Sample& k) {
             char hex[3];
             std::snprintf(hex, sizeof hex, "%02x", static_cast<int>(k.a));
             return "\"color\": \"ffffff" + std::string(hex) + "\"";
@@ -126,7 +126,7 @@ std::string skeletonJson(const SkeletonDocument& document, double step) {
             if (a.slot == slot.name)
                 attachments.push_back(quoted(a.name) + ": { " + position(a.position) + ", \"width\": " +
                                       number(a.width) + ", \"height\": " + number(a.height) + " }");
-        skin.push_back(quoted(slot.name) + ": {\n" + joined(attachments, "          ") + "        }");
+        skin.push_back(quoted(slot.name) + ": {\n" + joined(attachments, "        ") + "      }");
     }
     std::vector<std::string> boneMotions;
     for (const BoneMotion& motion : document.boneMotions)
