@@ -23,8 +23,6 @@ LogoPart part(const std::string& name, int width, int height, Point anchor, cons
     return {name, svgDocument(width, height, body), width, height, anchor};
 }
 
-}  // namespace
-
 LogoPart sunDisc(const Art& art) {
     const Pen pen(kLine, "sun");
     return part("sun", 420, 420, {210, 210},
@@ -34,6 +32,7 @@ LogoPart sunDisc(const Art& art) {
                              "stroke-linecap=\"round\" stroke-opacity=\"0.7\"/>\n"));
 }
 
+// The sun's ring of rays, turned by its own bone.
 LogoPart sunRays(const Art& art) {
     std::string rays;
     for (int i = 0; i < 12; ++i) {
@@ -45,6 +44,7 @@ LogoPart sunRays(const Art& art) {
     return part("sun_rays", 720, 720, {360, 360}, inked(rays));
 }
 
+// The pebble's body, face and sprout without the eyes; anchored at the body's centre.
 LogoPart pebbleBody(const Art& art) {
     const Pen pen(kLine, "pebble");
     const std::string outline = "M34,238 C34,142 112,96 210,96 C316,96 386,150 386,242 C386,332 312,376 210,376 "
@@ -70,6 +70,7 @@ LogoPart pebbleBody(const Art& art) {
     return part("pebble", 420, 420, {210, 236}, inked(sprout + body + face));
 }
 
+// Open round eyes, or the happy closed ones; anchored so that they sit on the body's centre.
 LogoPart pebbleEyes(bool happy) {
     const Pen pen(kLine, "eyes");
     std::string eyes;
@@ -82,6 +83,8 @@ LogoPart pebbleEyes(bool happy) {
     return part(happy ? "eyes_happy" : "eyes", 240, 110, {119, 76}, inked(eyes));
 }
 
+// A letter in the rounded font, glossy, outlined and with a drop shadow; anchored on the baseline in the
+// middle of its cell.
 LogoPart letter(const std::string& name, char glyph, const std::string& colour) {
     const double width = 300, height = 330, baseline = 262;
     const std::string text = "<text x=\"150\" y=\"" + num(baseline) + "\" font-family=\"" + kLetterFont +
@@ -106,6 +109,8 @@ LogoPart sparkle(const Art& art) {
                 inked(pen.path("M85,10 Q96,74 160,85 Q96,96 85,160 Q74,96 10,85 Q74,74 85,10 Z", art.c("yellow")), 9) +
                     pen.flat(pen.circle(80, 80, 9, "#fff")));
 }
+
+}  // namespace
 
 std::vector<LogoPart> logoFigures(const Art& art) {
     return {sunRays(art), sunDisc(art), pebbleBody(art), pebbleEyes(false), pebbleEyes(true), sparkle(art)};

@@ -23,16 +23,4 @@ std::vector<LogoPart> logoFigures(const Art& art);
 // The letters of the studio's name in order, "letter_0" ..., each in a colour of its own.
 std::vector<LogoPart> logoLetters(const Art& art);
 
-LogoPart sunDisc(const Art& art);
-// The sun's ring of rays, turned by its own bone.
-LogoPart sunRays(const Art& art);
-// The pebble's body, face and sprout without the eyes; anchored at the body's centre.
-LogoPart pebbleBody(const Art& art);
-// Open round eyes, or the happy closed ones; anchored so that they sit on the body's centre.
-LogoPart pebbleEyes(bool happy);
-// One letter of the word in the rounded font, glossy, outlined and with a drop shadow; anchored on the
-// baseline at the middle of its cell.
-LogoPart letter(const std::string& name, char glyph, const std::string& colour);
-LogoPart sparkle(const Art& art);
-
 }  // namespace assetgen
