@@ -13,9 +13,28 @@ inline uint32_t packRgb(int r, int g, int b) {
            (static_cast<uint32_t>(b) & 0xFF) << 16;
 }
 
+// The block scans below combine per-pixel flags held in bit 31, in plain arithmetic so that their
+// loops vectorise.
+
+// Bit 31 set exactly when v is 0.
+inline uint32_t zeroFlag(uint32_t v) {
+    return (v - 1) & ~v;
+}
+
+// Bit 31 set exactly when v, below 2^31, is not 0.
+inline uint32_t nonZeroFlag(uint32_t v) {
+    return (0u - v) | v;
+}
+
+// Adding 117 lifts a channel of 11 or more to bit 7 (or carries out of a channel that already has
+// it): no bit is left exactly when every channel is at most 10.
+inline uint32_t channelsAboveTen(uint32_t rgb) {
+    return ((rgb + 0x757575u) | rgb) & 0x808080u;
+}
+
 // Near-black: every channel at most 10.
 inline bool isOutlineRgb(uint32_t rgb) {
-    return (rgb & 0xFF) <= 10 && (rgb >> 8 & 0xFF) <= 10 && (rgb >> 16) <= 10;
+    return channelsAboveTen(rgb) == 0;
 }
 
 // Byte is const for a buffer that is only read; kBpp is 3 or 4, fixed so that the walks' inner loops
@@ -60,6 +79,33 @@ public:
         return x;
     }
 
+    // A column from x0 up to limit + 1 such that no pixel from x0 up to before it stops: stops(rgb)
+    // sets bit 31 for a pixel that does. Whole blocks are ruled in at once, so the pixels from the
+    // column on still need their own test.
+    template <class Stops>
+    int blockRight(int y, int x0, int limit, Stops stops) const {
+        int x = x0;
+        if constexpr (kBpp == 4) {
+            while (x + kScanBlock - 1 <= limit && !anyStops(y, x, stops)) {
+                x += kScanBlock;
+            }
+        }
+        return x;
+    }
+
+    // The same leftwards: a column from x0 down to limit - 1 such that every pixel after it up to
+    // x0 passes.
+    template <class Stops>
+    int blockLeft(int y, int x0, int limit, Stops stops) const {
+        int x = x0;
+        if constexpr (kBpp == 4) {
+            while (x - kScanBlock + 1 >= limit && !anyStops(y, x - kScanBlock + 1, stops)) {
+                x -= kScanBlock;
+            }
+        }
+        return x;
+    }
+
     // Writes r, g, b into columns x0 to x1 of row y; alpha stays as it is.
     void paintRun(int y, int x0, int x1, uint32_t rgb) const {
         Byte* p = _data + offset(x0, y);
@@ -80,15 +126,33 @@ public:
     Byte* at(int x, int y) const { return _data + offset(x, y); }
 
 private:
+    // One cache line of 4-byte pixels.
+    static constexpr int kScanBlock = 16;
+
+    template <class Stops>
+    bool anyStops(int y, int x0, Stops stops) const {
+        const Byte* p = at(x0, y);
+        uint32_t flags = 0;
+        // Unrolled in full, the loop would no longer vectorise.
+#pragma GCC unroll 1
+        for (int i = 0; i < kScanBlock; ++i) {
+            uint32_t word;
+            std::memcpy(&word, p + 4 * i, 4);
+            flags |= stops(littleEndian(word) & 0xFFFFFF);
+        }
+        return flags >> 31 != 0;
+    }
+
     bool anyOpaque(int y, int x0, int count) const {
         const Byte* p = at(x0, y);
-        bool any = false;
-        for (int i = 0; i < count; ++i, p += 4) {
+        uint32_t flags = 0;
+#pragma GCC unroll 1
+        for (int i = 0; i < count; ++i) {
             uint32_t word;
-            std::memcpy(&word, p, 4);
-            any |= littleEndian(word) >= 0xFF000000u;
+            std::memcpy(&word, p + 4 * i, 4);
+            flags |= zeroFlag(~littleEndian(word) & 0xFF000000u);
         }
-        return any;
+        return flags >> 31 != 0;
     }
 
     size_t offset(int x, int y) const { return (static_cast<size_t>(y) * _width + x) * kBpp; }
