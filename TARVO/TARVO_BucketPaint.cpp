@@ -345,7 +345,7 @@ void TARVO_BucketPaint::exploreArea(const Picture& picture, int x, int y, const 
     // Runs are marked and painted as they are claimed while the dots met so far allow the fill
     // colour; the few that turn out wrong are mended afterwards.
     tarvo_detail::BucketPaintGuidedArea area(
-        picture, _width, _taken, _markers.data(), kOutlineMarker, [&](int py, int x0, int x1) {
+        picture, _taken, _markers.data(), kOutlineMarker, [&](int py, int x0, int x1) {
             _taken.setRun(py, x0, x1);
             if (!search.mixed) {
                 searchDots(search, dots, bppDots, py, x0, x1);

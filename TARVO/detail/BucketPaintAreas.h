@@ -20,10 +20,10 @@ public:
     bool fresh(int, int) const { return true; }
     bool passable(int x, int y) const { return stops(_picture.rgb(x, y)) >> 31 == 0; }
     int passRight(int y, int x0, int limit) const {
-        return _picture.blockRight(y, x0, limit, [this](uint32_t rgb) { return stops(rgb); });
+        return _picture.blockRight(y, x0, limit, _picture.rgb(x0 - 1, y), [this](uint32_t rgb) { return stops(rgb); });
     }
     int passLeft(int y, int x0, int limit) const {
-        return _picture.blockLeft(y, x0, limit, [this](uint32_t rgb) { return stops(rgb); });
+        return _picture.blockLeft(y, x0, limit, _picture.rgb(x0 + 1, y), [this](uint32_t rgb) { return stops(rgb); });
     }
     void claim(int y, int x0, int x1) { _claim(y, x0, x1); }
 
@@ -41,11 +41,10 @@ private:
 template <int kBpp, class Claim>
 class BucketPaintGuidedArea {
 public:
-    // markers is row-major, width cells a row.
-    BucketPaintGuidedArea(BucketPaintPixels<unsigned char, kBpp> picture, int width, BucketPaintBitGrid& taken,
+    // markers is row-major, as wide as the picture.
+    BucketPaintGuidedArea(BucketPaintPixels<unsigned char, kBpp> picture, BucketPaintBitGrid& taken,
                           int8_t* markers, int8_t outlineMarker, Claim claim)
         : _picture(picture),
-          _width(width),
           _taken(taken),
           _markers(markers),
           _outlineMarker(outlineMarker),
@@ -57,20 +56,21 @@ public:
             return true;
         }
         _taken.set(x, y);
-        _markers[static_cast<size_t>(y) * _width + x] = _outlineMarker;
+        _markers[static_cast<size_t>(y) * _picture.width() + x] = _outlineMarker;
         return false;
     }
     int passRight(int y, int x0, int limit) const {
-        return _picture.blockRight(y, x0, limit, [](uint32_t rgb) { return zeroFlag(channelsAboveTen(rgb)); });
+        return _picture.blockRight(y, x0, limit, _picture.rgb(x0 - 1, y), outlineFlag);
     }
     int passLeft(int y, int x0, int limit) const {
-        return _picture.blockLeft(y, x0, limit, [](uint32_t rgb) { return zeroFlag(channelsAboveTen(rgb)); });
+        return _picture.blockLeft(y, x0, limit, _picture.rgb(x0 + 1, y), outlineFlag);
     }
     void claim(int y, int x0, int x1) { _claim(y, x0, x1); }
 
 private:
+    static uint32_t outlineFlag(uint32_t rgb) { return zeroFlag(channelsAboveTen(rgb)); }
+
     BucketPaintPixels<unsigned char, kBpp> _picture;
-    int _width;
     BucketPaintBitGrid& _taken;
     int8_t* _markers;
     int8_t _outlineMarker;

@@ -5,8 +5,6 @@
 #include <cstdint>
 #include <vector>
 
-#include "TARVO/detail/BucketPaintPixels.h"
-
 namespace tarvo_detail {
 
 class BucketPaintFormerColors {
@@ -28,7 +26,7 @@ public:
         for (int x = x0; x <= x1;) {
             const uint32_t former = picture.rgb(x, y);
             const int last = x + kMaxStretch - 1 < x1 ? x + kMaxStretch - 1 : x1;
-            int next = picture.blockRight(y, x + 1, last, [former](uint32_t c) { return nonZeroFlag(c ^ former); });
+            int next = picture.sameRight(y, x + 1, last, former);
             while (next <= last && picture.rgb(next, y) == former) {
                 ++next;
             }

@@ -21,11 +21,6 @@ inline uint32_t zeroFlag(uint32_t v) {
     return (v - 1) & ~v;
 }
 
-// Bit 31 set exactly when v, below 2^31, is not 0.
-inline uint32_t nonZeroFlag(uint32_t v) {
-    return (0u - v) | v;
-}
-
 // Adding 117 lifts a channel of 11 or more to bit 7 (or carries out of a channel that already has
 // it): no bit is left exactly when every channel is at most 10.
 inline uint32_t channelsAboveTen(uint32_t rgb) {
@@ -80,13 +75,14 @@ public:
     }
 
     // A column from x0 up to limit + 1 such that no pixel from x0 up to before it stops: stops(rgb)
-    // sets bit 31 for a pixel that does. Whole blocks are ruled in at once, so the pixels from the
-    // column on still need their own test.
+    // sets bit 31 for a pixel that does, and never for passRgb. Whole blocks are ruled in at once,
+    // most cheaply those of passRgb alone, so the pixels from the column on still need their own
+    // test.
     template <class Stops>
-    int blockRight(int y, int x0, int limit, Stops stops) const {
+    int blockRight(int y, int x0, int limit, uint32_t passRgb, Stops stops) const {
         int x = x0;
         if constexpr (kBpp == 4) {
-            while (x + kScanBlock - 1 <= limit && !anyStops(y, x, stops)) {
+            while (x + kScanBlock - 1 <= limit && blockPasses(y, x, passRgb, stops)) {
                 x += kScanBlock;
             }
         }
@@ -96,11 +92,23 @@ public:
     // The same leftwards: a column from x0 down to limit - 1 such that every pixel after it up to
     // x0 passes.
     template <class Stops>
-    int blockLeft(int y, int x0, int limit, Stops stops) const {
+    int blockLeft(int y, int x0, int limit, uint32_t passRgb, Stops stops) const {
         int x = x0;
         if constexpr (kBpp == 4) {
-            while (x - kScanBlock + 1 >= limit && !anyStops(y, x - kScanBlock + 1, stops)) {
+            while (x - kScanBlock + 1 >= limit && blockPasses(y, x - kScanBlock + 1, passRgb, stops)) {
                 x -= kScanBlock;
+            }
+        }
+        return x;
+    }
+
+    // A column from x0 up to limit + 1 such that every pixel from x0 up to before it has colour
+    // rgb; like blockRight, by whole blocks.
+    int sameRight(int y, int x0, int limit, uint32_t rgb) const {
+        int x = x0;
+        if constexpr (kBpp == 4) {
+            while (x + kScanBlock - 1 <= limit && allOf(y, x, rgb)) {
+                x += kScanBlock;
             }
         }
         return x;
@@ -124,10 +132,29 @@ public:
     }
 
     Byte* at(int x, int y) const { return _data + offset(x, y); }
+    int width() const { return _width; }
 
 private:
     // One cache line of 4-byte pixels.
     static constexpr int kScanBlock = 16;
+
+    template <class Stops>
+    bool blockPasses(int y, int x0, uint32_t passRgb, Stops stops) const {
+        return allOf(y, x0, passRgb) || !anyStops(y, x0, stops);
+    }
+
+    bool allOf(int y, int x0, uint32_t rgb) const {
+        const Byte* p = at(x0, y);
+        const uint32_t expected = littleEndian(rgb);
+        uint32_t differing = 0;
+#pragma GCC unroll 1
+        for (int i = 0; i < kScanBlock; ++i) {
+            uint32_t word;
+            std::memcpy(&word, p + 4 * i, 4);
+            differing |= word ^ expected;
+        }
+        return (littleEndian(differing) & 0xFFFFFF) == 0;
+    }
 
     template <class Stops>
     bool anyStops(int y, int x0, Stops stops) const {
@@ -145,6 +172,17 @@ private:
 
     bool anyOpaque(int y, int x0, int count) const {
         const Byte* p = at(x0, y);
+        // Most blocks are not even half opaque anywhere, which shows in the OR of their words.
+        uint32_t all = 0;
+#pragma GCC unroll 1
+        for (int i = 0; i < count; ++i) {
+            uint32_t word;
+            std::memcpy(&word, p + 4 * i, 4);
+            all |= word;
+        }
+        if (littleEndian(all) >> 31 == 0) {
+            return false;
+        }
         uint32_t flags = 0;
 #pragma GCC unroll 1
         for (int i = 0; i < count; ++i) {

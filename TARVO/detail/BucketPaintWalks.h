@@ -24,8 +24,9 @@ struct BucketPaintPoint {
 // inside columns 1..width-1 and rows 1..height-1, one maximal horizontal run at a time:
 // area.claim(y, x0, x1). A claimed pixel must stop being passable or area.fresh(x, y). As runs are
 // maximal, the pixels beside one never need the fresh test. area.passRight(y, x0, limit) and
-// area.passLeft(y, x0, limit) may vouch for pixels in bulk (see BucketPaintPixels); every pixel
-// they do not vouch for gets its passable test. The seed must be passable.
+// area.passLeft(y, x0, limit) may vouch for pixels in bulk (see BucketPaintPixels), going away
+// from the pixel beside x0, which is in the run; every pixel they do not vouch for gets its
+// passable test. The seed must be passable.
 template <class Area>
 void scanlineWalk(int seedX, int seedY, int width, int height, std::vector<BucketPaintRunSeed>& pending,
                   Area& area) {
