@@ -136,7 +136,6 @@ void TARVO_BucketPaint::setup(const unsigned char* /*image*/, const unsigned cha
 
     _taken.reset(_width, _height);
     _takenCleared = false;
-    _replayTaken.reset(_width, _height);
     _markers.assign(static_cast<size_t>(_width) * _height, kNeverReachedStored);
 }
 
@@ -262,7 +261,7 @@ int TARVO_BucketPaint::plainFill(int x, int y, unsigned char* image, const unsig
 int TARVO_BucketPaint::firstGuideInWalkOrder(int seedX, int seedY, const unsigned char* dots, int bppDots) {
     // Replays the pixel-by-pixel walk over the painted pixels (marked in _taken) until a dot shows.
     int found = kNoGuide;
-    _replayTaken.clearAll();
+    _replayTaken.reset(_width, _height);
     tarvo_detail::withBpp(bppDots, [&](auto layout) {
         const ReadOnlyPicture<layout()> dotsPicture(dots, _width);
         tarvo_detail::depthFirstWalk(
@@ -374,7 +373,7 @@ void TARVO_BucketPaint::restorePaintedRuns(const Picture& picture) {
 int TARVO_BucketPaint::lastGuideInWalkOrder(int seedX, int seedY, const unsigned char* image, int bpp,
                                             const unsigned char* dots, int bppDots) {
     int found = kNoGuide;
-    _replayTaken.clearAll();
+    _replayTaken.reset(_width, _height);
     tarvo_detail::withBpp(bppDots, [&](auto layout) {
         const ReadOnlyPicture<layout()> dotsPicture(dots, _width);
         tarvo_detail::depthFirstWalk(

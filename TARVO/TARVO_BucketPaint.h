@@ -140,7 +140,7 @@ private:
     int _areaCounter = 0;
     int _colorazioniCounter = 0;
 
-    // Reused working storage of the walks.
+    // Reused working storage of the walks; the replay's grid is only made when a replay is needed.
     tarvo_detail::BucketPaintBitGrid _replayTaken;
     std::vector<tarvo_detail::BucketPaintRunSeed> _runSeeds;
     std::vector<tarvo_detail::BucketPaintPoint> _stack;
