@@ -17,13 +17,15 @@ public:
     }
 
     // Keeps the colours of columns x0 to x1 of row y, then paints them rgb. False, and nothing
-    // done, when they might not fit.
+    // done, when they do not fit.
     template <class Picture>
     bool paintKeeping(const Picture& picture, int y, int x0, int x1, uint32_t rgb) {
-        if (_stretches.size() + static_cast<size_t>(x1 - x0 + 1) > _room) {
-            return false;
-        }
+        const size_t kept = _stretches.size();
         for (int x = x0; x <= x1;) {
+            if (_stretches.size() == _room) {
+                _stretches.resize(kept);
+                return false;
+            }
             const uint32_t former = picture.rgb(x, y);
             const int last = x + kMaxStretch - 1 < x1 ? x + kMaxStretch - 1 : x1;
             int next = picture.sameRight(y, x + 1, last, former);
