@@ -353,7 +353,8 @@ void TARVO_BucketPaint::exploreArea(const Picture& picture, int x, int y, const 
                                  (search.index == kNoGuide || search.index == fillIndex);
             const auto marker = static_cast<int8_t>(hopeful ? fillIndex : search.index);
             setMarkerRun(py, x0, x1, marker);
-            const bool painted = hopeful && roomToKeep && _formerColors.paintKeeping(picture, py, x0, x1, fillRgb);
+            const bool painted =
+                hopeful && roomToKeep && _formerColors.paintKeeping(picture, py, x0, x1, fillRgb);
             roomToKeep = roomToKeep && (painted || !hopeful);
             _runs.push_back({py, x0, x1, marker, painted});
         });
@@ -513,9 +514,8 @@ int TARVO_BucketPaint::getColorazioniCounter() const {
 size_t TARVO_BucketPaint::getHeldBytes() const {
     auto bytesOf = [](const auto& v) { return v.capacity() * sizeof(v[0]); };
     return sizeof(*this) + _taken.heldBytes() + _replayTaken.heldBytes() + _formerColors.heldBytes() +
-           bytesOf(_markers) +
-           bytesOf(_guidedPalette) + bytesOf(_guidedRgb) + bytesOf(_dots) + bytesOf(_runSeeds) +
-           bytesOf(_stack) + bytesOf(_runs) + bytesOf(_posCells) + bytesOf(_posColumns) +
+           bytesOf(_markers) + bytesOf(_guidedPalette) + bytesOf(_guidedRgb) + bytesOf(_dots) +
+           bytesOf(_runSeeds) + bytesOf(_stack) + bytesOf(_runs) + bytesOf(_posCells) + bytesOf(_posColumns) +
            bytesOf(_supportCells) + bytesOf(_supportColumns) +
            _dotColors.size() * (sizeof(DotColorMap::value_type) + 4 * sizeof(void*));
 }

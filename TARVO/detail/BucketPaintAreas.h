@@ -20,10 +20,12 @@ public:
     bool fresh(int, int) const { return true; }
     bool passable(int x, int y) const { return stops(_picture.rgb(x, y)) >> 31 == 0; }
     int passRight(int y, int x0, int limit) const {
-        return _picture.blockRight(y, x0, limit, _picture.rgb(x0 - 1, y), [this](uint32_t rgb) { return stops(rgb); });
+        return _picture.blockRight(y, x0, limit, _picture.rgb(x0 - 1, y),
+                                   [this](uint32_t rgb) { return stops(rgb); });
     }
     int passLeft(int y, int x0, int limit) const {
-        return _picture.blockLeft(y, x0, limit, _picture.rgb(x0 + 1, y), [this](uint32_t rgb) { return stops(rgb); });
+        return _picture.blockLeft(y, x0, limit, _picture.rgb(x0 + 1, y),
+                                  [this](uint32_t rgb) { return stops(rgb); });
     }
     void claim(int y, int x0, int x1) { _claim(y, x0, x1); }
 
@@ -44,11 +46,7 @@ public:
     // markers is row-major, as wide as the picture.
     BucketPaintGuidedArea(BucketPaintPixels<unsigned char, kBpp> picture, BucketPaintBitGrid& taken,
                           int8_t* markers, int8_t outlineMarker, Claim claim)
-        : _picture(picture),
-          _taken(taken),
-          _markers(markers),
-          _outlineMarker(outlineMarker),
-          _claim(claim) {}
+        : _picture(picture), _taken(taken), _markers(markers), _outlineMarker(outlineMarker), _claim(claim) {}
 
     bool fresh(int x, int y) const { return !_taken.test(x, y); }
     bool passable(int x, int y) {
