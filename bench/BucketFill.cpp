@@ -131,21 +131,16 @@ void BM_OpenCvFloodFill(benchmark::State& state) {
 constexpr int kRepetitions = 15;
 constexpr double kSecondsPerRepetition = 0.3;
 
-BENCHMARK(BM_PlainFill)
-    ->Unit(benchmark::kMillisecond)
-    ->MinTime(kSecondsPerRepetition)
-    ->Repetitions(kRepetitions)
-    ->ReportAggregatesOnly(true);
-BENCHMARK(BM_GuidedFill)
-    ->Unit(benchmark::kMillisecond)
-    ->MinTime(kSecondsPerRepetition)
-    ->Repetitions(kRepetitions)
-    ->ReportAggregatesOnly(true);
-BENCHMARK(BM_OpenCvFloodFill)
-    ->Unit(benchmark::kMillisecond)
-    ->MinTime(kSecondsPerRepetition)
-    ->Repetitions(kRepetitions)
-    ->ReportAggregatesOnly(true);
+void repeated(benchmark::internal::Benchmark* bench) {
+    bench->Unit(benchmark::kMillisecond)
+        ->MinTime(kSecondsPerRepetition)
+        ->Repetitions(kRepetitions)
+        ->ReportAggregatesOnly(true);
+}
+
+BENCHMARK(BM_PlainFill)->Apply(repeated);
+BENCHMARK(BM_GuidedFill)->Apply(repeated);
+BENCHMARK(BM_OpenCvFloodFill)->Apply(repeated);
 
 // Keeps the median time per iteration of each benchmark for the ratio lines.
 class RatioReporter : public benchmark::ConsoleReporter {
