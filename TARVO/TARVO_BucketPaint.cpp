@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "TARVO/detail/BucketPaintAreas.h"
 #include "TARVO/detail/BucketPaintPixels.h"
 
 using tarvo_detail::BucketPaintPixels;
@@ -29,6 +30,9 @@ constexpr int8_t kNeverReachedStored = 127;
 constexpr int kDotSampleColumnStep = 10;
 constexpr int kDotSampleRowStep = 4;
 constexpr float kDotMergeDistance = 40.0f;
+
+// Bounds the colours a guided fill keeps to take back its painting: a word per 16 pixels at most.
+constexpr size_t kPixelsPerKeptStretch = 16;
 
 template <int kBpp>
 using Picture = BucketPaintPixels<unsigned char, kBpp>;
@@ -132,7 +136,6 @@ void TARVO_BucketPaint::setup(const unsigned char* /*image*/, const unsigned cha
 
     _taken.reset(_width, _height);
     _takenCleared = false;
-    _replayTaken.reset(_width, _height);
     _markers.assign(static_cast<size_t>(_width) * _height, kNeverReachedStored);
 }
 
@@ -230,20 +233,14 @@ int TARVO_BucketPaint::plainFill(int x, int y, unsigned char* image, const unsig
     RegionSearch search;
     tarvo_detail::withBpp(bpp, [&](auto layout) {
         const Picture<layout()> picture(image, width);
-        // Painted pixels carry the fill colour, so they close behind the walk.
-        tarvo_detail::scanlineWalk(
-            x, y, width, height, _runSeeds, [](int, int) { return true; },
-            [&](int px, int py) {
-                const uint32_t rgb = picture.rgb(px, py);
-                return rgb != fillRgb && !isOutlineRgb(rgb);
-            },
-            [&](int py, int x0, int x1) {
-                picture.paintRun(py, x0, x1, fillRgb);
-                _taken.setRun(py, x0, x1);
-                if (!search.mixed) {
-                    searchDots(search, dots, bppDots, py, x0, x1);
-                }
-            });
+        tarvo_detail::BucketPaintPlainArea area(picture, fillRgb, [&](int py, int x0, int x1) {
+            picture.paintRun(py, x0, x1, fillRgb);
+            _taken.setRun(py, x0, x1);
+            if (!search.mixed) {
+                searchDots(search, dots, bppDots, py, x0, x1);
+            }
+        });
+        tarvo_detail::scanlineWalk(x, y, width, height, _runSeeds, area);
     });
     const int regionIndex = search.mixed ? firstGuideInWalkOrder(x, y, dots, bppDots) : search.index;
     _taken.clear(x, y);
@@ -264,7 +261,7 @@ int TARVO_BucketPaint::plainFill(int x, int y, unsigned char* image, const unsig
 int TARVO_BucketPaint::firstGuideInWalkOrder(int seedX, int seedY, const unsigned char* dots, int bppDots) {
     // Replays the pixel-by-pixel walk over the painted pixels (marked in _taken) until a dot shows.
     int found = kNoGuide;
-    _replayTaken.clearAll();
+    _replayTaken.reset(_width, _height);
     tarvo_detail::withBpp(bppDots, [&](auto layout) {
         const ReadOnlyPicture<layout()> dotsPicture(dots, _width);
         tarvo_detail::depthFirstWalk(
@@ -303,30 +300,19 @@ int TARVO_BucketPaint::guidedFill(int x, int y, unsigned char* image, const unsi
     const BusyScope busy(_busy);
     clearTaken();
     _runs.clear();
+    _formerColors.clear(static_cast<size_t>(width) * height / kPixelsPerKeptStretch);
     RegionSearch search;
+    int regionIndex = kNoGuide;
     tarvo_detail::withBpp(bpp, [&](auto layout) {
         const Picture<layout()> picture(image, width);
-        // Outline pixels around the area are taken and marked but do not spread the walk.
-        tarvo_detail::scanlineWalk(
-            x, y, width, height, _runSeeds, [&](int px, int py) { return !_taken.test(px, py); },
-            [&](int px, int py) {
-                if (!isOutlineRgb(picture.rgb(px, py))) {
-                    return true;
-                }
-                _taken.set(px, py);
-                _markers[static_cast<size_t>(py) * _width + px] = kOutlineMarker;
-                return false;
-            },
-            [&](int py, int x0, int x1) {
-                _taken.setRun(py, x0, x1);
-                _runs.push_back({py, x0, x1});
-                if (!search.mixed) {
-                    searchDots(search, dots, bppDots, py, x0, x1);
-                }
-            });
+        exploreArea(picture, x, y, dots, bppDots, fillRgb, search);
+        // With one guide colour the dots have decided; otherwise the replay does, on the picture
+        // as it was.
+        if (search.mixed || search.index != guidedIndexOf(fillRgb)) {
+            restorePaintedRuns(picture);
+        }
+        regionIndex = search.mixed ? lastGuideInWalkOrder(x, y, image, bpp, dots, bppDots) : search.index;
     });
-    const int regionIndex =
-        search.mixed ? lastGuideInWalkOrder(x, y, image, bpp, dots, bppDots) : search.index;
     ++_colorazioniCounter;
 
     const bool fillIsRight = regionIndex != kNoGuide && fillRgb == _guidedRgb[regionIndex];
@@ -336,10 +322,13 @@ int TARVO_BucketPaint::guidedFill(int x, int y, unsigned char* image, const unsi
     }
     tarvo_detail::withBpp(bpp, [&](auto layout) {
         const Picture<layout()> picture(image, width);
+        const auto marker = static_cast<int8_t>(regionIndex);
         // Latest runs first: they are the likeliest to be still in cache.
         for (auto run = _runs.rbegin(); run != _runs.rend(); ++run) {
-            setMarkerRun(run->y, run->x0, run->x1, static_cast<int8_t>(regionIndex));
-            if (fillIsRight) {
+            if (run->marker != marker) {
+                setMarkerRun(run->y, run->x0, run->x1, marker);
+            }
+            if (fillIsRight && !run->painted) {
                 picture.paintRun(run->y, run->x0, run->x1, fillRgb);
             }
         }
@@ -347,10 +336,45 @@ int TARVO_BucketPaint::guidedFill(int x, int y, unsigned char* image, const unsi
     return fillIsRight ? kDone : kRefused;
 }
 
+template <class Picture>
+void TARVO_BucketPaint::exploreArea(const Picture& picture, int x, int y, const unsigned char* dots,
+                                    int bppDots, uint32_t fillRgb, RegionSearch& search) {
+    const int fillIndex = guidedIndexOf(fillRgb);
+    bool roomToKeep = true;
+    // Runs are marked and painted as they are claimed while the dots met so far allow the fill
+    // colour; the few that turn out wrong are mended afterwards.
+    tarvo_detail::BucketPaintGuidedArea area(
+        picture, _taken, _markers.data(), kOutlineMarker, [&](int py, int x0, int x1) {
+            _taken.setRun(py, x0, x1);
+            if (!search.mixed) {
+                searchDots(search, dots, bppDots, py, x0, x1);
+            }
+            const bool hopeful = fillIndex != kNoGuide && !search.mixed &&
+                                 (search.index == kNoGuide || search.index == fillIndex);
+            const auto marker = static_cast<int8_t>(hopeful ? fillIndex : search.index);
+            setMarkerRun(py, x0, x1, marker);
+            const bool painted =
+                hopeful && roomToKeep && _formerColors.paintKeeping(picture, py, x0, x1, fillRgb);
+            roomToKeep = roomToKeep && (painted || !hopeful);
+            _runs.push_back({py, x0, x1, marker, painted});
+        });
+    tarvo_detail::scanlineWalk(x, y, _width, _height, _runSeeds, area);
+}
+
+template <class Picture>
+void TARVO_BucketPaint::restorePaintedRuns(const Picture& picture) {
+    for (Run& run : _runs) {
+        if (run.painted) {
+            _formerColors.restoreNext(picture, run.y, run.x0, run.x1);
+            run.painted = false;
+        }
+    }
+}
+
 int TARVO_BucketPaint::lastGuideInWalkOrder(int seedX, int seedY, const unsigned char* image, int bpp,
                                             const unsigned char* dots, int bppDots) {
     int found = kNoGuide;
-    _replayTaken.clearAll();
+    _replayTaken.reset(_width, _height);
     tarvo_detail::withBpp(bppDots, [&](auto layout) {
         const ReadOnlyPicture<layout()> dotsPicture(dots, _width);
         tarvo_detail::depthFirstWalk(
@@ -489,9 +513,9 @@ int TARVO_BucketPaint::getColorazioniCounter() const {
 
 size_t TARVO_BucketPaint::getHeldBytes() const {
     auto bytesOf = [](const auto& v) { return v.capacity() * sizeof(v[0]); };
-    return sizeof(*this) + _taken.heldBytes() + _replayTaken.heldBytes() + bytesOf(_markers) +
-           bytesOf(_guidedPalette) + bytesOf(_guidedRgb) + bytesOf(_dots) + bytesOf(_runSeeds) +
-           bytesOf(_stack) + bytesOf(_runs) + bytesOf(_posCells) + bytesOf(_posColumns) +
+    return sizeof(*this) + _taken.heldBytes() + _replayTaken.heldBytes() + _formerColors.heldBytes() +
+           bytesOf(_markers) + bytesOf(_guidedPalette) + bytesOf(_guidedRgb) + bytesOf(_dots) +
+           bytesOf(_runSeeds) + bytesOf(_stack) + bytesOf(_runs) + bytesOf(_posCells) + bytesOf(_posColumns) +
            bytesOf(_supportCells) + bytesOf(_supportColumns) +
            _dotColors.size() * (sizeof(DotColorMap::value_type) + 4 * sizeof(void*));
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "TARVO/detail/BucketPaintBitGrid.h"
+#include "TARVO/detail/BucketPaintFormerColors.h"
 #include "TARVO/detail/BucketPaintWalks.h"
 #include "engine/math/Color3B.h"
 #include "engine/math/Vec2.h"
@@ -113,6 +114,11 @@ private:
                   int bpp, int bppDots, uint32_t fillRgb);
     int guidedFill(int x, int y, unsigned char* image, const unsigned char* dots, int width, int height,
                    int bpp, int bppDots, uint32_t fillRgb);
+    template <class Picture>
+    void exploreArea(const Picture& picture, int x, int y, const unsigned char* dots, int bppDots,
+                     uint32_t fillRgb, RegionSearch& search);
+    template <class Picture>
+    void restorePaintedRuns(const Picture& picture);
     int8_t marker(int x, int y) const { return _markers[static_cast<size_t>(y) * _width + x]; }
     void clearTaken();
     void setMarkerRun(int y, int x0, int x1, int8_t value);
@@ -134,16 +140,20 @@ private:
     int _areaCounter = 0;
     int _colorazioniCounter = 0;
 
-    // Reused working storage of the walks.
+    // Reused working storage of the walks; the replay's grid is only made when a replay is needed.
     tarvo_detail::BucketPaintBitGrid _replayTaken;
     std::vector<tarvo_detail::BucketPaintRunSeed> _runSeeds;
     std::vector<tarvo_detail::BucketPaintPoint> _stack;
+    // A run claimed by a guided exploration, with the marker written and whether it was painted.
     struct Run {
         int y;
         int x0;
         int x1;
+        int8_t marker;
+        bool painted;
     };
     std::vector<Run> _runs;
+    tarvo_detail::BucketPaintFormerColors _formerColors;
 
     // The grids in the layout the accessors hand out, built when read.
     mutable std::vector<int> _posCells;

@@ -1,6 +1,8 @@
 // The bucket fill against OpenCV's flood fill on one 2048 x 1536 page whose main area covers most
 // of it: the plain fill and the guided fill (exploration plus painting) each against cv::floodFill
-// (4-connected, zero tolerance) on the same page in OpenCV's 3-channel layout.
+// (4-connected, zero tolerance) on the same page in OpenCV's 3-channel layout. The three are
+// repeated in random interleaving, so that a change of load on the machine falls on all of them,
+// and compared by their median.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -96,10 +98,13 @@ void BM_PlainFill(benchmark::State& state) {
 void BM_GuidedFill(benchmark::State& state) {
     const BenchPage& page = benchPage();
     std::vector<unsigned char> work = page.picture;
+    std::unique_ptr<TARVO_BucketPaint> paint;
     for (auto _ : state) {
         state.PauseTiming();
         std::memcpy(work.data(), page.picture.data(), work.size());
-        const auto paint = setUpPaint(page);
+        // A fresh instance each time, as the first guided tap on an area explores it; the old one
+        // is released here, outside the timing.
+        paint = setUpPaint(page);
         state.ResumeTiming();
         const int result =
             paint->guidedBucketPaint(kSeedX, kSeedY, work.data(), page.dots.data(), kW, kH, 4, 4, kRed);
@@ -123,32 +128,49 @@ void BM_OpenCvFloodFill(benchmark::State& state) {
     }
 }
 
-BENCHMARK(BM_PlainFill)->Unit(benchmark::kMillisecond)->MinTime(1.0);
-BENCHMARK(BM_GuidedFill)->Unit(benchmark::kMillisecond)->MinTime(1.0);
-BENCHMARK(BM_OpenCvFloodFill)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+constexpr int kRepetitions = 15;
+constexpr double kSecondsPerRepetition = 0.3;
 
-// Keeps the time per iteration of each benchmark for the ratio lines.
+void repeated(benchmark::internal::Benchmark* bench) {
+    bench->Unit(benchmark::kMillisecond)
+        ->MinTime(kSecondsPerRepetition)
+        ->Repetitions(kRepetitions)
+        ->ReportAggregatesOnly(true);
+}
+
+BENCHMARK(BM_PlainFill)->Apply(repeated);
+BENCHMARK(BM_GuidedFill)->Apply(repeated);
+BENCHMARK(BM_OpenCvFloodFill)->Apply(repeated);
+
+// Keeps the median time per iteration of each benchmark for the ratio lines.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
-            seconds[run.benchmark_name()] = run.GetAdjustedRealTime();
+            if (run.aggregate_name == "median") {
+                medianSeconds[run.run_name.function_name] = run.GetAdjustedRealTime();
+            }
         }
     }
-    std::map<std::string, double> seconds;
+    std::map<std::string, double> medianSeconds;
 };
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
+    // Interleaving is on unless the command line says otherwise.
+    std::vector<char*> args(argv, argv + argc);
+    char interleave[] = "--benchmark_enable_random_interleaving=true";
+    args.insert(args.begin() + 1, interleave);
+    int argCount = static_cast<int>(args.size());
+    benchmark::Initialize(&argCount, args.data());
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    const double opencv = reporter.seconds["BM_OpenCvFloodFill/min_time:1.000"];
+    const double opencv = reporter.medianSeconds["BM_OpenCvFloodFill"];
     if (opencv > 0) {
-        std::printf("plain/opencv ratio: %.3f\n", reporter.seconds["BM_PlainFill/min_time:1.000"] / opencv);
-        std::printf("guided/opencv ratio: %.3f\n", reporter.seconds["BM_GuidedFill/min_time:1.000"] / opencv);
+        std::printf("plain/opencv ratio: %.3f\n", reporter.medianSeconds["BM_PlainFill"] / opencv);
+        std::printf("guided/opencv ratio: %.3f\n", reporter.medianSeconds["BM_GuidedFill"] / opencv);
     }
 
     const BenchPage& page = benchPage();

@@ -13,9 +13,23 @@ inline uint32_t packRgb(int r, int g, int b) {
            (static_cast<uint32_t>(b) & 0xFF) << 16;
 }
 
+// The block scans below combine per-pixel flags held in bit 31, in plain arithmetic so that their
+// loops vectorise.
+
+// Bit 31 set exactly when v is 0.
+inline uint32_t zeroFlag(uint32_t v) {
+    return (v - 1) & ~v;
+}
+
+// Adding 117 lifts a channel of 11 or more to bit 7 (or carries out of a channel that already has
+// it): no bit is left exactly when every channel is at most 10.
+inline uint32_t channelsAboveTen(uint32_t rgb) {
+    return ((rgb + 0x757575u) | rgb) & 0x808080u;
+}
+
 // Near-black: every channel at most 10.
 inline bool isOutlineRgb(uint32_t rgb) {
-    return (rgb & 0xFF) <= 10 && (rgb >> 8 & 0xFF) <= 10 && (rgb >> 16) <= 10;
+    return channelsAboveTen(rgb) == 0;
 }
 
 // Byte is const for a buffer that is only read; kBpp is 3 or 4, fixed so that the walks' inner loops
@@ -60,6 +74,46 @@ public:
         return x;
     }
 
+    // A column from x0 up to limit + 1 such that no pixel from x0 up to before it stops: stops(rgb)
+    // sets bit 31 for a pixel that does, and never for passRgb. Whole blocks are ruled in at once,
+    // most cheaply those of passRgb alone, so the pixels from the column on still need their own
+    // test.
+    template <class Stops>
+    int blockRight(int y, int x0, int limit, uint32_t passRgb, Stops stops) const {
+        int x = x0;
+        if constexpr (kBpp == 4) {
+            while (x + kScanBlock - 1 <= limit && blockPasses(y, x, passRgb, stops)) {
+                x += kScanBlock;
+            }
+        }
+        return x;
+    }
+
+    // The same leftwards: a column from x0 down to limit - 1 such that every pixel after it up to
+    // x0 passes.
+    template <class Stops>
+    int blockLeft(int y, int x0, int limit, uint32_t passRgb, Stops stops) const {
+        int x = x0;
+        if constexpr (kBpp == 4) {
+            while (x - kScanBlock + 1 >= limit && blockPasses(y, x - kScanBlock + 1, passRgb, stops)) {
+                x -= kScanBlock;
+            }
+        }
+        return x;
+    }
+
+    // A column from x0 up to limit + 1 such that every pixel from x0 up to before it has colour
+    // rgb; like blockRight, by whole blocks.
+    int sameRight(int y, int x0, int limit, uint32_t rgb) const {
+        int x = x0;
+        if constexpr (kBpp == 4) {
+            while (x + kScanBlock - 1 <= limit && allOf(y, x, rgb)) {
+                x += kScanBlock;
+            }
+        }
+        return x;
+    }
+
     // Writes r, g, b into columns x0 to x1 of row y; alpha stays as it is.
     void paintRun(int y, int x0, int x1, uint32_t rgb) const {
         Byte* p = _data + offset(x0, y);
@@ -78,17 +132,65 @@ public:
     }
 
     Byte* at(int x, int y) const { return _data + offset(x, y); }
+    int width() const { return _width; }
 
 private:
+    // One cache line of 4-byte pixels.
+    static constexpr int kScanBlock = 16;
+
+    template <class Stops>
+    bool blockPasses(int y, int x0, uint32_t passRgb, Stops stops) const {
+        return allOf(y, x0, passRgb) || !anyStops(y, x0, stops);
+    }
+
+    bool allOf(int y, int x0, uint32_t rgb) const {
+        const Byte* p = at(x0, y);
+        const uint32_t expected = littleEndian(rgb);
+        uint32_t differing = 0;
+#pragma GCC unroll 1
+        for (int i = 0; i < kScanBlock; ++i) {
+            uint32_t word;
+            std::memcpy(&word, p + 4 * i, 4);
+            differing |= word ^ expected;
+        }
+        return (littleEndian(differing) & 0xFFFFFF) == 0;
+    }
+
+    template <class Stops>
+    bool anyStops(int y, int x0, Stops stops) const {
+        const Byte* p = at(x0, y);
+        uint32_t flags = 0;
+        // Unrolled in full, the loop would no longer vectorise.
+#pragma GCC unroll 1
+        for (int i = 0; i < kScanBlock; ++i) {
+            uint32_t word;
+            std::memcpy(&word, p + 4 * i, 4);
+            flags |= stops(littleEndian(word) & 0xFFFFFF);
+        }
+        return flags >> 31 != 0;
+    }
+
     bool anyOpaque(int y, int x0, int count) const {
         const Byte* p = at(x0, y);
-        bool any = false;
-        for (int i = 0; i < count; ++i, p += 4) {
+        // Most blocks are not even half opaque anywhere, which shows in the OR of their words.
+        uint32_t all = 0;
+#pragma GCC unroll 1
+        for (int i = 0; i < count; ++i) {
             uint32_t word;
-            std::memcpy(&word, p, 4);
-            any |= littleEndian(word) >= 0xFF000000u;
+            std::memcpy(&word, p + 4 * i, 4);
+            all |= word;
         }
-        return any;
+        if (littleEndian(all) >> 31 == 0) {
+            return false;
+        }
+        uint32_t flags = 0;
+#pragma GCC unroll 1
+        for (int i = 0; i < count; ++i) {
+            uint32_t word;
+            std::memcpy(&word, p + 4 * i, 4);
+            flags |= zeroFlag(~littleEndian(word) & 0xFF000000u);
+        }
+        return flags >> 31 != 0;
     }
 
     size_t offset(int x, int y) const { return (static_cast<size_t>(y) * _width + x) * kBpp; }

@@ -20,25 +20,33 @@ struct BucketPaintPoint {
     int y;
 };
 
-// Claims every pixel 4-connected to the seed through pixels for which passable(x, y) holds, inside
-// columns 1..width-1 and rows 1..height-1, one maximal horizontal run at a time: claim(y, x0, x1).
-// A claimed pixel must stop being passable or fresh(x, y). As runs are maximal, the pixels beside
-// one never need the fresh test. The seed must be passable.
-template <class Fresh, class Passable, class Claim>
+// Claims every pixel 4-connected to the seed through pixels for which area.passable(x, y) holds,
+// inside columns 1..width-1 and rows 1..height-1, one maximal horizontal run at a time:
+// area.claim(y, x0, x1). A claimed pixel must stop being passable or area.fresh(x, y). As runs are
+// maximal, the pixels beside one never need the fresh test. area.passRight(y, x0, limit) and
+// area.passLeft(y, x0, limit) may vouch for pixels in bulk (see BucketPaintPixels), going away
+// from the pixel beside x0, which is in the run; every pixel they do not vouch for gets its
+// passable test. The seed must be passable.
+template <class Area>
 void scanlineWalk(int seedX, int seedY, int width, int height, std::vector<BucketPaintRunSeed>& pending,
-                  Fresh fresh, Passable passable, Claim claim) {
+                  Area& area) {
     auto runEnd = [&](int x, int y) {
-        while (x + 1 < width && passable(x + 1, y)) {
+        x = area.passRight(y, x + 1, width - 1) - 1;
+        while (x + 1 < width && area.passable(x + 1, y)) {
             ++x;
         }
         return x;
     };
-    int left = seedX;
-    while (left - 1 >= 1 && passable(left - 1, seedY)) {
-        --left;
-    }
+    auto runStart = [&](int x, int y) {
+        x = area.passLeft(y, x - 1, 1) + 1;
+        while (x - 1 >= 1 && area.passable(x - 1, y)) {
+            --x;
+        }
+        return x;
+    };
+    const int left = runStart(seedX, seedY);
     const int right = runEnd(seedX, seedY);
-    claim(seedY, left, right);
+    area.claim(seedY, left, right);
     pending.clear();
     pending.push_back({left, right, seedY + 1, 1});
     pending.push_back({left, right, seedY - 1, -1});
@@ -50,18 +58,13 @@ void scanlineWalk(int seedX, int seedY, int width, int height, std::vector<Bucke
         }
         int x = seed.x0;
         while (x <= seed.x1) {
-            if (!fresh(x, seed.y) || !passable(x, seed.y)) {
+            if (!area.fresh(x, seed.y) || !area.passable(x, seed.y)) {
                 ++x;
                 continue;
             }
-            int runLeft = x;
-            if (x == seed.x0) {
-                while (runLeft - 1 >= 1 && passable(runLeft - 1, seed.y)) {
-                    --runLeft;
-                }
-            }
+            const int runLeft = x == seed.x0 ? runStart(x, seed.y) : x;
             const int runRight = runEnd(x, seed.y);
-            claim(seed.y, runLeft, runRight);
+            area.claim(seed.y, runLeft, runRight);
             pending.push_back({runLeft, runRight, seed.y + seed.dy, seed.dy});
             // The row we came from was only taken over x0..x1; the run may touch it beyond.
             if (runLeft < seed.x0) {

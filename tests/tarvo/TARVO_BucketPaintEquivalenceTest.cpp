@@ -195,9 +195,9 @@ private:
 const std::vector<eng::Color3B> kPalette{kRed, kBlue, kGreen, kYellow, {120, 40, 200}};
 
 // Random outlines (lines, frames, specks of near-black ink), patches of colour, and dots of palette
-// and other colours, some of them sharing an area.
+// and other colours, some of them sharing an area. Up to one pixel in pixelsPerSpeck is a speck.
 struct RandomPage {
-    RandomPage(std::mt19937& rng, int width, int height, int bpp, int bppDots)
+    RandomPage(std::mt19937& rng, int width, int height, int bpp, int bppDots, int pixelsPerSpeck)
         : picture(width, height, bpp, kWhite, 77), dots(blankDots(width, height, bppDots)) {
         auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
         auto ink = [&]() {
@@ -223,7 +223,7 @@ struct RandomPage {
                 picture.fillRect(x, pick(0, height / 2), x, pick(height / 2, height - 1), ink());
             }
         }
-        for (int i = pick(0, width * height / 20); i > 0; --i) {
+        for (int i = pick(0, width * height / pixelsPerSpeck); i > 0; --i) {
             picture.set(pick(0, width - 1), pick(0, height - 1), pick(0, 1) ? ink() : eng::Color3B(11, 0, 0),
                         77);
         }
@@ -257,21 +257,34 @@ color randomFill(std::mt19937& rng, const TARVO_BucketPaint& paint, TestPage& pi
     return {c.r, c.g, c.b, pick(0, 255)};
 }
 
-TEST(BucketPaintEquivalence, RunWalkMatchesThePixelByPixelWalkOnRandomPages) {
-    for (unsigned seed = 1; seed <= 120; ++seed) {
+// Pages of the seeds firstSeed to lastSeed, of sizes picked from the ranges; each gets `steps` random
+// taps, each checked against the reference.
+struct RandomPageRun {
+    unsigned firstSeed;
+    unsigned lastSeed;
+    int minWidth;
+    int maxWidth;
+    int minHeight;
+    int maxHeight;
+    int pixelsPerSpeck;
+    int steps;
+};
+
+void expectSameFills(const RandomPageRun& run) {
+    for (unsigned seed = run.firstSeed; seed <= run.lastSeed; ++seed) {
         std::mt19937 rng(seed);
         auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
-        const int width = pick(4, 72);
-        const int height = pick(4, 48);
+        const int width = pick(run.minWidth, run.maxWidth);
+        const int height = pick(run.minHeight, run.maxHeight);
         const int bpp = pick(3, 4);
         const int bppDots = pick(3, 4);
-        RandomPage page(rng, width, height, bpp, bppDots);
+        RandomPage page(rng, width, height, bpp, bppDots, run.pixelsPerSpeck);
         TestPage twin = page.picture;
         TARVO_BucketPaint paint;
         paint.setup(page.picture.data(), page.dots.data(), width, height, bppDots, kPalette, pick(0, 3) == 0);
         ReferenceBucketPaint reference(paint, width, height);
 
-        for (int step = 0; step < 30; ++step) {
+        for (int step = 0; step < run.steps; ++step) {
             SCOPED_TRACE("seed " + std::to_string(seed) + " step " + std::to_string(step));
             const int x = pick(-1, width);
             const int y = pick(-1, height);
@@ -298,6 +311,15 @@ TEST(BucketPaintEquivalence, RunWalkMatchesThePixelByPixelWalkOnRandomPages) {
             }
         }
     }
+}
+
+TEST(BucketPaintEquivalence, RunWalkMatchesThePixelByPixelWalkOnRandomPages) {
+    expectSameFills({1, 120, 4, 72, 4, 48, 20, 30});
+}
+
+// Runs of hundreds of pixels: whole blocks at a time, and painting taken back over long stretches.
+TEST(BucketPaintEquivalence, RunWalkMatchesThePixelByPixelWalkOnWidePages) {
+    expectSameFills({1, 40, 260, 640, 3, 12, 1000, 24});
 }
 
 }  // namespace

@@ -367,6 +367,28 @@ TEST(BucketPaintFill, BuffersOfAnotherSizeOrLayoutAreRefused) {
     EXPECT_EQ(page.count(kRed), 15 * 7);
 }
 
+// A guided fill paints as it explores; refused in the end, it must put back every byte, over runs
+// far longer than the stretches it keeps, of several colours and alpha values.
+TEST(BucketPaintFill, RefusedGuidedFillLeavesAWidePageAsItWas) {
+    constexpr int kWide = 700;
+    TestPage page(kWide, 5, 4, kWhite, 90);
+    page.frame(0, 0, kWide - 1, 4);
+    page.fillRect(100, 2, 180, 2, {128, 128, 128}, 255);
+    page.fillRect(400, 1, 404, 3, kBlue, 12);
+    page.set(650, 3, kRed);
+    TestPage dots = blankDots(kWide, 5, 4);
+    // On the outline: setup counts it, the fill never looks there, so the area has no dot.
+    dots.set(20, 0, kRed);
+    TARVO_BucketPaint paint;
+    paint.setup(page.data(), dots.data(), kWide, 5, 4, {kRed}, false);
+    const TestPage before = page;
+
+    EXPECT_EQ(paint.guidedBucketPaint(350, 2, page.data(), dots.data(), kWide, 5, 4, 4, kRed), -1);
+    EXPECT_EQ(page.bytes, before.bytes);
+    EXPECT_EQ(paint.getArrSupport()[350][2], -1);
+    EXPECT_EQ(paint.getAreaCounter(), 1);
+}
+
 // A one-row strip, columns 1..10, with a red dot at column 2 and a blue one at column 8, between
 // the sample rows; the samples on row 0 bring both colours. Walked from column 5 the stack runs
 // right to the end first, then left.
