@@ -94,8 +94,8 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     bench_support::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    if (reporter.seconds.count("Probe") && reporter.seconds.count("ImageRead")) {
-        std::printf("alpha probe/image read ratio: %.1f\n", reporter.seconds["Probe"] / reporter.seconds["ImageRead"]);
+    if (reporter.seconds("Probe") > 0 && reporter.seconds("ImageRead") > 0) {
+        std::printf("alpha probe/image read ratio: %.1f\n", reporter.seconds("Probe") / reporter.seconds("ImageRead"));
     }
     return 0;
 }

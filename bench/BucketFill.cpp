@@ -8,13 +8,13 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
-#include <map>
 #include <memory>
 #include <opencv2/core.hpp>
 #include <opencv2/imgproc.hpp>
 #include <string>
 #include <vector>
 
+#include "bench/RatioReporter.h"
 #include "TARVO/TARVO_BucketPaint.h"
 
 namespace {
@@ -142,20 +142,6 @@ BENCHMARK(BM_PlainFill)->Apply(repeated);
 BENCHMARK(BM_GuidedFill)->Apply(repeated);
 BENCHMARK(BM_OpenCvFloodFill)->Apply(repeated);
 
-// Keeps the median time per iteration of each benchmark for the ratio lines.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) {
-            if (run.aggregate_name == "median") {
-                medianSeconds[run.run_name.function_name] = run.GetAdjustedRealTime();
-            }
-        }
-    }
-    std::map<std::string, double> medianSeconds;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -165,12 +151,12 @@ int main(int argc, char** argv) {
     args.insert(args.begin() + 1, interleave);
     int argCount = static_cast<int>(args.size());
     benchmark::Initialize(&argCount, args.data());
-    RatioReporter reporter;
+    bench_support::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    const double opencv = reporter.medianSeconds["BM_OpenCvFloodFill"];
+    const double opencv = reporter.seconds("BM_OpenCvFloodFill");
     if (opencv > 0) {
-        std::printf("plain/opencv ratio: %.3f\n", reporter.medianSeconds["BM_PlainFill"] / opencv);
-        std::printf("guided/opencv ratio: %.3f\n", reporter.medianSeconds["BM_GuidedFill"] / opencv);
+        std::printf("plain/opencv ratio: %.3f\n", reporter.seconds("BM_PlainFill") / opencv);
+        std::printf("guided/opencv ratio: %.3f\n", reporter.seconds("BM_GuidedFill") / opencv);
     }
 
     const BenchPage& page = benchPage();

@@ -1,5 +1,5 @@
 #pragma once
-// The console reporter of a benchmark program that also keeps each run's time, for its ratio lines.
+// The console reporter of a benchmark program that also keeps each benchmark's time, for its ratio lines.
 #include <benchmark/benchmark.h>
 
 #include <map>
@@ -10,12 +10,30 @@ namespace bench_support {
 
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
+    // Plain text: colour codes would stick to the ratio lines that follow the table.
+    RatioReporter() : ConsoleReporter(OO_Tabular) {}
+
     void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs) seconds[run.run_name.function_name] = run.GetAdjustedRealTime();
         ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs) {
+            const std::string& name = run.run_name.function_name;
+            if (run.aggregate_name == "median") {
+                _medians[name] = run.GetAdjustedRealTime();
+            } else if (run.run_type == Run::RT_Iteration) {
+                _runs[name] = run.GetAdjustedRealTime();
+            }
+        }
     }
-    // Adjusted real time per iteration, by benchmark name.
-    std::map<std::string, double> seconds;
+    // Time per iteration of the benchmark: the median of its repetitions when it has several; 0 when it did not run.
+    double seconds(const std::string& name) const {
+        if (auto median = _medians.find(name); median != _medians.end()) return median->second;
+        auto single = _runs.find(name);
+        return single == _runs.end() ? 0 : single->second;
+    }
+
+private:
+    std::map<std::string, double> _medians;
+    std::map<std::string, double> _runs;
 };
 
 }  // namespace bench_support

@@ -5,10 +5,10 @@
 
 #include <cmath>
 #include <cstdio>
-#include <map>
 #include <string>
 #include <vector>
 
+#include "bench/RatioReporter.h"
 #include "engine/base/RefPtr.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
@@ -134,24 +134,14 @@ void directFrame(benchmark::State& state) {
 BENCHMARK(engineFrame)->Name("Engine")->Unit(benchmark::kMillisecond)->MinTime(2);
 BENCHMARK(directFrame)->Name("Direct")->Unit(benchmark::kMillisecond)->MinTime(2);
 
-// Keeps the time per frame of each run for the ratio line.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs) seconds[run.run_name.function_name] = run.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> seconds;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
+    bench_support::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    if (reporter.seconds.count("Engine") && reporter.seconds.count("Direct")) {
-        std::printf("engine/direct ratio: %.3f\n", reporter.seconds["Engine"] / reporter.seconds["Direct"]);
+    if (reporter.seconds("Engine") > 0 && reporter.seconds("Direct") > 0) {
+        std::printf("engine/direct ratio: %.3f\n", reporter.seconds("Engine") / reporter.seconds("Direct"));
     }
     return 0;
 }
