@@ -97,4 +97,19 @@ TEST(EndToEnd, EverySceneTypeOpensWithTheCurtainAndTheBackKeyLeadsHome) {
     }
 }
 
+TEST(EndToEnd, TheBackgroundHoldsTheAppWhereItIsUntilItComesBack) {
+    for (const Shape& shape : kShapes) {
+        SCOPED_TRACE(shape.name());
+        std::string folder = runE2e("background", shape);
+        eng::Color4B start = pixel(folder, "start", 0.01f, 0.01f);
+        eng::Color4B resumed = pixel(folder, "resumed", 0.01f, 0.01f);
+        EXPECT_NE(key(resumed), key(start)) << "the new page opened once the app came back";
+        // Half closed after five seconds away: curtain at the left edge, the old page still in the middle.
+        eng::Color4B pausedEdge = pixel(folder, "paused", 0.01f, 0.01f);
+        EXPECT_NE(key(pausedEdge), key(start));
+        EXPECT_NE(key(pausedEdge), key(resumed));
+        EXPECT_EQ(key(pixel(folder, "paused", 0.5f, 0.05f)), key(pixel(folder, "start", 0.5f, 0.05f)));
+    }
+}
+
 }  // namespace
