@@ -6,7 +6,6 @@
 #include "TARVO/detail/GridWarp.h"
 #include "engine/base/Random.h"
 #include "engine/render/Sprite.h"
-#include "engine/render/TextureCache.h"
 #include "engine/time/Director.h"
 #include "engine/time/actions/CallFunc.h"
 #include "engine/time/actions/DelayTime.h"
@@ -29,6 +28,7 @@
 #include "engine/time/easing/EaseInOut.h"
 #include "engine/time/easing/EaseOut.h"
 #include "engine/time/easing/EaseSineInOut.h"
+#include "engine/widgets/SpriteBatchNode.h"
 
 using eng::Vec2;
 
@@ -125,13 +125,13 @@ struct GlitterCut {
     float height;
 };
 
-// Confetti cut from one picture falls from above the window, under a holder added to the node. The pieces
-// are plain sprites of one texture, which the renderer draws in a single batch.
+// Confetti cut from one picture falls from above the window, in a sprite batch added to the node.
 void rainConfetti(eng::Node* node, const GlitterBand (&bands)[3], const GlitterCut& cut) {
-    eng::Texture2D* picture = eng::TextureCache::getInstance()->addImage(kGlitterPicture);
-    if (picture == nullptr) return;
-    eng::Node* holder = eng::Node::create();
-    node->addChild(holder, kGlitterZOrder);
+    const int pieces = bands[2].endPiece;
+    eng::SpriteBatchNode* batch = eng::SpriteBatchNode::create(kGlitterPicture, static_cast<size_t>(pieces));
+    if (batch == nullptr) return;
+    eng::Texture2D* picture = batch->getTexture();
+    node->addChild(batch, kGlitterZOrder);
     const eng::Size& window = winSize();
     int piece = 0;
     for (const GlitterBand& band : bands) {
@@ -143,7 +143,7 @@ void rainConfetti(eng::Node* node, const GlitterBand (&bands)[3], const GlitterC
             confetto->setPosition(start);
             confetto->setRotation(360 * eng::Random::unit());
             confetto->setScale(1.5f * size);
-            holder->addChild(confetto);
+            batch->addChild(confetto);
 
             Vec2 fall(160 * eng::Random::unit() - 80, -1.1f * start.y - 80 * eng::Random::unit());
             confetto->runAction(eng::Sequence::create(

@@ -79,6 +79,7 @@ void TARVO_KidsControlButton2::openGate() {
     TARVO_KidsControlPopUp* popup = TARVO_KidsControlPopUp::create(_enableSemplifiedKidsControl);
     if (popup == nullptr) return;
     popup->setTag(TARVO_KidsControlPopUp::kTag);
+    popup->setOpener(this);
     popup->setEnabledManageKeyBackOnExit(_enabledManageKeyBackOnExit);
     popup->setPlayButtonPressedSelector(this, eng::selector(&TARVO_KidsControlButton2::eventUnlocked));
     popup->setClosePanelSelector(this, eng::selector(&TARVO_KidsControlButton2::eventClosePopup));

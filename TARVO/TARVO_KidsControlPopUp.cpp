@@ -208,6 +208,11 @@ void TARVO_KidsControlPopUp::showSum(int first, int second) {
     _sumLabel->setString(text);
 }
 
+void TARVO_KidsControlPopUp::onExit() {
+    TARVO_PanelLayer::onExit();
+    _opener.reset();
+}
+
 void TARVO_KidsControlPopUp::runCloseAnimationAndRemove() {
     if (!_unlocked) setEnabledManageKeyBackOnExit(true);
     TARVO_PanelLayer::runCloseAnimationAndRemove();

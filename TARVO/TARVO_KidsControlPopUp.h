@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "TARVO/TARVO_PanelLayer.h"
+#include "engine/base/RefPtr.h"
 
 class TARVO_LabelTTF;
 
@@ -27,6 +28,10 @@ public:
 
     // Called with the popup on the right answer.
     void setPlayButtonPressedSelector(eng::Ref* target, eng::SelectorFunction function);
+    // Kept alive until the gate leaves the scene, since the gate's selectors call back into it.
+    void setOpener(eng::Ref* opener) { _opener = opener; }
+    // Calls the close selector, then lets the opener go.
+    void onExit() override;
     // The number buttons' handlers; the sender's tag is its number.
     void btnPressed(eng::Ref* sender);
     void btnRelease(eng::Ref* sender);
@@ -49,6 +54,7 @@ private:
     void shake(int times);
 
     eng::Selector _playSelector;
+    eng::RefPtr<eng::Ref> _opener;
     int _answer = 0;
     int _attemptsLeft = 0;
     int _presses = 0;

@@ -11,6 +11,7 @@
 #include "engine/time/actions/Sequence.h"
 #include "engine/time/easing/EaseElasticIn.h"
 #include "engine/time/easing/EaseElasticOut.h"
+#include "engine/widgets/NineSliceSprite.h"
 
 namespace {
 
@@ -74,14 +75,10 @@ bool TARVO_MessageBox::init(const std::string& text, const char* image, float wi
         addChild(veil);
     }
 
-    // The background is stretched to the box; its picture keeps the corners it was drawn with.
-    _background = eng::Sprite::create(image != nullptr ? image : "");
-    if (_background == nullptr) return false;
-    _background->setAnchorPoint(eng::Vec2(0, 0));
-    _box = eng::Node::create();
-    _box->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
-    _box->addChild(_background);
-    _boxSize = _background->getContentSize();
+    // The box grows with its text and buttons; the corners of its picture keep their size.
+    _box = eng::NineSliceSprite::create(image != nullptr ? image : "");
+    if (_box == nullptr) return false;
+    _boxSize = _box->getContentSize();
 
     _label = TARVO_LabelTTF::create(text, kFontTrebuchetBold, kTextSize, false,
                                     eng::Size(kTextWidthShare * _boxSize.width, 0), eng::Label::HAlignment::kCenter);
@@ -116,9 +113,7 @@ TARVO_Button* TARVO_MessageBox::addButton(const char* image, void (TARVO_Message
 
 void TARVO_MessageBox::setBoxHeight(float height) {
     _boxSize.height = height;
-    _box->setContentSize(_boxSize);
-    eng::Size picture = _background->getContentSize();
-    _background->setScale(_boxSize.width / picture.width, _boxSize.height / picture.height);
+    _box->setPreferredSize(_boxSize);
 }
 
 void TARVO_MessageBox::layoutContents() {

@@ -7,7 +7,7 @@
 #include "engine/base/Selector.h"
 
 namespace eng {
-class Sprite;
+class NineSliceSprite;
 }
 class TARVO_Button;
 class TARVO_LabelTTF;
@@ -61,8 +61,8 @@ public:
     void setTimeoutSelector(eng::Ref* target, eng::SelectorFunction function);
     void setClosePanelSelector(eng::Ref* target, eng::SelectorFunction function);
 
-    // The node that slides: the stretched background and everything on it.
-    eng::Node* getBox() const { return _box; }
+    // The node that slides: the nine-slice background, which carries the label and the buttons.
+    eng::NineSliceSprite* getBox() const { return _box; }
     TARVO_LabelTTF* getLabel() const { return _label; }
     TARVO_Button* getYesButton() const { return _btnYes; }
     TARVO_Button* getNoButton() const { return _btnNo; }
@@ -80,8 +80,7 @@ private:
     eng::Selector _noSelector;
     eng::Selector _timeoutSelector;
     eng::Selector _closeSelector;
-    eng::Node* _box = nullptr;
-    eng::Sprite* _background = nullptr;
+    eng::NineSliceSprite* _box = nullptr;
     eng::Vec2 _positionPanelIn;
     eng::Vec2 _positionPanelOut;
     std::string _yesImage;

@@ -9,9 +9,11 @@
 #include "TARVO/TARVO_AudioEngine.h"
 #include "engine/base/Random.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/TextureCache.h"
 #include "engine/resources/FileUtils.h"
 #include "engine/scene/Scene.h"
 #include "engine/time/actions/CallFunc.h"
+#include "engine/widgets/SpriteBatchNode.h"
 #include "tests/harness/AppHarness.h"
 
 namespace {
@@ -221,26 +223,43 @@ TEST_F(TARVO_FactoryAnimationTest, AnimOutLeavesTheWindowThenCallsTheTarget) {
     EXPECT_EQ(owner->calls, 1);
 }
 
+// The confetti batch the factory added to the node, or null.
+eng::SpriteBatchNode* confettiBatch(eng::Node* stage) {
+    if (stage->getChildrenCount() != 1) return nullptr;
+    auto* batch = dynamic_cast<eng::SpriteBatchNode*>(stage->getChildren()[0]);
+    if (batch == nullptr || batch->getTexture() != eng::TextureCache::getInstance()->addImage("coriandoli2.png")) {
+        return nullptr;
+    }
+    return batch;
+}
+
 TEST_F(TARVO_FactoryAnimationTest, ConfettiFallsAndClearsItself) {
     eng::Node* stage = addNode(Vec2(0, 0));
     factory->runGlitter(stage);
-    ASSERT_EQ(stage->getChildrenCount(), 1u);
-    eng::Node* holder = stage->getChildren()[0];
-    EXPECT_EQ(holder->getLocalZOrder(), 103);
-    ASSERT_EQ(holder->getChildrenCount(), 200u);
-    for (eng::Node* piece : holder->getChildren()) {
+    eng::SpriteBatchNode* batch = confettiBatch(stage);
+    ASSERT_NE(batch, nullptr) << "one batch of the confetti picture";
+    EXPECT_EQ(batch->getLocalZOrder(), 103);
+    ASSERT_EQ(batch->getChildrenCount(), 200u);
+    for (eng::Node* piece : batch->getChildren()) {
         EXPECT_GE(piece->getPositionY(), kHeight);
         EXPECT_NE(piece->getActionByTag(TARVO_FactoryAnimation::kTagGlitterFlip), nullptr);
     }
+    auto cutX = [batch](size_t piece) {
+        return static_cast<eng::Sprite*>(batch->getChildren()[piece])->getTextureRect().getMinX();
+    };
+    EXPECT_FLOAT_EQ(cutX(79), 85.33f);
+    EXPECT_FLOAT_EQ(cutX(80), 42.67f);
+    EXPECT_FLOAT_EQ(cutX(160), 0);
     harness.advance(6.1);
-    EXPECT_EQ(holder->getChildrenCount(), 0u);
+    EXPECT_EQ(batch->getChildrenCount(), 0u);
 }
 
 TEST_F(TARVO_FactoryAnimationTest, LongConfettiHasEightHundredPieces) {
     eng::Node* stage = addNode(Vec2(0, 0));
     factory->runLongGlitter(stage);
-    ASSERT_EQ(stage->getChildrenCount(), 1u);
-    EXPECT_EQ(stage->getChildren()[0]->getChildrenCount(), 800u);
+    eng::SpriteBatchNode* batch = confettiBatch(stage);
+    ASSERT_NE(batch, nullptr);
+    EXPECT_EQ(batch->getChildrenCount(), 800u);
 }
 
 // How many pixels of a row across the window differ between two frames' reads.

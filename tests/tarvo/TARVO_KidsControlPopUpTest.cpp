@@ -273,6 +273,37 @@ TEST_F(TARVO_KidsControlPopUpTest, GateOpensInTheNearestLayerAboveTheButton) {
     popup->release();
 }
 
+TEST_F(TARVO_KidsControlPopUpTest, ButtonThatLeavesWhileTheGateIsOpenStillGetsTheAnswer) {
+    eng::Node* group = eng::Node::create();
+    host->addChild(group);
+    TARVO_KidsControlButton2* button = addGuardedButton(group);
+    TARVO_KidsControlPopUp* popup = openGate(button, host);
+    ASSERT_NE(popup, nullptr);
+    group->removeFromParentAndCleanup(true);
+    harness.stepFrames(1);
+    tapNumber(popup, answerOf(popup));
+    EXPECT_EQ(host->calls, Calls{"selector"});
+    harness.advance(0.4);
+    EXPECT_FALSE(showing(popup));
+    EXPECT_EQ(host->calls, (Calls{"selector", "replay"}));
+    popup->release();
+}
+
+TEST_F(TARVO_KidsControlPopUpTest, GateLetsItsButtonGoWhenItLeaves) {
+    TARVO_KidsControlButton2* button = addGuardedButton(host);
+    eng::RefPtr<TARVO_KidsControlButton2> held(button);
+    harness.stepFrames(1);
+    const unsigned owners = button->getReferenceCount();
+    TARVO_KidsControlPopUp* popup = openGate(button, host);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(button->getReferenceCount(), owners + 1) << "the open gate holds its button";
+    popup->runCloseAnimationAndRemove();
+    harness.advance(0.4);
+    EXPECT_FALSE(showing(popup));
+    EXPECT_EQ(button->getReferenceCount(), owners);
+    popup->release();
+}
+
 TEST_F(TARVO_KidsControlPopUpTest, WithoutALayerTheButtonReportsAnError) {
     RecordingBridge bridge;
     TARVO_Bridge::setSharedBridgeForTesting(&bridge);

@@ -4,10 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "TARVO/TARVO_Button.h"
 #include "TARVO/TARVO_LabelTTF.h"
 #include "TARVO/TARVO_Notifications.h"
+#include "engine/resources/Image.h"
+#include "engine/widgets/NineSliceSprite.h"
 #include "tests/tarvo/TARVO_PanelLayerTestSupport.h"
+#include "tests/tarvo/TestScratch.h"
 
 namespace {
 
@@ -44,6 +49,65 @@ TEST_F(TARVO_MessageBoxTest, PlainBoxHasNoButtonAndIgnoresTheBackKey) {
     harness.advance(0.4);
     EXPECT_FALSE(showing(box));
     EXPECT_TRUE(host->isKeyBackButtonEnabled());
+    box->release();
+}
+
+// A 300 x 120 picture of 3 x 3 cells, 100 x 40 each, every cell its own colour; rows from the top.
+constexpr int kCellWidth = 100;
+constexpr int kCellHeight = 40;
+const eng::Color4B kCells[3][3] = {
+    {{255, 0, 0, 255}, {0, 255, 0, 255}, {0, 0, 255, 255}},
+    {{255, 255, 0, 255}, {255, 0, 255, 255}, {0, 255, 255, 255}},
+    {{255, 128, 0, 255}, {128, 0, 0, 255}, {0, 128, 0, 255}},
+};
+
+// Writes the cell picture as "cells.png" into a fresh folder, returned.
+std::string writeCellPicture() {
+    std::vector<uint8_t> rgba;
+    for (int y = 0; y < 3 * kCellHeight; ++y) {
+        for (int x = 0; x < 3 * kCellWidth; ++x) {
+            const eng::Color4B& c = kCells[y / kCellHeight][x / kCellWidth];
+            rgba.insert(rgba.end(), {c.r, c.g, c.b, c.a});
+        }
+    }
+    eng::Image picture;
+    picture.initWithRawData(rgba.data(), rgba.size(), 3 * kCellWidth, 3 * kCellHeight, true);
+    std::string folder = testing_support::testScratchDir("pictures");
+    picture.saveToFile(folder + "/cells.png");
+    return folder;
+}
+
+TEST_F(TARVO_MessageBoxTest, BoxGrowsWithItsTextWhileTheCornersKeepTheirSize) {
+    eng::FileUtils::getInstance()->setSearchPaths({writeCellPicture(), PEBBLETON_ASSETS_DIR});
+    TARVO_MessageBox* box = TARVO_MessageBox::create("one\ntwo\nthree", "cells.png", 40);
+    ASSERT_NE(box, nullptr);
+    box->retain();
+    show(box);
+    eng::NineSliceSprite* background = box->getBox();
+    float height = background->getContentSize().height;
+    ASSERT_GT(height, 3 * kCellHeight * 1.5f) << "three lines make the box half as tall again as its picture";
+
+    // Ten units inside and outside the corner rows, from the bottom and from the top; a plainly stretched
+    // picture would still show its corners at the outer probes.
+    struct Probe {
+        float x;
+        float y;
+        int row;
+        int column;
+    };
+    const float in = kCellHeight - 10;
+    const float out = kCellHeight + 10;
+    for (const Probe& p : {Probe{20, in, 2, 0}, Probe{280, in, 2, 2}, Probe{20, height - in, 0, 0},
+                           Probe{280, height - in, 0, 2}, Probe{20, out, 1, 0}, Probe{280, out, 1, 2},
+                           Probe{20, height - out, 1, 0}, Probe{280, height - out, 1, 2},
+                           Probe{150, in, 2, 1}, Probe{150, height - in, 0, 1}}) {
+        eng::Vec2 world = background->convertToWorldSpace(eng::Vec2(p.x, p.y));
+        eng::Color4B seen = harness.pixelAt(static_cast<int>(std::floor(world.x)),
+                                            static_cast<int>(std::floor(kHeight - world.y)));
+        const eng::Color4B& expected = kCells[p.row][p.column];
+        EXPECT_TRUE(seen == expected) << "at (" << p.x << ", " << p.y << ") of a box " << height << " tall: ("
+                                      << int(seen.r) << ", " << int(seen.g) << ", " << int(seen.b) << ")";
+    }
     box->release();
 }
 
