@@ -242,6 +242,8 @@ TEST_F(PageLayerTest, CurtainPlaysItsClosingSoundThenItsOpeningSound) {
     // WAV data under the asset names: the decoder goes by content, not by extension.
     audio_test::writeSineWav(_folder + "/sound_transition_in.mp3", 3.0);
     audio_test::writeSineWav(_folder + "/sound_transition_out.mp3", 3.0);
+    // Effects of earlier tests in the same process may still be listed.
+    TARVO_AudioEngine::sharedInstance()->stopAllEffects();
     const std::vector<int>& effects = TARVO_AudioEngine::sharedInstance()->getEffectIds();
     start(0)->runScene(1, true, TARVO_PageLayer::TRANSITION_CURTAIN);
     EXPECT_EQ(effects.size(), 1u);
