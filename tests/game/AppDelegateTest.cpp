@@ -19,6 +19,7 @@
 #include "game/AppDelegate.h"
 #include "game/GameManager.h"
 #include "game/PlaceholderPage.h"
+#include "tests/engine/AudioTestSounds.h"
 #include "tests/harness/TestPaths.h"
 
 namespace {
@@ -201,17 +202,25 @@ TEST_F(AppDelegateTest, BackgroundStopsFramesAndSoundThenForegroundResumesThem) 
     launch();
     Observer background(NOTIFY_EnterBackground);
     Observer foreground(NOTIFY_EnterForeground);
-    ASSERT_TRUE(eng::AudioEngine::shared().start(eng::AudioEngine::Output::Silent));
+    eng::AudioEngine& audio = eng::AudioEngine::shared();
+    ASSERT_TRUE(audio.start(eng::AudioEngine::Output::Silent));
+    const std::string tone = audio_test::writeSineWav(_folder + "/tone.wav", 2.0);
+    const int music = audio.play(tone, true);
+    const int effect = audio.play(tone);
     {
         AppDelegate delegate;
         delegate.applicationDidEnterBackground();
         EXPECT_FALSE(eng::Director::getInstance()->isAnimating());
+        EXPECT_EQ(audio.getState(music), eng::AudioEngine::State::Paused);
+        EXPECT_EQ(audio.getState(effect), eng::AudioEngine::State::Paused);
         EXPECT_EQ(background.posts, 1);
         EXPECT_NE(background.lastSender, nullptr);
 
         store().setIntegerForKey(ACTIONS_GAME_LEFT_SESSION, 0);
         delegate.applicationWillEnterForeground();
         EXPECT_TRUE(eng::Director::getInstance()->isAnimating());
+        EXPECT_EQ(audio.getState(music), eng::AudioEngine::State::Playing);
+        EXPECT_EQ(audio.getState(effect), eng::AudioEngine::State::Playing);
         EXPECT_EQ(foreground.posts, 1);
         EXPECT_EQ(foreground.lastSender, background.lastSender);
         reloadStore();
