@@ -166,7 +166,7 @@ TEST_F(TARVO_MessageBoxTest, NoticeClosesItselfAfterItsSeconds) {
     eng::RefPtr<TARVO_MessageBox> box(host->getmbox());
     ASSERT_TRUE(box);
     EXPECT_EQ(box->getTag(), 0);
-    EXPECT_EQ(box->getLocalZOrder(), TARVO_MessageBox::kZOrder);
+    EXPECT_EQ(box->getLocalZOrder(), 103);
     EXPECT_EQ(box->getYesButton(), nullptr);
     EXPECT_FALSE(host->isKeyBackButtonEnabled());
     harness.advance(3.9);
@@ -241,6 +241,27 @@ TEST_F(TARVO_MessageBoxTest, ANewBoxReplacesTheCurrentOne) {
     EXPECT_EQ(host->getmbox()->getLabel()->getString(), "Second");
     host->removeMessageBox();
     EXPECT_EQ(host->getmbox(), nullptr);
+}
+
+TEST(TARVO_MessageBoxOfALayer, TakesFortyPercentOfALandscapeWindowAndSixtyOfAPortraitOne) {
+    struct Case {
+        int width;
+        int height;
+        float percentage;
+    };
+    for (const Case& c : {Case{1024, 768, 40}, Case{768, 1024, 60}}) {
+        SCOPED_TRACE(c.width);
+        testing_support::AppHarness harness(c.width, c.height);
+        eng::FileUtils::getInstance()->setSearchPaths({PEBBLETON_ASSETS_DIR});
+        eng::Scene* scene = eng::Scene::create();
+        panel_test::HostLayer* host = panel_test::HostLayer::create();
+        scene->addChild(host);
+        harness.runScene(scene);
+        host->showMessageBox("Saved", 4, "", false, false, 0);
+        harness.advance(1.1);
+        ASSERT_NE(host->getmbox(), nullptr);
+        EXPECT_FLOAT_EQ(host->getmbox()->getBox()->getScale(), c.percentage / 100 * c.width / 1000);
+    }
 }
 
 }  // namespace
