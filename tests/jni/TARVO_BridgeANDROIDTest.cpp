@@ -154,6 +154,13 @@ TEST_F(BridgeAndroid, AttributionIsRequestedOnlyOnlineAndSentOnlyWhenDataIsPendi
     EXPECT_EQ(JavaRecorder::takeCalls(), std::vector<std::string>{"startSendPendingAttributionData()"});
 }
 
+TEST_F(BridgeAndroid, TheProcessBridgeAsksTheDesktopJavaSide) {
+    TARVO_Bridge::setSharedBridgeForTesting(nullptr);
+    TARVO_Bridge* shared = TARVO_Bridge::sharedBridge();
+    EXPECT_NE(dynamic_cast<TARVO_BridgeANDROID*>(shared), nullptr);
+    EXPECT_EQ(shared->getAppVersion(), "1.0.0") << "the app_version setting, as the Java side reports it";
+}
+
 TEST_F(BridgeAndroid, OperationsAnsweredWithoutJavaCallNothing) {
     EXPECT_FALSE(_bridge.requestReview());
     EXPECT_FALSE(_bridge.isPrintingAvailable());
