@@ -113,6 +113,13 @@ TEST_F(UserDefaultAndroid, TheProcessStoreIsTheJavaSidesPrivateFileAndNeverTheEn
     EXPECT_EQ(secure->getEncryptedStringForKey("UDEF_USER_ID_AMPLITUDE", "gone"), "gone");
 }
 
+TEST_F(UserDefaultAndroid, KeysNeverWrittenReadAsTheOneArgumentDefaults) {
+    TARVO_UserDefault* secure = TARVO_UserDefault::sharedUserDefault();
+    EXPECT_EQ(secure->getEncryptedStringForKey("UDEF_USER_ID_AMPLITUDE"), "");
+    EXPECT_FALSE(secure->getEncryptedBoolForKey("never"));
+    EXPECT_EQ(secure->getEncryptedIntegerForKey("UDEF_RESET_AMPLITUDE_ID"), 0);
+}
+
 TEST_F(UserDefaultAndroid, ValuesAreReadFromTheFileOnEveryGet) {
     TARVO_UserDefault* secure = TARVO_UserDefault::sharedUserDefault();
     secure->setEncryptedStringForKey("UDEF_CAMPAIGN_ID", "spring");
