@@ -74,22 +74,30 @@ TEST_F(TARVO_FactoryAnimationTest, FlipMirrorsOnceAndRestoresTwice) {
 }
 
 TEST_F(TARVO_FactoryAnimationTest, FlipRunsMiddleEdgeOnAndEndAfterwardsWithTheSoundAtTheCall) {
-    eng::Node* card = addNode(Vec2(100, 100));
-    int frame = 0;
-    int middleFrame = -1;
-    int endFrame = -1;
-    float scaleAtMiddle = 1;
-    size_t before = effectsPlaying();
-    factory->runFlipSkew(card, eng::CallFunc::create([&] {
-                             middleFrame = frame;
-                             scaleAtMiddle = card->getScaleX();
-                         }),
-                         eng::CallFunc::create([&] { endFrame = frame; }));
-    EXPECT_EQ(effectsPlaying(), before + 1) << "the flip sound starts at the call";
-    for (frame = 1; frame <= 40; ++frame) harness.stepFrames(1);
-    EXPECT_EQ(middleFrame, 18);  // 0.3 s at 60 frames a second
-    EXPECT_EQ(endFrame, 36);     // 0.6 s
-    EXPECT_FLOAT_EQ(scaleAtMiddle, 0);
+    for (bool orbit : {false, true}) {
+        SCOPED_TRACE(orbit ? "orbit" : "skew");
+        eng::Node* card = addNode(Vec2(100, 100));
+        int frame = 0;
+        int middleFrame = -1;
+        int endFrame = -1;
+        float scaleAtMiddle = 1;
+        size_t before = effectsPlaying();
+        eng::CallFunc* middle = eng::CallFunc::create([&] {
+            middleFrame = frame;
+            scaleAtMiddle = card->getScaleX();
+        });
+        eng::CallFunc* end = eng::CallFunc::create([&] { endFrame = frame; });
+        if (orbit) {
+            factory->runFlipOrbit(card, middle, end);
+        } else {
+            factory->runFlipSkew(card, middle, end);
+        }
+        EXPECT_EQ(effectsPlaying(), before + 1) << "the flip sound starts at the call";
+        for (frame = 1; frame <= 40; ++frame) harness.stepFrames(1);
+        EXPECT_EQ(middleFrame, 18);  // 0.3 s at 60 frames a second
+        EXPECT_EQ(endFrame, 36);     // 0.6 s
+        EXPECT_FLOAT_EQ(scaleAtMiddle, 0);
+    }
 }
 
 TEST_F(TARVO_FactoryAnimationTest, FlipDarkensTheCardEdgeOn) {
@@ -136,7 +144,9 @@ TEST_F(TARVO_FactoryAnimationTest, ShuffleOrdersAreUniform) {
 
 TEST_F(TARVO_FactoryAnimationTest, ShuffleWithOriginGathersInTheCentreFirst) {
     std::vector<eng::Node*> nodes{addNode(Vec2(10, 10)), addNode(Vec2(700, 500)), addNode(Vec2(300, 40))};
+    size_t sounds = effectsPlaying();
     factory->runShuffleCardsWithOrigin(nodes);
+    EXPECT_EQ(effectsPlaying(), sounds + 1);
     harness.advance(0.8);
     for (eng::Node* node : nodes) EXPECT_EQ(node->getPosition(), Vec2(kWidth / 2, kHeight / 2));
     harness.advance(0.85);
@@ -189,6 +199,130 @@ TEST_F(TARVO_FactoryAnimationTest, DelayedCallRunsOnlyWhileTheNodeStays) {
     harness.advance(2);
     EXPECT_EQ(leaving->calls, 0);
     leaving->release();
+}
+
+struct EndStateCase {
+    const char* name;
+    void (*run)(TARVO_FactoryAnimation*, eng::Node*);
+    double seconds;
+    Vec2 position;
+    float scaleX;
+    float scaleY;
+    uint8_t opacity;
+};
+
+void PrintTo(const EndStateCase& c, std::ostream* out) { *out << c.name; }
+
+class FactoryEndStateTest : public TARVO_FactoryAnimationTest, public testing::WithParamInterface<EndStateCase> {};
+
+// Every case starts from a 40 x 60 node at (100, 100), scale (0.8, 0.5), opacity 120.
+TEST_P(FactoryEndStateTest, EndsWhereItShould) {
+    const EndStateCase& c = GetParam();
+    eng::Node* node = addNode(Vec2(100, 100));
+    node->setContentSize(eng::Size(40, 60));
+    node->setScale(0.8f, 0.5f);
+    node->setOpacity(120);
+    c.run(factory, node);
+    harness.advance(c.seconds);
+    EXPECT_NEAR(node->getPositionX(), c.position.x, 1e-2);
+    EXPECT_NEAR(node->getPositionY(), c.position.y, 1e-2);
+    EXPECT_NEAR(node->getScaleX(), c.scaleX, 1e-4);
+    EXPECT_NEAR(node->getScaleY(), c.scaleY, 1e-4);
+    EXPECT_EQ(node->getOpacity(), c.opacity);
+    EXPECT_EQ(node->getColor(), eng::Color3B(255, 255, 255));
+    EXPECT_EQ(node->getNumberOfRunningActions(), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Animations, FactoryEndStateTest,
+    testing::Values(
+        EndStateCase{"flip orbit faces front again",
+                     [](TARVO_FactoryAnimation* f, eng::Node* n) { f->runFlipOrbit(n); }, 0.65, Vec2(100, 100), 0.8f,
+                     0.5f, 120},
+        EndStateCase{"bouncing in",
+                     [](TARVO_FactoryAnimation* f, eng::Node* n) { f->runBouncingIn(n, 0, Vec2(300, 200)); }, 0.95,
+                     Vec2(300, 200), 0.8f, 0.5f, 120},
+        EndStateCase{"anim in", [](TARVO_FactoryAnimation* f, eng::Node* n) { f->runAnimIn(n, 0, Vec2(300, 200)); },
+                     0.95, Vec2(300, 200), 0.8f, 0.5f, 120},
+        EndStateCase{"anim out down",
+                     [](TARVO_FactoryAnimation* f, eng::Node* n) { f->runAnimOut(n, 1, 0.5f, nullptr, nullptr); },
+                     0.55, Vec2(kWidth / 2, -15), 0.8f, 0.5f, 120},
+        EndStateCase{"zoom fade out", [](TARVO_FactoryAnimation* f, eng::Node* n) { f->runZoomFadeOut(n); }, 0.85,
+                     Vec2(100, 100), 0.4f, 0.25f, 50},
+        EndStateCase{"zoom fade in", [](TARVO_FactoryAnimation* f, eng::Node* n) { f->runZoomFadeIn(n); }, 0.85,
+                     Vec2(100, 100), 1.6f, 1.0f, 255},
+        EndStateCase{"win comes back", [](TARVO_FactoryAnimation* f, eng::Node* n) { f->runWinAnimation(n); }, 2.25,
+                     Vec2(100, 100), 0.8f, 0.5f, 120},
+        EndStateCase{"two-argument pulse ends once",
+                     [](TARVO_FactoryAnimation* f, eng::Node* n) { f->runZoomInOut(n, 0.2f); }, 1.45, Vec2(100, 100),
+                     0.8f, 0.5f, 120}));
+
+TEST_F(TARVO_FactoryAnimationTest, DropsInFromJustAboveTheWindow) {
+    for (bool bouncing : {true, false}) {
+        SCOPED_TRACE(bouncing ? "bouncing" : "back easing");
+        eng::Node* node = addNode(Vec2(100, 100));
+        node->setContentSize(eng::Size(40, 60));
+        if (bouncing) {
+            factory->runBouncingIn(node, 0, Vec2(300, 200));
+        } else {
+            factory->runAnimIn(node, 0, Vec2(300, 200));
+        }
+        EXPECT_EQ(node->getPosition(), Vec2(kWidth / 2, kHeight + 60));
+        harness.advance(0.15);
+        EXPECT_EQ(node->getPosition(), Vec2(kWidth / 2, kHeight + 60)) << "waits 0.2 s";
+    }
+}
+
+TEST_F(TARVO_FactoryAnimationTest, WinAnimationGrowsFirst) {
+    eng::Node* node = addNode(Vec2(100, 100));
+    factory->runWinAnimation(node);
+    harness.advance(0.5);
+    EXPECT_NEAR(node->getScaleX(), 1.33f, 1e-3);
+    EXPECT_EQ(node->getPosition(), Vec2(100, 100));
+}
+
+TEST_F(TARVO_FactoryAnimationTest, PulseOfTheTwoArgumentFormGrowsByFivePercent) {
+    eng::Node* card = addNode(Vec2(100, 100));
+    factory->runZoomInOut(card, 0.2f);
+    harness.advance(0.2 + 0.6);
+    EXPECT_NEAR(card->getScaleX(), 1.05f, 1e-3);
+}
+
+TEST_F(TARVO_FactoryAnimationTest, RepeatedWobbleKeepsGoing) {
+    eng::Node* card = addNode(Vec2(100, 100));
+    factory->runRotationLeftRight(card, 0.5f, true);
+    harness.advance(0.5 + 1.6 + 0.5 + 0.4);
+    EXPECT_NEAR(card->getRotation(), 8, 1e-3) << "the second round";
+    EXPECT_EQ(card->getNumberOfRunningActions(), 1u);
+}
+
+TEST_F(TARVO_FactoryAnimationTest, LittleRotationDrawsItsDurationBetweenFourSixAndFourNine) {
+    for (int round = 0; round < 5; ++round) {
+        eng::Node* leaf = addNode(Vec2(100, 100));
+        factory->runLittleRotationAnimation(leaf, 10, 20, false);
+        harness.advance(4.55);
+        EXPECT_GT(leaf->getPositionY(), 100.01f) << "not back before 4.6 s";
+        harness.advance(0.4);
+        EXPECT_NEAR(leaf->getPositionY(), 100, 1e-3);
+        EXPECT_EQ(leaf->getNumberOfRunningActions(), 0u);
+        leaf->removeFromParent();
+    }
+}
+
+TEST_F(TARVO_FactoryAnimationTest, LittleTranslationSwaysByTheDistanceAtItsPace) {
+    eng::Node* cloud = addNode(Vec2(100, 100));
+    factory->runLittleTranslationAnimation(cloud, 30);
+    double reachedAt = -1;
+    float leftmost = 100;
+    for (int frame = 1; frame <= 60 * 8; ++frame) {
+        harness.stepFrames(1);
+        leftmost = std::min(leftmost, cloud->getPositionX());
+        if (reachedAt < 0 && cloud->getPositionX() > 129.99f) reachedAt = frame / 60.0;
+    }
+    EXPECT_GE(reachedAt, 2.8 - 1e-6);
+    EXPECT_LE(reachedAt, 3.95 + 1.0 / 60);
+    EXPECT_GE(leftmost, 100 - 1e-3);
+    EXPECT_EQ(cloud->getNumberOfRunningActions(), 1u) << "forever";
 }
 
 TEST_F(TARVO_FactoryAnimationTest, FlashEndsHidden) {

@@ -225,6 +225,36 @@ TEST_F(TARVO_KidsControlPopUpTest, SimplifiedGateRepeatsTheAnswerPlusZero) {
     popup->release();
 }
 
+TEST_F(TARVO_KidsControlPopUpTest, SimplifiedGateTakesTheRightAnswerDuringTheShake) {
+    serverSends(kSharedCode, 0);
+    TARVO_KidsControlPopUp* popup = openGate(addGuardedButton(host, true), host);
+    ASSERT_NE(popup, nullptr);
+    ASSERT_TRUE(popup->isSimplified());
+    int answer = answerOf(popup);
+    tapNumber(popup, answer == 1 ? 2 : 1);
+    harness.stepFrames(2);
+    ASSERT_GT(popup->getPanel()->getNumberOfRunningActions(), 0u) << "still shaking";
+    tapNumber(popup, answer);
+    EXPECT_TRUE(popup->isUnlocked());
+    harness.advance(0.4);
+    EXPECT_FALSE(showing(popup));
+    EXPECT_EQ(host->calls, (Calls{"selector", "replay"}));
+    popup->release();
+}
+
+TEST_F(TARVO_KidsControlPopUpTest, SlidingOffTheButtonOpensNoGate) {
+    TARVO_KidsControlButton2* button = addGuardedButton(host);
+    harness.touchDown(0, 200, kHeight - 200);
+    harness.touchMove(0, 600, kHeight - 600);
+    harness.touchUp(0, 600, kHeight - 600);
+    EXPECT_EQ(host->getChildByTag(TARVO_KidsControlPopUp::kTag), nullptr);
+    button->setDisableCheckTouchInside(true);
+    harness.touchDown(0, 200, kHeight - 200);
+    harness.touchMove(0, 600, kHeight - 600);
+    harness.touchUp(0, 600, kHeight - 600);
+    EXPECT_NE(host->getChildByTag(TARVO_KidsControlPopUp::kTag), nullptr) << "without the inside check it opens";
+}
+
 TEST_F(TARVO_KidsControlPopUpTest, CloseButtonAndBackKeyLeaveWithoutTheAction) {
     TARVO_KidsControlButton2* button = addGuardedButton(host);
     TARVO_KidsControlPopUp* popup = openGate(button, host);
@@ -254,6 +284,49 @@ TEST_F(TARVO_KidsControlPopUpTest, DirectModeIsAPlainButton) {
     EXPECT_EQ(host->calls, Calls{"selector"});
     EXPECT_EQ(host->getChildByTag(TARVO_KidsControlPopUp::kTag), nullptr);
 }
+
+// How the owner hands the button its action, and what a tap then does.
+enum class Wiring { kRelease, kReleaseDirect, kPressed, kPressedDirect, kKids };
+
+struct WiringCase {
+    const char* name;
+    Wiring wiring;
+    bool opensGate;
+};
+
+void PrintTo(const WiringCase& c, std::ostream* out) { *out << c.name; }
+
+class TARVO_KidsControlWiringTest : public TARVO_KidsControlPopUpTest, public testing::WithParamInterface<WiringCase> {};
+
+TEST_P(TARVO_KidsControlWiringTest, OnlyDirectModeSkipsTheGate) {
+    const WiringCase& c = GetParam();
+    TARVO_KidsControlButton2* button = TARVO_KidsControlButton2::create("btnok.png");
+    button->setPosition(200, 200);
+    host->addChild(button);
+    const eng::SelectorFunction record = eng::selector(&HostLayer::record);
+    switch (c.wiring) {
+        case Wiring::kRelease: button->setSelectorRelease(host, record); break;
+        case Wiring::kReleaseDirect: button->setSelectorRelease(host, record, true); break;
+        case Wiring::kPressed: button->setSelectorPressed(host, record); break;
+        case Wiring::kPressedDirect: button->setSelectorPressed(host, record, true); break;
+        case Wiring::kKids: button->setSelectorKids(host, record); break;
+    }
+    tapOn(button);
+    auto* popup = dynamic_cast<TARVO_KidsControlPopUp*>(host->getChildByTag(TARVO_KidsControlPopUp::kTag));
+    EXPECT_EQ(popup != nullptr, c.opensGate);
+    EXPECT_EQ(host->calls, c.opensGate ? Calls{} : Calls{"selector"});
+    if (popup == nullptr) return;
+    harness.advance(1.1);
+    tapNumber(popup, answerOf(popup));
+    EXPECT_EQ(host->calls, Calls{"selector"}) << "the guarded action, once the gate is passed";
+}
+
+INSTANTIATE_TEST_SUITE_P(Selectors, TARVO_KidsControlWiringTest,
+                         testing::Values(WiringCase{"release", Wiring::kRelease, true},
+                                         WiringCase{"release direct", Wiring::kReleaseDirect, false},
+                                         WiringCase{"pressed", Wiring::kPressed, true},
+                                         WiringCase{"pressed direct", Wiring::kPressedDirect, false},
+                                         WiringCase{"kids", Wiring::kKids, true}));
 
 TEST_F(TARVO_KidsControlPopUpTest, GateOpensInTheNearestLayerAboveTheButton) {
     eng::Node* group = eng::Node::create();

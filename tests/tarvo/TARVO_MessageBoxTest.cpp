@@ -111,6 +111,36 @@ TEST_F(TARVO_MessageBoxTest, BoxGrowsWithItsTextWhileTheCornersKeepTheirSize) {
     box->release();
 }
 
+struct TextPlaceCase {
+    const char* yesImage;
+    float textX;  // percentages of the box
+    float textY;
+};
+
+void PrintTo(const TextPlaceCase& c, std::ostream* out) {
+    *out << (c.yesImage != nullptr ? c.yesImage : "no button") << " at " << c.textX << "%, " << c.textY << "%";
+}
+
+class TARVO_MessageBoxTextPlaceTest : public TARVO_MessageBoxTest, public testing::WithParamInterface<TextPlaceCase> {};
+
+TEST_P(TARVO_MessageBoxTextPlaceTest, TextSitsAtItsShareOfTheBox) {
+    const TextPlaceCase& c = GetParam();
+    TARVO_MessageBox* box = c.yesImage == nullptr
+                                ? TARVO_MessageBox::create("Hello", "popupmessage.png", 40, c.textX, c.textY)
+                                : TARVO_MessageBox::create("Hello", "popupmessage.png", 40, c.yesImage, nullptr,
+                                                           c.textX, c.textY, false);
+    ASSERT_NE(box, nullptr);
+    const eng::Size& size = box->getBox()->getContentSize();
+    TARVO_LabelTTF* label = box->getLabel();
+    float aboveButton = box->getYesButton() != nullptr ? box->getYesButton()->getContentSize().height * 0.5f + 18 : 0;
+    EXPECT_FLOAT_EQ(label->getPositionX(), c.textX / 100 * size.width);
+    EXPECT_FLOAT_EQ(label->getPositionY(), c.textY / 100 * size.height + aboveButton + label->getVerticalOffset());
+}
+
+INSTANTIATE_TEST_SUITE_P(Forms, TARVO_MessageBoxTextPlaceTest,
+                         testing::Values(TextPlaceCase{nullptr, 50, 50}, TextPlaceCase{nullptr, 30, 70},
+                                         TextPlaceCase{"btnok.png", 25, 60}));
+
 TEST_F(TARVO_MessageBoxTest, MissingBackgroundGivesNull) {
     EXPECT_EQ(TARVO_MessageBox::create("Hello", "nosuchpicture.png", 40), nullptr);
 }
@@ -126,6 +156,8 @@ TEST_F(TARVO_MessageBoxTest, YesButtonFiresOnceAndCloses) {
     EXPECT_FLOAT_EQ(yes->getPositionX(), box->getBox()->getContentSize().width * 0.5f);
     EXPECT_LT(yes->getPositionY(), box->getLabel()->getPositionY());
     tapOn(yes);
+    EXPECT_EQ(host->calls, (Calls{"selector", "selector"})) << "the close selector does not wait for the drop";
+    EXPECT_TRUE(showing(box));
     tapOn(yes);
     harness.advance(0.4);
     EXPECT_FALSE(showing(box));

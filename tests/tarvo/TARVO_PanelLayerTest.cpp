@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "TARVO/TARVO_Button.h"
 #include "TARVO/TARVO_Notifications.h"
 #include "engine/render/Sprite.h"
 #include "engine/time/easing/Easing.h"
@@ -164,6 +165,19 @@ TEST_F(TARVO_PanelLayerTest, OpeningSilencesAPressInProgress) {
     panel_test::NotificationCounter counter(NOTIFY_DisablePropagateEvent);
     open();
     EXPECT_EQ(counter.received, 1);
+}
+
+TEST_F(TARVO_PanelLayerTest, AButtonHeldWhileAPanelOpensFiresNothingWhenLifted) {
+    TARVO_Button* button = TARVO_Button::create("btnok.png");
+    button->setPosition(200, 200);
+    button->setSelectorRelease(host, eng::selector(&panel_test::HostLayer::pauseBtnReplayClick));
+    host->addChild(button);
+    harness.touchDown(0, 200, kHeight - 200);
+    harness.stepFrames(1);
+    open();
+    harness.touchUp(0, 200, kHeight - 200);
+    EXPECT_TRUE(host->calls.empty());
+    EXPECT_FALSE(button->getIsPressed());
 }
 
 }  // namespace

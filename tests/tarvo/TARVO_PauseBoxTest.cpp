@@ -46,14 +46,30 @@ TEST_F(TARVO_PauseBoxTest, EachButtonFiresOnceAndCloses) {
         TARVO_PauseBox* pause = openPause();
         ASSERT_NE(pause, nullptr);
         TARVO_Button* button = (pause->*c.button)();
+        eng::Vec2 point = button->convertToWorldSpaceAR(eng::Vec2());
+        harness.touchDown(0, point.x, kHeight - point.y);
+        EXPECT_EQ(host->calls, Calls{c.call}) << "fires on press";
+        harness.touchUp(0, point.x, kHeight - point.y);
         tapOn(button);
-        tapOn(button);
+        tapOn(pause->getPlayButton());
+        tapOn(pause->getBackButton());
         harness.advance(0.4);
         EXPECT_EQ(host->calls, Calls{c.call});
         EXPECT_EQ(pause->getParent(), nullptr);
         EXPECT_FLOAT_EQ(TARVO_AudioEngine::sharedInstance()->getBackgroundMusicVolume(), 0.2f);
         pause->release();
     }
+}
+
+TEST_F(TARVO_PauseBoxTest, ReplayReachesTheLayerAndCloses) {
+    TARVO_PauseBox* pause = openPause();
+    ASSERT_NE(pause, nullptr);
+    pause->onBtnReplayClick(nullptr);
+    tapOn(pause->getPlayButton());
+    harness.advance(0.4);
+    EXPECT_EQ(host->calls, Calls{"replay"});
+    EXPECT_EQ(pause->getParent(), nullptr);
+    pause->release();
 }
 
 TEST_F(TARVO_PauseBoxTest, BackKeyIsPlayOnceThePanelStands) {
