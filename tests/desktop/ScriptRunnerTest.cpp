@@ -34,6 +34,13 @@ TEST(ScriptRunner, TapIsAShortPressAtOnePlace) {
     EXPECT_EQ(host.calls, expected);
 }
 
+TEST(ScriptRunner, FingerCommandsKeepTheirIdAndWaitAdvancesTheClock) {
+    RecordingHost host;
+    desktop::runScript(desktop::parseScript("down 2 10 20\nwait 0.5\nmove 2 30 20\nup 2 40 25\n"), host);
+    std::vector<std::string> expected = {"down 2 10 20", "advance 0.500000", "move 2 30 20", "up 2 40 25"};
+    EXPECT_EQ(host.calls, expected);
+}
+
 TEST(ScriptRunner, QuitEndsTheScript) {
     RecordingHost host;
     desktop::ScriptOutcome outcome =

@@ -10,6 +10,7 @@
 #include "engine/time/actions/DelayTime.h"
 #include "engine/time/actions/FadeIn.h"
 #include "engine/time/actions/FadeOut.h"
+#include "engine/time/actions/FadeTo.h"
 #include "engine/time/actions/Hide.h"
 #include "engine/time/actions/JumpBy.h"
 #include "engine/time/actions/MoveBy.h"
@@ -23,7 +24,9 @@
 #include "engine/time/actions/SkewBy.h"
 #include "engine/time/actions/Spawn.h"
 #include "engine/time/actions/TintBy.h"
+#include "engine/time/actions/TintTo.h"
 #include "engine/time/actions/ToggleVisibility.h"
+#include "engine/time/easing/EaseBackOut.h"
 #include "engine/time/easing/EaseIn.h"
 #include "tests/engine/FrameClock.h"
 
@@ -145,6 +148,12 @@ TEST_F(ActionsTest, ValuesAtChosenFrames) {
          with([](Look& l) { l.color = {0, 200, 255}; }), true},
         {"tint to", [] { return TintTo::create(1, 0, 0, 0); }, 30, with([](Look& l) { l.color = {50, 75, 100}; }),
          false},
+        // Back-out runs about 6% past its end at three quarters.
+        {"tint to past its end saturates, never wraps",
+         [] { return EaseBackOut::create(TintTo::create(1, 255, 0, 0)); }, 45,
+         with([](Look& l) { l.color = {255, 0, 0}; }), false},
+        {"fade to past its end saturates, never wraps", [] { return EaseBackOut::create(FadeTo::create(1, 255)); },
+         45, with([](Look& l) { l.opacity = 255; }), false},
         {"jump by, top of the first hop", [] { return JumpBy::create(1, {100, 0}, 40, 2); }, 15,
          with([](Look& l) { l.position = {35, 60}; }), false},
         {"jump by, between hops", [] { return JumpBy::create(1, {100, 0}, 40, 2); }, 30,
