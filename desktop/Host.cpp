@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <limits>
 #include <thread>
 
 #include "engine/audio/AudioEngine.h"
@@ -109,30 +110,30 @@ bool Host::frame(float dt) {
     return true;
 }
 
-void Host::runInteractive() {
-    auto last = std::chrono::steady_clock::now();
-    for (;;) {
-        auto now = std::chrono::steady_clock::now();
+void Host::runInteractive() { runRealTime(std::numeric_limits<double>::infinity()); }
+
+void Host::runRealTime(double seconds) {
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point start = Clock::now();
+    Clock::time_point last = start;
+    while (std::chrono::duration<double>(last - start).count() < seconds) {
+        Clock::time_point now = Clock::now();
         float dt = std::min(std::chrono::duration<float>(now - last).count(), kLongestFrame);
         last = now;
         if (!frame(dt)) return;
+        // Vsync paces most displays; a faster one, or a renderer without vsync, still gets the app's frame rate.
+        auto interval = std::chrono::duration<float>(eng::Director::getInstance()->getAnimationInterval());
+        std::this_thread::sleep_until(now + std::chrono::duration_cast<Clock::duration>(interval));
     }
 }
 
 void Host::advance(double seconds) {
-    if (_options.headless) {
-        long frames = std::lround(seconds / kHeadlessFrame);
-        for (long i = 0; i < frames; ++i) frame(kHeadlessFrame);
+    if (!_options.headless) {
+        runRealTime(seconds);
         return;
     }
-    auto start = std::chrono::steady_clock::now();
-    auto last = start;
-    while (std::chrono::duration<double>(last - start).count() < seconds) {
-        auto now = std::chrono::steady_clock::now();
-        float dt = std::min(std::chrono::duration<float>(now - last).count(), kLongestFrame);
-        last = now;
-        if (!frame(dt)) return;
-    }
+    long frames = std::lround(seconds / kHeadlessFrame);
+    for (long i = 0; i < frames; ++i) frame(kHeadlessFrame);
 }
 
 void Host::touch(eng::TouchPhase phase, int touchId, float x, float y) { eng::sendTouch(phase, touchId, x, y); }

@@ -33,6 +33,8 @@ private:
     explicit Host(const Options& options);
     // One frame of dt seconds, drawn and shown; false once the user closed the window or the app ended.
     bool frame(float dt);
+    // Frames on the real clock, at most one per animation interval, for the time or until frame() says stop.
+    void runRealTime(double seconds);
 
     Options _options;
     std::unique_ptr<eng::Display> _display;
