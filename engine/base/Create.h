@@ -25,4 +25,11 @@ T* autoreleaseIfInitialised(T* object, bool initialised) {
     return nullptr;
 }
 
+// The same for objects with no init step, whose construction cannot fail: `return autoreleased(new Touch(id, at));`.
+template <typename T>
+T* autoreleased(T* object) {
+    object->autorelease();
+    return object;
+}
+
 }  // namespace eng
