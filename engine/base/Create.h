@@ -1,5 +1,5 @@
 #pragma once
-// The one shape of every static create(): init the new object, autorelease it on success, delete it on failure.
+// The shapes of every static create(): init the new object, autorelease it on success, delete it on failure.
 #include <utility>
 
 namespace eng {
