@@ -1,5 +1,5 @@
 #pragma once
-// The one shape of every static create(): init the new object, autorelease it on success, delete it on failure.
+// The shapes of every static create(): init the new object, autorelease it on success, delete it on failure.
 #include <utility>
 
 namespace eng {
@@ -23,6 +23,13 @@ T* autoreleaseIfInitialised(T* object, bool initialised) {
     }
     delete object;
     return nullptr;
+}
+
+// The same for objects with no init step, whose construction cannot fail: `return autoreleased(new Touch(id, at));`.
+template <typename T>
+T* autoreleased(T* object) {
+    object->autorelease();
+    return object;
 }
 
 }  // namespace eng

@@ -1,12 +1,11 @@
 #pragma once
+// Delivers touches and keys to listeners; the scene graph pauses, resumes and removes a node's listeners.
 #include <memory>
 #include <vector>
 
 #include "engine/input/EventTouch.h"
 #include "engine/input/KeyCode.h"
 #include "engine/math/Vec2.h"
-
-// Delivers touches and keys to listeners; the scene graph pauses, resumes and removes a node's listeners.
 
 namespace eng {
 

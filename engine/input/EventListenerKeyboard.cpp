@@ -1,11 +1,9 @@
 #include "engine/input/EventListenerKeyboard.h"
 
+#include "engine/base/Create.h"
+
 namespace eng {
 
-EventListenerKeyboard* EventListenerKeyboard::create() {
-    auto* listener = new EventListenerKeyboard();
-    listener->autorelease();
-    return listener;
-}
+EventListenerKeyboard* EventListenerKeyboard::create() { return autoreleased(new EventListenerKeyboard()); }
 
 }  // namespace eng

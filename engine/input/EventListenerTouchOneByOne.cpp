@@ -1,11 +1,9 @@
 #include "engine/input/EventListenerTouchOneByOne.h"
 
+#include "engine/base/Create.h"
+
 namespace eng {
 
-EventListenerTouchOneByOne* EventListenerTouchOneByOne::create() {
-    auto* listener = new EventListenerTouchOneByOne();
-    listener->autorelease();
-    return listener;
-}
+EventListenerTouchOneByOne* EventListenerTouchOneByOne::create() { return autoreleased(new EventListenerTouchOneByOne()); }
 
 }  // namespace eng

@@ -1,12 +1,10 @@
 #include "engine/input/Touch.h"
 
+#include "engine/base/Create.h"
+
 namespace eng {
 
-Touch* Touch::create(int id, const Vec2& location) {
-    auto* touch = new Touch(id, location);
-    touch->autorelease();
-    return touch;
-}
+Touch* Touch::create(int id, const Vec2& location) { return autoreleased(new Touch(id, location)); }
 
 Touch::Touch(int id, const Vec2& location)
     : _id(id), _location(location), _previousLocation(location), _startLocation(location) {}

@@ -3,11 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-namespace eng {
+#include "engine/math/MathConstants.h"
 
-namespace {
-constexpr float kRadiansPerDegree = 3.14159265358979323846f / 180.0f;
-}
+namespace eng {
 
 AffineTransform AffineTransform::translation(float x, float y) { return {1, 0, 0, 1, x, y}; }
 

@@ -1,12 +1,10 @@
 #include "engine/network/HttpRequest.h"
 
+#include "engine/base/Create.h"
+
 namespace eng {
 
-HttpRequest* HttpRequest::create() {
-    auto* request = new HttpRequest();
-    request->autorelease();
-    return request;
-}
+HttpRequest* HttpRequest::create() { return autoreleased(new HttpRequest()); }
 
 void HttpRequest::setResponseCallback(Ref* target, HttpResponseHandler handler) {
     _target = target;

@@ -12,8 +12,6 @@ public:
     // The application created last, or null.
     static Application* getInstance();
 
-    // Before the drawing surface is made.
-    virtual void initGLContextAttrs() {}
     // Once, when the host is ready; false ends the program.
     virtual bool applicationDidFinishLaunching() = 0;
     virtual void applicationDidEnterBackground() = 0;

@@ -1,5 +1,7 @@
 #include "engine/platform/Utf16.h"
 
+#include "engine/text/Utf8.h"
+
 namespace eng {
 
 namespace {
@@ -32,25 +34,6 @@ char32_t decodeUtf8(const std::string& text, size_t& i) {
     if (code < kSmallest[extra] || code > 0x10FFFF || isSurrogate(code)) return kReplacement;
     return code;
 }
-
-void appendUtf8(std::string& out, char32_t code) {
-    if (code < 0x80) {
-        out += static_cast<char>(code);
-    } else if (code < 0x800) {
-        out += static_cast<char>(0xC0 | (code >> 6));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    } else if (code < 0x10000) {
-        out += static_cast<char>(0xE0 | (code >> 12));
-        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (code >> 18));
-        out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    }
-}
-
 }  // namespace
 
 std::u16string utf16FromUtf8(const std::string& text) {
@@ -77,9 +60,9 @@ std::string utf8FromUtf16(const std::u16string& text) {
         bool highSurrogate = unit >= 0xD800 && unit <= 0xDBFF;
         bool pairFollows = i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF;
         if (highSurrogate && pairFollows) {
-            appendUtf8(out, 0x10000 + ((unit - 0xD800) << 10) + (text[++i] - 0xDC00));
+            utf8::append(out, 0x10000 + ((unit - 0xD800) << 10) + (text[++i] - 0xDC00));
         } else {
-            appendUtf8(out, isSurrogate(unit) ? kReplacement : unit);
+            utf8::append(out, isSurrogate(unit) ? kReplacement : unit);
         }
     }
     return out;

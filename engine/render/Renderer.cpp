@@ -29,6 +29,7 @@ void Renderer::applyCreationHints() { SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1")
 
 Renderer::Renderer(SDL_Renderer* sdlRenderer) : _sdl(sdlRenderer) {
     _targets.push_back(TargetLevel{});
+    _targetHeight = getTargetSize().height;
     SDL_SetRenderDrawBlendMode(_sdl, SDL_BLENDMODE_BLEND);
 }
 
@@ -48,8 +49,6 @@ Size Renderer::getTargetSize() const {
     if (width == 0 || height == 0) SDL_GetRendererOutputSize(_sdl, &width, &height);
     return Size(static_cast<float>(width), static_cast<float>(height));
 }
-
-float Renderer::targetHeight() const { return getTargetSize().height; }
 
 void Renderer::beginFrame(const Color4B& clearColor) {
     flush();
@@ -99,7 +98,6 @@ void Renderer::appendQuad(SDL_Texture* texture, const Rect& area, const AffineTr
         columns = std::max(1, static_cast<int>(std::ceil(box.size.width / kMaxTileSpan)));
         rows = std::max(1, static_cast<int>(std::ceil(box.size.height / kMaxTileSpan)));
     }
-    float height = targetHeight();
     SDL_Color vertexColor = sdlColor(color);
     int first = static_cast<int>(_vertices.size());
     // Rows of vertices from the bottom edge up; SDL's y runs down from the target's top.
@@ -109,7 +107,7 @@ void Renderer::appendQuad(SDL_Texture* texture, const Rect& area, const AffineTr
             float fx = static_cast<float>(column) / columns;
             Vec2 p = world.apply(Vec2(area.getMinX() + fx * area.size.width, area.getMinY() + fy * area.size.height));
             SDL_FPoint uv{u[0] + (u[1] - u[0]) * fx, v[0] + (v[1] - v[0]) * fy};
-            _vertices.push_back(SDL_Vertex{SDL_FPoint{p.x, height - p.y}, vertexColor, uv});
+            _vertices.push_back(SDL_Vertex{SDL_FPoint{p.x, _targetHeight - p.y}, vertexColor, uv});
         }
     }
     for (int row = 0; row < rows; ++row) {
@@ -140,11 +138,10 @@ void Renderer::releaseBatchOf(SDL_Texture* texture) {
 
 void Renderer::pushClip(const Rect& worldRect) {
     flush();
-    float height = targetHeight();
     int left = static_cast<int>(std::lround(worldRect.getMinX()));
     int right = static_cast<int>(std::lround(worldRect.getMaxX()));
-    int top = static_cast<int>(std::lround(height - worldRect.getMaxY()));
-    int bottom = static_cast<int>(std::lround(height - worldRect.getMinY()));
+    int top = static_cast<int>(std::lround(_targetHeight - worldRect.getMaxY()));
+    int bottom = static_cast<int>(std::lround(_targetHeight - worldRect.getMinY()));
     SDL_Rect clip{left, top, std::max(0, right - left), std::max(0, bottom - top)};
     std::vector<SDL_Rect>& clips = _targets.back().clips;
     if (!clips.empty() && !SDL_IntersectRect(&clips.back(), &clip, &clip)) clip = SDL_Rect{0, 0, 0, 0};
@@ -200,6 +197,7 @@ void Renderer::recreateTextures() {
 void Renderer::bindTarget(const TargetLevel& level) {
     Texture2D* texture = level.texture.get();
     SDL_SetRenderTarget(_sdl, texture != nullptr ? texture->getSdlTexture() : nullptr);
+    _targetHeight = getTargetSize().height;
     applyClip(level);
 }
 

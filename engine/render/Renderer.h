@@ -73,7 +73,6 @@ private:
     struct TargetLevel;
     void bindTarget(const TargetLevel& level);
     void applyClip(const TargetLevel& level);
-    float targetHeight() const;
     void appendQuad(SDL_Texture* texture, const Rect& area, const AffineTransform& world, const Color4B& color,
                     const float (&u)[2], const float (&v)[2]);
 
@@ -81,6 +80,8 @@ private:
     std::vector<TargetLevel> _targets;
     std::vector<SDL_Vertex> _vertices;
     std::vector<int> _indices;
+    // Measured when a target is bound: asking SDL for the window's size on every quad costs a backend call.
+    float _targetHeight = 0;
     SDL_Texture* _batchTexture = nullptr;
     int _drawCalls = 0;
     std::unordered_set<Texture2D*> _liveTextures;

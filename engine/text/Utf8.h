@@ -11,6 +11,8 @@ namespace utf8 {
 std::vector<char32_t> decode(const std::string& text);
 // The UTF-8 form of the code points.
 std::string encode(const std::vector<char32_t>& codePoints);
+// Appends the UTF-8 form of one code point.
+void append(std::string& out, char32_t codePoint);
 // The number of characters in well-formed text.
 size_t length(const std::string& text);
 // The text cut after at most `maxCharacters` characters, never inside one.

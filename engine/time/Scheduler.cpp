@@ -1,7 +1,6 @@
 #include "engine/time/Scheduler.h"
 
 #include <algorithm>
-#include <cstdint>
 #include <map>
 #include <unordered_map>
 #include <vector>

@@ -6,6 +6,7 @@
 #include "engine/input/EventDispatcher.h"
 #include "engine/input/EventListenerTouchOneByOne.h"
 #include "engine/input/Touch.h"
+#include "engine/math/MathConstants.h"
 #include "engine/time/Director.h"
 
 namespace eng {
@@ -13,7 +14,6 @@ namespace eng {
 namespace {
 
 const char* const kClockTimer = "eng.SwipeRecognizer.clock";
-constexpr float kPi = 3.14159265358979f;
 
 }  // namespace
 
@@ -68,7 +68,7 @@ void SwipeRecognizer::lifted(Touch* touch) {
 SwipeRecognizer::Direction SwipeRecognizer::strokeDirection(const Vec2& delta) const {
     float minDistance = Director::getInstance()->getWinSize().width * kMinDistanceShare;
     float across = std::fabs(delta.x);
-    if (across < minDistance || std::fabs(delta.y) > across * std::tan(kMaxAngleDegrees * kPi / 180)) return kNone;
+    if (across < minDistance || std::fabs(delta.y) > across * std::tan(kMaxAngleDegrees * kRadiansPerDegree)) return kNone;
     return delta.x < 0 ? kLeft : kRight;
 }
 

@@ -3,7 +3,6 @@
 #include <charconv>
 #include <optional>
 #include <sstream>
-#include <vector>
 
 #include "engine/render/TextureCache.h"
 

@@ -31,12 +31,6 @@ public:
 
 protected:
     Action() = default;
-    // Every create() hands its new action to the autorelease pool.
-    template <typename T>
-    static T* autoreleased(T* action) {
-        action->autorelease();
-        return action;
-    }
 
     Node* _target = nullptr;  // not retained: the action manager keeps the node alive
 

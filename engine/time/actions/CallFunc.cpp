@@ -1,5 +1,6 @@
 #include "engine/time/actions/CallFunc.h"
 
+#include "engine/base/Create.h"
 #include "engine/scene/Node.h"
 
 namespace eng {

@@ -1,5 +1,7 @@
 #include "engine/time/actions/DelayTime.h"
 
+#include "engine/base/Create.h"
+
 namespace eng {
 
 DelayTime* DelayTime::create(float duration) { return autoreleased(new DelayTime(duration)); }

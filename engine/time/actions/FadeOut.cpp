@@ -1,5 +1,6 @@
 #include "engine/time/actions/FadeOut.h"
 
+#include "engine/base/Create.h"
 #include "engine/time/actions/FadeIn.h"
 
 namespace eng {

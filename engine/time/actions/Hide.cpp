@@ -1,5 +1,6 @@
 #include "engine/time/actions/Hide.h"
 
+#include "engine/base/Create.h"
 #include "engine/scene/Node.h"
 #include "engine/time/actions/Show.h"
 

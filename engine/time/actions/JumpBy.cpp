@@ -1,5 +1,7 @@
 #include "engine/time/actions/JumpBy.h"
 
+#include "engine/base/Create.h"
+
 namespace eng {
 
 JumpBy* JumpBy::create(float duration, const Vec2& delta, float height, int jumps) {

@@ -1,5 +1,7 @@
 #include "engine/time/actions/MoveBy.h"
 
+#include "engine/base/Create.h"
+
 namespace eng {
 
 MoveBy* MoveBy::create(float duration, const Vec2& delta) { return autoreleased(new MoveBy(duration, delta)); }

@@ -1,5 +1,7 @@
 #include "engine/time/actions/RotateBy.h"
 
+#include "engine/base/Create.h"
+
 namespace eng {
 
 RotateBy* RotateBy::create(float duration, float degrees) { return autoreleased(new RotateBy(duration, degrees)); }

@@ -1,5 +1,7 @@
 #include "engine/time/actions/ScaleBy.h"
 
+#include "engine/base/Create.h"
+
 namespace eng {
 
 ScaleBy* ScaleBy::create(float duration, float factorX, float factorY) {

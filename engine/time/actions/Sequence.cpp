@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <numeric>
 
+#include "engine/base/Create.h"
 #include "engine/time/FrameTime.h"
 
 namespace eng {

@@ -1,5 +1,7 @@
 #include "engine/time/actions/SkewBy.h"
 
+#include "engine/base/Create.h"
+
 namespace eng {
 
 SkewBy* SkewBy::create(float duration, float deltaSkewX, float deltaSkewY) {

@@ -1,5 +1,6 @@
 #include "engine/time/actions/SkewTo.h"
 
+#include "engine/base/Create.h"
 #include "engine/scene/Node.h"
 #include "engine/time/actions/Interpolate.h"
 

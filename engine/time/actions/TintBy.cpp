@@ -1,5 +1,7 @@
 #include "engine/time/actions/TintBy.h"
 
+#include "engine/base/Create.h"
+
 namespace eng {
 
 TintBy* TintBy::create(float duration, int deltaRed, int deltaGreen, int deltaBlue) {

@@ -2,6 +2,7 @@
 // Runs an interval action along an easing curve instead of at an even pace.
 #include <functional>
 
+#include "engine/base/Create.h"
 #include "engine/base/RefPtr.h"
 #include "engine/time/actions/ActionInterval.h"
 

@@ -2,11 +2,12 @@
 
 #include <cmath>
 
+#include "engine/math/MathConstants.h"
+
 namespace eng::easing {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 constexpr double kBackOvershoot = 1.70158;        // about a tenth back before moving on
 constexpr double kBackInOutOvershoot = 1.70158 * 1.525;
 
