@@ -4,6 +4,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/platform/DeviceLanguage.h"
@@ -100,6 +101,17 @@ TEST_F(LocalizedStringTest, TextComesFromTheDeviceLanguageFile) {
     EXPECT_STREQ(currentLanguage(), "it");
     const char* missing = "only_en";
     EXPECT_EQ(TARVO_LocalizedString(missing, "a reminder"), missing) << "the caller's own key comes back";
+}
+
+TEST_F(LocalizedStringTest, DeviceLanguagesMapToTheirCodes) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"zh_CN", "zh"}, {"fr", "fr"}, {"it", "it"}, {"de", "de"}, {"es", "es"}, {"ru", "ru"}, {"ko", "ko"},
+        {"ja", "ja"}, {"pt_BR", "pt"}, {"nl", "en"}, {"hu", "en"}, {"ar", "en"}, {"en", "en"}, {"sv", "en"},
+    };
+    for (const auto& [device, code] : cases) {
+        onDevice(device);
+        EXPECT_STREQ(currentLanguage(), code) << device;
+    }
 }
 
 TEST_F(LocalizedStringTest, LanguagesWithoutTheirOwnTextsUseEnglish) {
