@@ -116,6 +116,26 @@ TEST_F(OdsReaderTest, ReadingAgainDropsTablesAndCurrentTable) {
     EXPECT_EQ(reader.GetTablesList(), (std::vector<std::string>{"App Descriptions", "FAQ Descriptions"}));
 }
 
+// Hand-written forms LibreOffice did not use in the fixtures: wrapped rows, repeats on a row with text,
+// a table without a name.
+TEST_F(OdsReaderTest, OnlyDirectRowsAndCellsCountOnceEach) {
+    const std::string content = R"(<office:document-content><office:body><office:spreadsheet>
+        <table:table>
+          <table:table-header-rows><table:table-row><table:table-cell><text:p>header</text:p></table:table-cell>
+            </table:table-row></table:table-header-rows>
+          <table:table-row><table:table-cell><text:p>one</text:p></table:table-cell></table:table-row>
+          <table:table-row-group><table:table-row><table:table-cell><text:p>grouped</text:p></table:table-cell>
+            </table:table-row></table:table-row-group>
+          <table:table-row table:number-rows-repeated="3">
+            <table:table-cell table:number-columns-repeated="2"/>
+            <table:table-cell><text:p>two</text:p><text:p>lines</text:p></table:table-cell></table:table-row>
+          <table:table-row><table:table-cell><text:p>last</text:p></table:table-cell></table:table-row>
+        </table:table></office:spreadsheet></office:body></office:document-content>)";
+    TARVO_OdsReader reader(bytePointer(content), content.size());
+    EXPECT_EQ(reader.GetTablesList(), std::vector<std::string>{""});
+    EXPECT_EQ(cellsOf(reader, ""), (std::vector<Cell>{{1, 1, "one"}, {2, 2, "two\nlines"}, {3, 1, "last"}}));
+}
+
 struct BadInput {
     const char* name;
     std::string bytes;
