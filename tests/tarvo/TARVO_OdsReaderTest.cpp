@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <pugixml.hpp>
 
 #include <fstream>
 #include <sstream>
@@ -134,6 +135,17 @@ TEST_F(OdsReaderTest, OnlyDirectRowsAndCellsCountOnceEach) {
     TARVO_OdsReader reader(bytePointer(content), content.size());
     EXPECT_EQ(reader.GetTablesList(), std::vector<std::string>{""});
     EXPECT_EQ(cellsOf(reader, ""), (std::vector<Cell>{{1, 1, "one"}, {2, 2, "two\nlines"}, {3, 1, "last"}}));
+}
+
+TEST_F(OdsReaderTest, LoadXmlAnswersWhetherATableWasFound) {
+    TARVO_OdsReader reader(nullptr, 0);
+    pugi::xml_document document;
+    ASSERT_TRUE(document.load_string("<office:document-content><office:body><office:spreadsheet/></office:body>"
+                                     "</office:document-content>"));
+    EXPECT_FALSE(reader.loadXml(document));
+    ASSERT_TRUE(document.load_file(fixture("sample-content.xml").c_str()));
+    EXPECT_TRUE(reader.loadXml(document));
+    EXPECT_EQ(cellsOf(reader, "Data"), kDataCells);
 }
 
 struct BadInput {
