@@ -148,6 +148,13 @@ TEST_F(OdsReaderTest, LoadXmlAnswersWhetherATableWasFound) {
     EXPECT_EQ(cellsOf(reader, "Data"), kDataCells);
 }
 
+TEST_F(OdsReaderTest, AssetIsFoundByNameInTheAssetFolders) {
+    eng::FileUtils::getInstance()->setSearchPaths({fixture("")});
+    TARVO_OdsReader reader("sample.ods", true);
+    eng::FileUtils::getInstance()->setSearchPaths({});
+    EXPECT_EQ(cellsOf(reader, "Data"), kDataCells);
+}
+
 struct BadInput {
     const char* name;
     std::string bytes;
