@@ -143,6 +143,21 @@ TEST_F(LocalizedStringTest, MissingFileGivesKeysAndReportsEveryLookup) {
     EXPECT_EQ(_bridge.events(), (std::vector<RecordingBridge::Event>{expected, expected}));
 }
 
+TEST_F(LocalizedStringTest, EmptyFileCountsAsMissingAndIsReportedWithItsFullPath) {
+    writeAsset("Localized_it", "");
+    onDevice("it");
+    EXPECT_STREQ(TARVO_LocalizedString("hello", ""), "Hello") << "an asset without data does not exist";
+    EXPECT_TRUE(_bridge.events().empty());
+
+    writeAsset("Localized_en", "");
+    onDevice("it");
+    EXPECT_STREQ(TARVO_LocalizedString("hello", ""), "hello");
+    const RecordingBridge::Event expected{
+        "Error", "TARVO_LocalizedString",
+        "Buffer NULL fileName: Localized_en fullPath: " + _assets + "/Localized_en currentLanguage: it", 0};
+    EXPECT_EQ(_bridge.events(), std::vector<RecordingBridge::Event>{expected});
+}
+
 TEST_F(LocalizedStringTest, FileWithoutValidLineIsReadAgainWithoutReport) {
     writeAsset("Localized_en", "// nothing yet\n");
     onDevice("en");
