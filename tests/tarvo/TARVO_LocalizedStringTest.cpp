@@ -4,6 +4,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/platform/DeviceLanguage.h"
@@ -102,6 +103,17 @@ TEST_F(LocalizedStringTest, TextComesFromTheDeviceLanguageFile) {
     EXPECT_EQ(TARVO_LocalizedString(missing, "a reminder"), missing) << "the caller's own key comes back";
 }
 
+TEST_F(LocalizedStringTest, DeviceLanguagesMapToTheirCodes) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"zh_CN", "zh"}, {"fr", "fr"}, {"it", "it"}, {"de", "de"}, {"es", "es"}, {"ru", "ru"}, {"ko", "ko"},
+        {"ja", "ja"}, {"pt_BR", "pt"}, {"nl", "en"}, {"hu", "en"}, {"ar", "en"}, {"en", "en"}, {"sv", "en"},
+    };
+    for (const auto& [device, code] : cases) {
+        onDevice(device);
+        EXPECT_STREQ(currentLanguage(), code) << device;
+    }
+}
+
 TEST_F(LocalizedStringTest, LanguagesWithoutTheirOwnTextsUseEnglish) {
     for (const char* code : {"nl", "hu", "ar", "de"}) {
         onDevice(code);
@@ -129,6 +141,21 @@ TEST_F(LocalizedStringTest, MissingFileGivesKeysAndReportsEveryLookup) {
     const RecordingBridge::Event expected{"Error", "TARVO_LocalizedString",
                                           "Buffer NULL fileName: Localized_en fullPath:  currentLanguage: fr", 0};
     EXPECT_EQ(_bridge.events(), (std::vector<RecordingBridge::Event>{expected, expected}));
+}
+
+TEST_F(LocalizedStringTest, EmptyFileCountsAsMissingAndIsReportedWithItsFullPath) {
+    writeAsset("Localized_it", "");
+    onDevice("it");
+    EXPECT_STREQ(TARVO_LocalizedString("hello", ""), "Hello") << "an asset without data does not exist";
+    EXPECT_TRUE(_bridge.events().empty());
+
+    writeAsset("Localized_en", "");
+    onDevice("it");
+    EXPECT_STREQ(TARVO_LocalizedString("hello", ""), "hello");
+    const RecordingBridge::Event expected{
+        "Error", "TARVO_LocalizedString",
+        "Buffer NULL fileName: Localized_en fullPath: " + _assets + "/Localized_en currentLanguage: it", 0};
+    EXPECT_EQ(_bridge.events(), std::vector<RecordingBridge::Event>{expected});
 }
 
 TEST_F(LocalizedStringTest, FileWithoutValidLineIsReadAgainWithoutReport) {

@@ -129,6 +129,17 @@ TEST_F(NetworkTest, FailedDownloadsGiveEmptyResults) {
     EXPECT_TRUE(_bridge.events().empty()) << "failed downloads are not reported";
 }
 
+TEST_F(NetworkTest, ServerThatNeverAcceptsIsGivenUpAtTheConnectTimeOut) {
+    TARVO_Network::Limits limits;
+    limits.connectTimeout = std::chrono::seconds(1);
+    _network->setLimits(limits);
+    const testing_support::UnansweredLoopbackPort unanswered;
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_TRUE(sheet("http://127.0.0.1:" + std::to_string(unanswered.port()) + "/x.ods")->GetTablesList().empty());
+    // Far above the limit, far below what the connection would otherwise wait.
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
+}
+
 TEST_F(NetworkTest, BufferThatCannotGrowIsReportedAndEndsTheDownload) {
     TARVO_Network::Limits limits;
     limits.maxBytes = 1000;

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <pugixml.hpp>
 
 #include <fstream>
 #include <sstream>
@@ -114,6 +115,44 @@ TEST_F(OdsReaderTest, ReadingAgainDropsTablesAndCurrentTable) {
     reader.readOdsContent(bytePointer(content), content.size());
     EXPECT_EQ(reader.getCurrentTable(), nullptr);
     EXPECT_EQ(reader.GetTablesList(), (std::vector<std::string>{"App Descriptions", "FAQ Descriptions"}));
+}
+
+// Hand-written forms LibreOffice did not use in the fixtures: wrapped rows, repeats on a row with text,
+// a table without a name.
+TEST_F(OdsReaderTest, OnlyDirectRowsAndCellsCountOnceEach) {
+    const std::string content = R"(<office:document-content><office:body><office:spreadsheet>
+        <table:table>
+          <table:table-header-rows><table:table-row><table:table-cell><text:p>header</text:p></table:table-cell>
+            </table:table-row></table:table-header-rows>
+          <table:table-row><table:table-cell><text:p>one</text:p></table:table-cell></table:table-row>
+          <table:table-row-group><table:table-row><table:table-cell><text:p>grouped</text:p></table:table-cell>
+            </table:table-row></table:table-row-group>
+          <table:table-row table:number-rows-repeated="3">
+            <table:table-cell table:number-columns-repeated="2"/>
+            <table:table-cell><text:p>two</text:p><text:p>lines</text:p></table:table-cell></table:table-row>
+          <table:table-row><table:table-cell><text:p>last</text:p></table:table-cell></table:table-row>
+        </table:table></office:spreadsheet></office:body></office:document-content>)";
+    TARVO_OdsReader reader(bytePointer(content), content.size());
+    EXPECT_EQ(reader.GetTablesList(), std::vector<std::string>{""});
+    EXPECT_EQ(cellsOf(reader, ""), (std::vector<Cell>{{1, 1, "one"}, {2, 2, "two\nlines"}, {3, 1, "last"}}));
+}
+
+TEST_F(OdsReaderTest, LoadXmlAnswersWhetherATableWasFound) {
+    TARVO_OdsReader reader(nullptr, 0);
+    pugi::xml_document document;
+    ASSERT_TRUE(document.load_string("<office:document-content><office:body><office:spreadsheet/></office:body>"
+                                     "</office:document-content>"));
+    EXPECT_FALSE(reader.loadXml(document));
+    ASSERT_TRUE(document.load_file(fixture("sample-content.xml").c_str()));
+    EXPECT_TRUE(reader.loadXml(document));
+    EXPECT_EQ(cellsOf(reader, "Data"), kDataCells);
+}
+
+TEST_F(OdsReaderTest, AssetIsFoundByNameInTheAssetFolders) {
+    eng::FileUtils::getInstance()->setSearchPaths({fixture("")});
+    TARVO_OdsReader reader("sample.ods", true);
+    eng::FileUtils::getInstance()->setSearchPaths({});
+    EXPECT_EQ(cellsOf(reader, "Data"), kDataCells);
 }
 
 struct BadInput {
