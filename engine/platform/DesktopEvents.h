@@ -19,7 +19,6 @@ public:
 
     // Handles every waiting event; false once the user closed the window.
     bool pump();
-    bool isInBackground() const { return _inBackground; }
 
 private:
     void handle(const SDL_Event& event);
