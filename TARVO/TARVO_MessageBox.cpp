@@ -63,13 +63,7 @@ bool TARVO_MessageBox::init(const std::string& text, const char* image, float wi
     _textXPercentage = textXPercentage;
     _textYPercentage = textYPercentage;
 
-    eng::Sprite* veil = eng::Sprite::create("ui_bckgrayalpha.png");
-    if (veil != nullptr) {
-        veil->setScale(getScreenSize().width / veil->getContentSize().width,
-                       getScreenSize().height / veil->getContentSize().height);
-        veil->setPosition(getscreenMiddle());
-        addChild(veil);
-    }
+    tarvo_detail::addVeil(this);
 
     // The background is stretched to the box; its picture keeps the corners it was drawn with.
     _background = eng::Sprite::create(image != nullptr ? image : "");

@@ -45,14 +45,8 @@ bool TARVO_PanelLayer::init() {
     _enablePanelAnimationOnEnter = true;
     _manageKeyBack = true;
 
-    _bckGray = eng::Sprite::create("ui_bckgrayalpha.png");
-    if (_bckGray != nullptr) {
-        eng::Size picture = _bckGray->getContentSize();
-        _bckGray->setScale(getScreenSize().width / picture.width, getScreenSize().height / picture.height);
-        _bckGray->setPosition(getscreenMiddle());
-        _bckGray->setOpacity(0);
-        addChild(_bckGray);
-    }
+    _bckGray = tarvo_detail::addVeil(this);
+    if (_bckGray != nullptr) _bckGray->setOpacity(0);
     _positionPanelIn = getscreenMiddle();
     _positionPanelOut = eng::Vec2(getscreenMiddle().x, -getScreenSize().height);
     return true;
