@@ -1,9 +1,11 @@
 #include "desktop/Host.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 #include <thread>
 
 #include "engine/audio/AudioEngine.h"
@@ -108,15 +110,7 @@ bool Host::frame(float dt) {
     return true;
 }
 
-void Host::runInteractive() {
-    auto last = std::chrono::steady_clock::now();
-    for (;;) {
-        auto now = std::chrono::steady_clock::now();
-        float dt = std::min(std::chrono::duration<float>(now - last).count(), kLongestFrame);
-        last = now;
-        if (!frame(dt)) return;
-    }
-}
+void Host::runInteractive() { runAtDisplayPace(std::numeric_limits<double>::infinity()); }
 
 void Host::advance(double seconds) {
     if (_options.headless) {
@@ -124,6 +118,10 @@ void Host::advance(double seconds) {
         for (long i = 0; i < frames; ++i) frame(kHeadlessFrame);
         return;
     }
+    runAtDisplayPace(seconds);
+}
+
+void Host::runAtDisplayPace(double seconds) {
     auto start = std::chrono::steady_clock::now();
     auto last = start;
     while (std::chrono::duration<double>(last - start).count() < seconds) {

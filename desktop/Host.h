@@ -33,11 +33,12 @@ private:
     explicit Host(const Options& options);
     // One frame of dt seconds, drawn and shown; false once the user closed the window or the app ended.
     bool frame(float dt);
+    // Frames of the time that really passed, for the given seconds or until frame() says stop.
+    void runAtDisplayPace(double seconds);
 
     Options _options;
     std::unique_ptr<eng::Display> _display;
     std::unique_ptr<eng::DesktopEvents> _events;
-    unsigned long long _lastTick = 0;
 };
 
 }  // namespace desktop
