@@ -20,8 +20,6 @@ constexpr float kVeilFadeSeconds = 0.25f;
 constexpr float kOpenSeconds = 1.0f;
 constexpr float kCloseSeconds = 0.3f;
 constexpr float kCloseElasticPeriod = 10;
-constexpr float kNormalMusicVolume = 0.2f;
-constexpr float kNormalEffectsVolume = 1.0f;
 constexpr float kDuckedMusicVolume = 0.1f;
 constexpr float kDuckedEffectsVolume = 0.0001f;
 
@@ -61,7 +59,9 @@ void TARVO_PanelLayer::onEnter() {
 }
 
 void TARVO_PanelLayer::onExit() {
-    if (_turnDownVolume) setVolumes(kNormalMusicVolume, kNormalEffectsVolume);
+    if (_turnDownVolume) {
+        setVolumes(TARVO_AudioEngine::kDefaultBackgroundMusicVolume, TARVO_AudioEngine::kDefaultEffectsVolume);
+    }
     if (_enabledManageKeyBackOnExit) tarvo_detail::handBackToParent(this);
     _closeSelector(this);
     TARVO_Layer::onExit();
