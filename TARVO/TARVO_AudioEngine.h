@@ -7,6 +7,9 @@
 class TARVO_AudioEngine {
 public:
     static constexpr int kInvalidId = -1;
+    // The volumes the app starts with and goes back to after a panel turned them down.
+    static constexpr float kDefaultBackgroundMusicVolume = 0.2f;
+    static constexpr float kDefaultEffectsVolume = 1.0f;
 
     // The process-wide wrapper, created on first use.
     static TARVO_AudioEngine* sharedInstance();
@@ -42,7 +45,7 @@ private:
     TARVO_AudioEngine() = default;
 
     int _backgroundMusicId = kInvalidId;
-    float _effectsVolume = 1.0f;
-    float _backgroundMusicVolume = 0.2f;
+    float _effectsVolume = kDefaultEffectsVolume;
+    float _backgroundMusicVolume = kDefaultBackgroundMusicVolume;
     std::vector<int> _effectIds;
 };

@@ -34,7 +34,6 @@ constexpr int kOrientationChanged = 701;
 
 // The first analytics service starts only above this API level.
 constexpr int kLastApiLevelWithoutFirstService = 22;
-constexpr int kMinutesPerDay = 24 * 60;
 constexpr char kNoCampaign[] = "-1";
 constexpr char kAmplitudeIdScript[] = "get_amplitude_id.php";
 constexpr char kAppId[] = "Orvane";
@@ -177,7 +176,7 @@ TARVO_Bridge::EventContext TARVO_Bridge::eventContext() {
     const int32_t installDate = store().getIntegerForKey(INSTALL_DATE, 0);
     const int32_t minutesInstalled = installDate > 0 ? TARVO_Clock::nowInMinutes() - installDate : 0;
     EventContext context;
-    context.context = std::to_string(minutesInstalled > 0 ? minutesInstalled / kMinutesPerDay : 0);
+    context.context = std::to_string(minutesInstalled > 0 ? minutesInstalled / TARVO_Clock::kMinutesPerDay : 0);
     context.game = getGameText();
     context.secondContext = getAppVersion();
     context.testGroup = std::to_string(store().getIntegerForKey(GROUP_TEST_AB, 0));

@@ -5,6 +5,8 @@
 
 class TARVO_Clock {
 public:
+    static constexpr int32_t kMinutesPerDay = 24 * 60;
+
     // Seconds since the epoch divided by 60, truncated; the time set for testing while one is set.
     static int32_t nowInMinutes();
     // Tests only: makes nowInMinutes() answer minutes; an empty value goes back to the system clock.

@@ -8,6 +8,7 @@
 #include "TARVO/TARVO_LabelTTF.h"
 #include "TARVO/TARVO_LocalizedString.h"
 #include "TARVO/TARVO_Settings.h"
+#include "engine/base/Create.h"
 #include "engine/render/Sprite.h"
 #include "engine/time/actions/CallFunc.h"
 #include "engine/time/actions/MoveTo.h"
@@ -63,12 +64,7 @@ void TARVO_KidsControlPopUp::setRemoteConfigSource(std::function<RemoteConfig()>
 
 TARVO_KidsControlPopUp* TARVO_KidsControlPopUp::create(bool simplified) {
     auto* popup = new TARVO_KidsControlPopUp();
-    if (!popup->init(simplified)) {
-        delete popup;
-        return nullptr;
-    }
-    popup->autorelease();
-    return popup;
+    return eng::autoreleaseIfInitialised(popup, popup->init(simplified));
 }
 
 bool TARVO_KidsControlPopUp::init(bool simplified) {

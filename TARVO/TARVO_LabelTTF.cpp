@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "engine/base/Create.h"
 #include "engine/platform/DeviceLanguage.h"
 #include "engine/text/SystemFont.h"
 
@@ -60,12 +61,9 @@ TARVO_LabelTTF* TARVO_LabelTTF::create(const std::string& text, const _csFont& f
                                        VAlignment vAlignment, bool systemFontForArabic) {
     bool systemFont = isSystemFontLanguage() ||
                       (systemFontForArabic && eng::DeviceLanguage::current() == eng::Language::Arabic);
-    auto* label = new TARVO_LabelTTF(hAlignment, vAlignment);
-    if (!label->initWithFont(text, font, size, systemFont)) {
-        delete label;
-        return nullptr;
-    }
-    label->autorelease();
+    auto* made = new TARVO_LabelTTF(hAlignment, vAlignment);
+    TARVO_LabelTTF* label = eng::autoreleaseIfInitialised(made, made->initWithFont(text, font, size, systemFont));
+    if (label == nullptr) return nullptr;
     label->setDimensions(dimensions);
     if (shadow) label->enableShadow(kShadowColor, kShadowOffset, 0);
     return label;

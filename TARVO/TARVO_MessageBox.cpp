@@ -3,6 +3,7 @@
 #include "TARVO/TARVO_Button.h"
 #include "TARVO/TARVO_LabelTTF.h"
 #include "TARVO/detail/ModalLayer.h"
+#include "engine/base/Create.h"
 #include "engine/render/Sprite.h"
 #include "engine/time/actions/CallFunc.h"
 #include "engine/time/actions/DelayTime.h"
@@ -48,12 +49,8 @@ TARVO_MessageBox* TARVO_MessageBox::create(const std::string& text, const char* 
                                            const char* yesImage, const char* noImage, float textXPercentage,
                                            float textYPercentage, bool) {
     auto* box = new TARVO_MessageBox();
-    if (!box->init(text, image, widthPercentage, yesImage, noImage, textXPercentage, textYPercentage)) {
-        delete box;
-        return nullptr;
-    }
-    box->autorelease();
-    return box;
+    return eng::autoreleaseIfInitialised(
+        box, box->init(text, image, widthPercentage, yesImage, noImage, textXPercentage, textYPercentage));
 }
 
 bool TARVO_MessageBox::init(const std::string& text, const char* image, float widthPercentage,
@@ -67,13 +64,7 @@ bool TARVO_MessageBox::init(const std::string& text, const char* image, float wi
     _textXPercentage = textXPercentage;
     _textYPercentage = textYPercentage;
 
-    eng::Sprite* veil = eng::Sprite::create("ui_bckgrayalpha.png");
-    if (veil != nullptr) {
-        veil->setScale(getScreenSize().width / veil->getContentSize().width,
-                       getScreenSize().height / veil->getContentSize().height);
-        veil->setPosition(getscreenMiddle());
-        addChild(veil);
-    }
+    tarvo_detail::addVeil(this);
 
     // The box grows with its text and buttons; the corners of its picture keep their size.
     _box = eng::NineSliceSprite::create(image != nullptr ? image : "");

@@ -23,7 +23,7 @@ public:
                                     const char* yesImage, const char* noImage);
     static TARVO_MessageBox* create(const std::string& text, const char* image, float widthPercentage,
                                     float textXPercentage, float textYPercentage);
-    // The text is placed at the percentages of the box; the last flag is kept and not used.
+    // The text is placed at the percentages of the box; the last flag is ignored.
     static TARVO_MessageBox* create(const std::string& text, const char* image, float widthPercentage,
                                     const char* yesImage, const char* noImage, float textXPercentage,
                                     float textYPercentage, bool unusedFlag);

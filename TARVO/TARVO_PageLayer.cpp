@@ -135,16 +135,16 @@ void TARVO_PageLayer::configTransitionScaleAndPosition() {
     const eng::Size window = eng::Director::getInstance()->getWinSize();
     const eng::Size reference = curtainReferenceSize(getAspectRatio(window));
     const float pictureHeight = static_cast<float>(_curtainA->getTexture()->getHeight());
-    _curtainScaleX = (window.width / reference.width) * (reference.height / pictureHeight);
-    _curtainScaleY = window.height / pictureHeight;
+    const float scaleX = (window.width / reference.width) * (reference.height / pictureHeight);
+    const float scaleY = window.height / pictureHeight;
 
-    _curtainA->setScale(_curtainScaleX, _curtainScaleY);
+    _curtainA->setScale(scaleX, scaleY);
     _curtainA->setAnchorPoint(eng::Vec2(1, 0));
     _curtainStartA = eng::Vec2(0, 0);
     _curtainEndA = eng::Vec2(_curtainA->getBoundingBox().size.width, 0);
     _curtainReturnA = eng::Vec2(0, 0);
     if (!_curtainB) return;
-    _curtainB->setScale(_curtainScaleX, _curtainScaleY);
+    _curtainB->setScale(scaleX, scaleY);
     _curtainB->setAnchorPoint(eng::Vec2(0, 0));
     _curtainStartB = eng::Vec2(window.width, 0);
     _curtainEndB = eng::Vec2(window.width - _curtainB->getBoundingBox().size.width, 0);

@@ -69,8 +69,6 @@ private:
     eng::Vec2 _curtainStartB;
     eng::Vec2 _curtainEndB;
     eng::Vec2 _curtainReturnB;
-    float _curtainScaleX = 1;
-    float _curtainScaleY = 1;
     eng::RefPtr<eng::Sprite> _curtainA;
     eng::RefPtr<eng::Sprite> _curtainB;
     int _sceneTypeToRun = 0;

@@ -20,8 +20,6 @@ constexpr float kVeilFadeSeconds = 0.25f;
 constexpr float kOpenSeconds = 1.0f;
 constexpr float kCloseSeconds = 0.3f;
 constexpr float kCloseElasticPeriod = 10;
-constexpr float kNormalMusicVolume = 0.2f;
-constexpr float kNormalEffectsVolume = 1.0f;
 constexpr float kDuckedMusicVolume = 0.1f;
 constexpr float kDuckedEffectsVolume = 0.0001f;
 
@@ -45,14 +43,8 @@ bool TARVO_PanelLayer::init() {
     _enablePanelAnimationOnEnter = true;
     _manageKeyBack = true;
 
-    _bckGray = eng::Sprite::create("ui_bckgrayalpha.png");
-    if (_bckGray != nullptr) {
-        eng::Size picture = _bckGray->getContentSize();
-        _bckGray->setScale(getScreenSize().width / picture.width, getScreenSize().height / picture.height);
-        _bckGray->setPosition(getscreenMiddle());
-        _bckGray->setOpacity(0);
-        addChild(_bckGray);
-    }
+    _bckGray = tarvo_detail::addVeil(this);
+    if (_bckGray != nullptr) _bckGray->setOpacity(0);
     _positionPanelIn = getscreenMiddle();
     _positionPanelOut = eng::Vec2(getscreenMiddle().x, -getScreenSize().height);
     return true;
@@ -67,7 +59,9 @@ void TARVO_PanelLayer::onEnter() {
 }
 
 void TARVO_PanelLayer::onExit() {
-    if (_turnDownVolume) setVolumes(kNormalMusicVolume, kNormalEffectsVolume);
+    if (_turnDownVolume) {
+        setVolumes(TARVO_AudioEngine::kDefaultBackgroundMusicVolume, TARVO_AudioEngine::kDefaultEffectsVolume);
+    }
     if (_enabledManageKeyBackOnExit) tarvo_detail::handBackToParent(this);
     _closeSelector(this);
     TARVO_Layer::onExit();

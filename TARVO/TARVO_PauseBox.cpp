@@ -1,6 +1,7 @@
 #include "TARVO/TARVO_PauseBox.h"
 
 #include "TARVO/TARVO_Button.h"
+#include "engine/base/Create.h"
 #include "engine/render/Sprite.h"
 
 namespace {
@@ -11,12 +12,7 @@ constexpr float kWindowShare = 0.9f;
 
 TARVO_PauseBox* TARVO_PauseBox::create() {
     auto* box = new TARVO_PauseBox();
-    if (!box->init()) {
-        delete box;
-        return nullptr;
-    }
-    box->autorelease();
-    return box;
+    return eng::autoreleaseIfInitialised(box, box->init());
 }
 
 bool TARVO_PauseBox::init() {

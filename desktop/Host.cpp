@@ -1,10 +1,10 @@
 #include "desktop/Host.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <limits>
 #include <thread>
 
@@ -145,8 +145,7 @@ void Host::enterBackground() { eng::sendEnterBackground(); }
 void Host::enterForeground() { eng::sendEnterForeground(); }
 
 bool Host::screenshot(const std::string& name, std::string* error) {
-    std::error_code failed;
-    std::filesystem::create_directories(_options.screenshotDir, failed);
+    eng::FileUtils::getInstance()->createDirectory(_options.screenshotDir);
     eng::Director::getInstance()->drawScene();
     return _display->saveFrame(_options.screenshotDir + "/" + name + ".png", error);
 }

@@ -39,7 +39,6 @@ private:
     Options _options;
     std::unique_ptr<eng::Display> _display;
     std::unique_ptr<eng::DesktopEvents> _events;
-    unsigned long long _lastTick = 0;
 };
 
 }  // namespace desktop

@@ -17,9 +17,8 @@
 
 namespace {
 
-constexpr int kMinutesPerDay = 1440;
-constexpr int kMinutesToFirstVotePopup = kMinutesPerDay;
-constexpr int kMinutesToFirstPromoPopup = 3 * kMinutesPerDay;
+constexpr int kMinutesToFirstVotePopup = TARVO_Clock::kMinutesPerDay;
+constexpr int kMinutesToFirstPromoPopup = 3 * TARVO_Clock::kMinutesPerDay;
 constexpr int kGameActionsPerSession = 2;
 constexpr int kGameActionsBeforeFirstPopup = 10;
 constexpr char kNoCampaign[] = "-1";

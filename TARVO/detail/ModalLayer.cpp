@@ -4,6 +4,7 @@
 #include "TARVO/TARVO_Layer.h"
 #include "TARVO/TARVO_Notifications.h"
 #include "engine/base/NotificationCenter.h"
+#include "engine/render/Sprite.h"
 
 namespace tarvo_detail {
 
@@ -29,6 +30,17 @@ void handBackToParent(TARVO_Layer* modal) {
         parent->setKeyBackButtonEnabled(true);
         parent->setDisabledKeyBackFromChild(false);
     }
+}
+
+eng::Sprite* addVeil(TARVO_Layer* modal) {
+    eng::Sprite* veil = eng::Sprite::create("ui_bckgrayalpha.png");
+    if (veil == nullptr) return nullptr;
+    const eng::Size& window = modal->getScreenSize();
+    const eng::Size& picture = veil->getContentSize();
+    veil->setScale(window.width / picture.width, window.height / picture.height);
+    veil->setPosition(modal->getscreenMiddle());
+    modal->addChild(veil);
+    return veil;
 }
 
 void playPanelSound() { TARVO_AudioEngine::sharedInstance()->playEffect("bongo_infolayer.mp3"); }

@@ -4,7 +4,7 @@
 
 namespace jni_test {
 
-// The doubles come first on the class path, so a double wins over a real class of the same name.
+// The doubles (their own package, named by the tests) and the app's classes on one class path.
 inline bool startTestVm() { return eng::JniHelper::startVm({PEBBLETON_TEST_JAVA_JAR, PEBBLETON_JAVA_JAR}); }
 
 }  // namespace jni_test

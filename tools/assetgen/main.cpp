@@ -1,4 +1,5 @@
 // assetgen: writes every picture, sound, font and text asset of the app into one flat folder.
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -12,7 +13,6 @@
 #include "tools/assetgen/pictures/PictureCatalogue.h"
 #include "tools/assetgen/sounds/FontCopier.h"
 #include "tools/assetgen/sounds/SoundGenerator.h"
-
 
 namespace {
 
