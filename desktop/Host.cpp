@@ -5,14 +5,15 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <limits>
 #include <thread>
 
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Random.h"
+#include "engine/platform/Application.h"
 #include "engine/platform/DesktopEvents.h"
 #include "engine/platform/DeviceLanguage.h"
-#include "engine/platform/Application.h"
 #include "engine/platform/Display.h"
 #include "engine/platform/JniHelper.h"
 #include "engine/resources/FileUtils.h"
@@ -36,8 +37,12 @@ void configureFiles(const Options& options) {
     eng::FileUtils* files = eng::FileUtils::getInstance();
     files->setSearchPaths({options.assetsDir.empty() ? std::string(PEBBLETON_ASSETS_DIR) : options.assetsDir});
     if (!options.dataDir.empty()) {
-        files->setWritablePath(withSlash(options.dataDir));
-        files->setCachePath(withSlash(options.dataDir) + "cache/");
+        // A relative folder would be looked up among the assets by the readers of downloaded files.
+        std::error_code failed;
+        std::filesystem::path absolute = std::filesystem::absolute(options.dataDir, failed);
+        std::string dataDir = withSlash(failed ? options.dataDir : absolute.string());
+        files->setWritablePath(dataDir);
+        files->setCachePath(dataDir + "cache/");
     }
     eng::KeyValueStore::setSharedFilePath(files->getWritablePath() + kStoreFileName);
 }
@@ -136,7 +141,9 @@ void Host::advance(double seconds) {
     for (long i = 0; i < frames; ++i) frame(kHeadlessFrame);
 }
 
-void Host::touch(eng::TouchPhase phase, int touchId, float x, float y) { eng::sendTouch(phase, touchId, x, y); }
+void Host::touch(eng::EventTouch::EventCode phase, int touchId, float x, float y) {
+    eng::sendTouch(phase, touchId, x, y);
+}
 
 void Host::keyBack() { eng::sendBackKey(); }
 

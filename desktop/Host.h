@@ -23,7 +23,7 @@ public:
     void runInteractive();
 
     void advance(double seconds) override;
-    void touch(eng::TouchPhase phase, int touchId, float x, float y) override;
+    void touch(eng::EventTouch::EventCode phase, int touchId, float x, float y) override;
     void keyBack() override;
     void enterBackground() override;
     void enterForeground() override;

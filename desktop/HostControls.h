@@ -13,7 +13,7 @@ public:
     // Runs frames for the given time (simulated when headless, real when windowed).
     virtual void advance(double seconds) = 0;
     // A finger at window pixels from the top-left.
-    virtual void touch(eng::TouchPhase phase, int touchId, float x, float y) = 0;
+    virtual void touch(eng::EventTouch::EventCode phase, int touchId, float x, float y) = 0;
     virtual void keyBack() = 0;
     virtual void enterBackground() = 0;
     virtual void enterForeground() = 0;

@@ -15,18 +15,18 @@ ScriptOutcome runScript(const Script& script, HostControls& host) {
                 host.advance(command.seconds);
                 break;
             case Kind::Tap:
-                host.touch(eng::TouchPhase::Began, 0, command.x, command.y);
+                host.touch(eng::EventTouch::EventCode::kBegan, 0, command.x, command.y);
                 host.advance(kTapHoldSeconds);
-                host.touch(eng::TouchPhase::Ended, 0, command.x, command.y);
+                host.touch(eng::EventTouch::EventCode::kEnded, 0, command.x, command.y);
                 break;
             case Kind::Down:
-                host.touch(eng::TouchPhase::Began, command.touchId, command.x, command.y);
+                host.touch(eng::EventTouch::EventCode::kBegan, command.touchId, command.x, command.y);
                 break;
             case Kind::Move:
-                host.touch(eng::TouchPhase::Moved, command.touchId, command.x, command.y);
+                host.touch(eng::EventTouch::EventCode::kMoved, command.touchId, command.x, command.y);
                 break;
             case Kind::Up:
-                host.touch(eng::TouchPhase::Ended, command.touchId, command.x, command.y);
+                host.touch(eng::EventTouch::EventCode::kEnded, command.touchId, command.x, command.y);
                 break;
             case Kind::KeyBack:
                 host.keyBack();

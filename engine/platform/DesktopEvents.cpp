@@ -45,23 +45,23 @@ void DesktopEvents::handle(const SDL_Event& event) {
             // Touch screens also report fingers as mouse clicks; those arrive as finger events already.
             if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) break;
             _mouseDown = event.type == SDL_MOUSEBUTTONDOWN;
-            sendTouch(_mouseDown ? TouchPhase::Began : TouchPhase::Ended, kMouseTouchId,
+            sendTouch(_mouseDown ? EventTouch::EventCode::kBegan : EventTouch::EventCode::kEnded, kMouseTouchId,
                       static_cast<float>(event.button.x), static_cast<float>(event.button.y));
             break;
         case SDL_MOUSEMOTION:
             if (event.motion.which == SDL_TOUCH_MOUSEID || !_mouseDown) break;
-            sendTouch(TouchPhase::Moved, kMouseTouchId, static_cast<float>(event.motion.x),
+            sendTouch(EventTouch::EventCode::kMoved, kMouseTouchId, static_cast<float>(event.motion.x),
                       static_cast<float>(event.motion.y));
             break;
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
         case SDL_FINGERUP: {
             int id = touchIdForFinger(event.tfinger.fingerId);
-            TouchPhase phase = event.type == SDL_FINGERDOWN   ? TouchPhase::Began
-                               : event.type == SDL_FINGERUP ? TouchPhase::Ended
-                                                            : TouchPhase::Moved;
+            EventTouch::EventCode phase = event.type == SDL_FINGERDOWN   ? EventTouch::EventCode::kBegan
+                               : event.type == SDL_FINGERUP ? EventTouch::EventCode::kEnded
+                                                            : EventTouch::EventCode::kMoved;
             sendTouch(phase, id, event.tfinger.x * _frameSize.width, event.tfinger.y * _frameSize.height);
-            if (phase == TouchPhase::Ended) _fingerTouchIds.erase(event.tfinger.fingerId);
+            if (phase == EventTouch::EventCode::kEnded) _fingerTouchIds.erase(event.tfinger.fingerId);
             break;
         }
         case SDL_TEXTINPUT:

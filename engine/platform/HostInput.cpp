@@ -7,12 +7,10 @@
 
 namespace eng {
 
-void sendTouch(TouchPhase phase, int touchId, float windowX, float windowY) {
-    static const EventTouch::EventCode kCodes[] = {EventTouch::EventCode::kBegan, EventTouch::EventCode::kMoved,
-                                                   EventTouch::EventCode::kEnded, EventTouch::EventCode::kCancelled};
+void sendTouch(EventTouch::EventCode code, int touchId, float windowX, float windowY) {
     Director* director = Director::getInstance();
     Vec2 world(windowX, director->getWinSize().height - windowY);
-    director->getEventDispatcher()->dispatchTouches(kCodes[static_cast<int>(phase)], {{touchId, world}});
+    director->getEventDispatcher()->dispatchTouches(code, {{touchId, world}});
 }
 
 void sendBackKey() {

@@ -1,12 +1,11 @@
 #pragma once
 // What a host reports to the app: fingers in window pixels from the top-left, the back key, the app's life.
+#include "engine/input/EventTouch.h"
 
 namespace eng {
 
-enum class TouchPhase { Began, Moved, Ended, Cancelled };
-
 // Hands one finger to the event dispatcher, turning window pixels (y down) into world pixels (y up).
-void sendTouch(TouchPhase phase, int touchId, float windowX, float windowY);
+void sendTouch(EventTouch::EventCode code, int touchId, float windowX, float windowY);
 // A press and release of the device back key.
 void sendBackKey();
 // Tells the running application it went to the background (came back to the foreground).

@@ -11,8 +11,8 @@ namespace {
 class RecordingHost : public desktop::HostControls {
 public:
     void advance(double seconds) override { calls.push_back("advance " + std::to_string(seconds)); }
-    void touch(eng::TouchPhase phase, int id, float x, float y) override {
-        const char* names[] = {"down", "move", "up"};
+    void touch(eng::EventTouch::EventCode phase, int id, float x, float y) override {
+        const char* names[] = {"down", "move", "up", "cancel"};  // in the order of the event codes
         calls.push_back(std::string(names[static_cast<int>(phase)]) + " " + std::to_string(id) + " " +
                         std::to_string(static_cast<int>(x)) + " " + std::to_string(static_cast<int>(y)));
     }

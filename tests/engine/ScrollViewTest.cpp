@@ -278,7 +278,7 @@ TEST_F(ScrollViewTest, DraggedBeyondAnEdgeItFollowsAtHalfAndBouncesBack) {
 TEST_F(ScrollViewTest, CancelledBeyondAnEdgeItBouncesBackEvenIfTheOffsetIsSetToItself) {
     eng::ScrollView* view = addView(Direction::kVertical, {200, 500});
     eng::Vec2 at = drag(kInside, eng::Vec2(0, 20), 3);
-    eng::sendTouch(eng::TouchPhase::Cancelled, 0, at.x, kWindowHeight - at.y);
+    eng::sendTouch(eng::EventTouch::EventCode::kCancelled, 0, at.x, kWindowHeight - at.y);
     EXPECT_FALSE(view->isDragging());
     view->setContentOffset(eng::Vec2(0, view->getContentOffset().y));
     harness.stepFrames(framesFor(eng::ScrollView::kBounceSeconds));

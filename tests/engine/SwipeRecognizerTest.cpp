@@ -127,7 +127,7 @@ TEST_F(SwipeRecognizerTest, CancelledStrokeIsNoSwipe) {
     harness.touchDown(0, 300, 150);
     harness.stepFrames(2);
     harness.touchMove(0, 150, 150);
-    eng::sendTouch(eng::TouchPhase::Cancelled, 0, 150, 150);
+    eng::sendTouch(eng::EventTouch::EventCode::kCancelled, 0, 150, 150);
     EXPECT_TRUE(owner->seen.empty());
 }
 

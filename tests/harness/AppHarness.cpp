@@ -36,11 +36,11 @@ void AppHarness::stepFrames(int count) {
 
 void AppHarness::advance(double seconds) { stepFrames(static_cast<int>(std::lround(seconds / kFrameSeconds))); }
 
-void AppHarness::touchDown(int touchId, float x, float y) { eng::sendTouch(eng::TouchPhase::Began, touchId, x, y); }
+void AppHarness::touchDown(int touchId, float x, float y) { eng::sendTouch(eng::EventTouch::EventCode::kBegan, touchId, x, y); }
 
-void AppHarness::touchMove(int touchId, float x, float y) { eng::sendTouch(eng::TouchPhase::Moved, touchId, x, y); }
+void AppHarness::touchMove(int touchId, float x, float y) { eng::sendTouch(eng::EventTouch::EventCode::kMoved, touchId, x, y); }
 
-void AppHarness::touchUp(int touchId, float x, float y) { eng::sendTouch(eng::TouchPhase::Ended, touchId, x, y); }
+void AppHarness::touchUp(int touchId, float x, float y) { eng::sendTouch(eng::EventTouch::EventCode::kEnded, touchId, x, y); }
 
 void AppHarness::tap(float x, float y) {
     touchDown(0, x, y);

@@ -113,7 +113,7 @@ public:
     void down(int id, float x, float y) { _app->touchDown(id, x, kHeight - y); }
     void move(int id, float x, float y) { _app->touchMove(id, x, kHeight - y); }
     void up(int id, float x, float y) { _app->touchUp(id, x, kHeight - y); }
-    void cancel(int id, float x, float y) { eng::sendTouch(eng::TouchPhase::Cancelled, id, x, kHeight - y); }
+    void cancel(int id, float x, float y) { eng::sendTouch(eng::EventTouch::EventCode::kCancelled, id, x, kHeight - y); }
     void tap(float x, float y) {
         down(0, x, y);
         up(0, x, y);
