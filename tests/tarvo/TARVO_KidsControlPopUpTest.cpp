@@ -91,6 +91,15 @@ protected:
 
     int wrongNumber(TARVO_KidsControlPopUp* popup) { return answerOf(popup) == 1 ? 2 : 1; }
 
+    // Opens the simplified gate and taps one wrong number; null when the gate is not the simplified one.
+    TARVO_KidsControlPopUp* openSimplifiedGateAndMissOnce() {
+        serverSends(kSharedCode, 0);
+        TARVO_KidsControlPopUp* popup = openGate(addGuardedButton(host, true), host);
+        if (popup == nullptr || !popup->isSimplified()) return nullptr;
+        tapNumber(popup, wrongNumber(popup));
+        return popup;
+    }
+
     bool showing(const TARVO_KidsControlPopUp* popup) const { return popup->getParent() != nullptr; }
 };
 
@@ -211,12 +220,9 @@ TEST_F(TARVO_KidsControlPopUpTest, RightAnswerAfterAnotherPressCountsAsWrong) {
 }
 
 TEST_F(TARVO_KidsControlPopUpTest, SimplifiedGateRepeatsTheAnswerPlusZero) {
-    serverSends(kSharedCode, 0);
-    TARVO_KidsControlPopUp* popup = openGate(addGuardedButton(host, true), host);
+    TARVO_KidsControlPopUp* popup = openSimplifiedGateAndMissOnce();
     ASSERT_NE(popup, nullptr);
-    ASSERT_TRUE(popup->isSimplified());
     int answer = answerOf(popup);
-    tapNumber(popup, answer == 1 ? 2 : 1);
     harness.advance(0.3);
     EXPECT_EQ(popup->getSumLabel()->getString(), std::to_string(answer) + " + 0 =");
     EXPECT_EQ(popup->getAttemptsLeft(), 4);
@@ -226,12 +232,9 @@ TEST_F(TARVO_KidsControlPopUpTest, SimplifiedGateRepeatsTheAnswerPlusZero) {
 }
 
 TEST_F(TARVO_KidsControlPopUpTest, SimplifiedGateTakesTheRightAnswerDuringTheShake) {
-    serverSends(kSharedCode, 0);
-    TARVO_KidsControlPopUp* popup = openGate(addGuardedButton(host, true), host);
+    TARVO_KidsControlPopUp* popup = openSimplifiedGateAndMissOnce();
     ASSERT_NE(popup, nullptr);
-    ASSERT_TRUE(popup->isSimplified());
     int answer = answerOf(popup);
-    tapNumber(popup, answer == 1 ? 2 : 1);
     harness.stepFrames(2);
     ASSERT_GT(popup->getPanel()->getNumberOfRunningActions(), 0u) << "still shaking";
     tapNumber(popup, answer);
