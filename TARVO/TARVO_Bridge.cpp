@@ -34,7 +34,6 @@ constexpr int kOrientationChanged = 701;
 
 // The first analytics service starts only above this API level.
 constexpr int kLastApiLevelWithoutFirstService = 22;
-constexpr char kNoCampaign[] = "-1";
 constexpr char kAmplitudeIdScript[] = "get_amplitude_id.php";
 constexpr char kAppId[] = "Orvane";
 constexpr char kProjectFamily[] = "CorvelApp";
@@ -189,7 +188,7 @@ void TARVO_Bridge::initTracking() {
     TARVO_UserDefault* secure = TARVO_UserDefault::sharedUserDefault();
     const std::string campaign = secure->getEncryptedStringForKey(UDEF_CAMPAIGN_ID);
     const bool campaignTracked =
-        store().getBoolForKey(UDEF_TRACK_ONLY_CAMPAIGN, false) && !campaign.empty() && campaign != kNoCampaign;
+        store().getBoolForKey(UDEF_TRACK_ONLY_CAMPAIGN, false) && !campaign.empty() && campaign != kNoCampaignId;
     if (!isFirstServiceEnabled() && !campaignTracked) return;
     if (!store().getBoolForKey(UDEF_ENABLE_CUSTOM_AMPLTITUDE_ID, false) ||
         !secure->getEncryptedStringForKey(UDEF_USER_ID_AMPLITUDE).empty()) {

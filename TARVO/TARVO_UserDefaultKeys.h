@@ -7,6 +7,8 @@ inline constexpr char UDEF_FIRSTRUN[] = "UDEF_FIRSTRUN";                    // b
 inline constexpr char LAST_VERSION_INSTALLED[] = "LAST_VERSION_INSTALLED";  // string, default "0.0"
 inline constexpr char INSTALL_DATE[] = "INSTALL_DATE";                      // minutes, default 0
 inline constexpr char UDEF_CAMPAIGN_ID[] = "UDEF_CAMPAIGN_ID";              // string, secure, default empty
+// The value of "UDEF_CAMPAIGN_ID" that stands for an install from no campaign.
+inline constexpr char kNoCampaignId[] = "-1";
 inline constexpr char TIME_REMOTE_CONFIG[] = "TIME_REMOTE_CONFIG";          // minutes, default now
 inline constexpr char MUSIC_DISABLED[] = "MUSIC_DISABLED";                  // bool, default false
 inline constexpr char SFX_DISABLED[] = "SFX_DISABLED";                      // bool, default false

@@ -21,7 +21,6 @@ constexpr int kMinutesToFirstVotePopup = TARVO_Clock::kMinutesPerDay;
 constexpr int kMinutesToFirstPromoPopup = 3 * TARVO_Clock::kMinutesPerDay;
 constexpr int kGameActionsPerSession = 2;
 constexpr int kGameActionsBeforeFirstPopup = 10;
-constexpr char kNoCampaign[] = "-1";
 
 // The sender of the application notifications: something non-null that observers never look into.
 class ApplicationStateMarker : public eng::Ref {};
@@ -57,7 +56,7 @@ void updateLaunchCounters() {
         store.setBoolForKey(UDEF_FIRSTRUN, false);
         store.setIntegerForKey(INSTALL_DATE, now);
         TARVO_UserDefault* secure = TARVO_UserDefault::sharedUserDefault();
-        if (secure->getEncryptedStringForKey(UDEF_CAMPAIGN_ID, "") == kNoCampaign) {
+        if (secure->getEncryptedStringForKey(UDEF_CAMPAIGN_ID, "") == kNoCampaignId) {
             secure->setEncryptedStringForKey(UDEF_CAMPAIGN_ID, "");
         }
         store.flush();
