@@ -31,8 +31,6 @@ constexpr float kHeadlessFrame = 1.0f / 60;
 constexpr float kLongestFrame = 0.1f;
 constexpr const char* kStoreFileName = "UserDefault.xml";
 
-std::string withSlash(const std::string& folder) { return folder.back() == '/' ? folder : folder + "/"; }
-
 void configureFiles(const Options& options) {
     eng::FileUtils* files = eng::FileUtils::getInstance();
     files->setSearchPaths({options.assetsDir.empty() ? std::string(PEBBLETON_ASSETS_DIR) : options.assetsDir});
@@ -40,9 +38,9 @@ void configureFiles(const Options& options) {
         // A relative folder would be looked up among the assets by the readers of downloaded files.
         std::error_code failed;
         std::filesystem::path absolute = std::filesystem::absolute(options.dataDir, failed);
-        std::string dataDir = withSlash(failed ? options.dataDir : absolute.string());
-        files->setWritablePath(dataDir);
-        files->setCachePath(dataDir + "cache/");
+        std::filesystem::path dataDir = failed ? std::filesystem::path(options.dataDir) : absolute;
+        files->setWritablePath(dataDir.string());
+        files->setCachePath((dataDir / "cache").string());
     }
     eng::KeyValueStore::setSharedFilePath(files->getWritablePath() + kStoreFileName);
 }
