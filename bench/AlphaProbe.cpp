@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "TARVO/TARVO_TouchObject.h"
+#include "TARVO/touch/TARVO_TouchObject.h"
 #include "bench/RatioReporter.h"
 #include "engine/base/RefPtr.h"
 #include "engine/render/Renderer.h"

@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "bench/RatioReporter.h"
-#include "TARVO/TARVO_BucketPaint.h"
+#include "TARVO/paint/TARVO_BucketPaint.h"
 
 namespace {
 

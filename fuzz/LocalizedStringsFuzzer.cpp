@@ -4,7 +4,7 @@
 #include <map>
 #include <string>
 
-#include "TARVO/TARVO_LocalizedString.h"
+#include "TARVO/localisation/TARVO_LocalizedString.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::map<std::string, std::string> table;

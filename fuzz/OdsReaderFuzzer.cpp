@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "TARVO/TARVO_LocalizedString.h"
-#include "TARVO/TARVO_OdsReader.h"
+#include "TARVO/localisation/TARVO_LocalizedString.h"
+#include "TARVO/localisation/TARVO_OdsReader.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     TARVO_OdsReader reader(data, size);

@@ -3,11 +3,11 @@
 #include <cstdint>
 #include <vector>
 
-#include "TARVO/TARVO_Bridge.h"
-#include "TARVO/TARVO_Clock.h"
-#include "TARVO/TARVO_Notifications.h"
-#include "TARVO/TARVO_UserDefault.h"
-#include "TARVO/TARVO_UserDefaultKeys.h"
+#include "TARVO/bridge/TARVO_Bridge.h"
+#include "TARVO/frame/TARVO_Clock.h"
+#include "TARVO/frame/TARVO_Notifications.h"
+#include "TARVO/frame/TARVO_UserDefault.h"
+#include "TARVO/frame/TARVO_UserDefaultKeys.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/NotificationCenter.h"
 #include "engine/resources/FileUtils.h"

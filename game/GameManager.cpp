@@ -2,7 +2,7 @@
 
 #include <new>
 
-#include "TARVO/TARVO_PageLayer.h"
+#include "TARVO/frame/TARVO_PageLayer.h"
 #include "engine/base/Create.h"
 #include "engine/scene/Scene.h"
 #include "game/PlaceholderPage.h"

@@ -5,9 +5,9 @@
 
 #include <pugixml.hpp>
 
-#include "TARVO/TARVO_GameManager.h"
+#include "TARVO/frame/TARVO_GameManager.h"
 #include "engine/math/Vec2.h"
-#include "game/enMenuPageState.h"
+#include "game/menu/enMenuPageState.h"
 
 class TARVO_PageLayer;
 

@@ -1,7 +1,7 @@
 #pragma once
 // The page of a scene type whose scene is not written yet: a window filled with the type's colour and
 // showing the type's name; a tap in the n-th of eight columns opens scene type n, so every flow can run.
-#include "TARVO/TARVO_PageLayer.h"
+#include "TARVO/frame/TARVO_PageLayer.h"
 #include "game/GameManager.h"
 
 class PlaceholderPage : public TARVO_PageLayer {

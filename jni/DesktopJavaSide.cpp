@@ -1,6 +1,6 @@
 #include "jni/DesktopJavaSide.h"
 
-#include "TARVO/TARVO_Settings.h"
+#include "TARVO/frame/TARVO_Settings.h"
 #include "engine/platform/JniHelper.h"
 #include "engine/platform/JniStaticCall.h"
 #include "jni/UtilActivityNatives.h"

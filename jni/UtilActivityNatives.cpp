@@ -1,6 +1,6 @@
 #include "jni/UtilActivityNatives.h"
 
-#include "TARVO/TARVO_Bridge.h"
+#include "TARVO/bridge/TARVO_Bridge.h"
 #include "engine/platform/JniHelper.h"
 #include "engine/platform/JniLocalFrame.h"
 

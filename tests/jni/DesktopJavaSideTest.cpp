@@ -12,8 +12,8 @@
 #include <thread>
 #include <vector>
 
-#include "TARVO/TARVO_BridgeANDROID.h"
-#include "TARVO/TARVO_UserDefaultKeys.h"
+#include "TARVO/bridge/TARVO_BridgeANDROID.h"
+#include "TARVO/frame/TARVO_UserDefaultKeys.h"
 #include "engine/resources/Image.h"
 #include "engine/storage/KeyValueStore.h"
 #include "jni/DesktopJavaSide.h"

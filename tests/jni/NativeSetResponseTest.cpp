@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "TARVO/TARVO_Bridge.h"
-#include "TARVO/TARVO_Notifications.h"
-#include "TARVO/TARVO_NotifyResponse.h"
+#include "TARVO/bridge/TARVO_Bridge.h"
+#include "TARVO/frame/TARVO_Notifications.h"
+#include "TARVO/frame/TARVO_NotifyResponse.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/NotificationCenter.h"
 #include "engine/platform/JniStaticCall.h"

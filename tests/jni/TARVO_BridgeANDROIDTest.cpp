@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "TARVO/TARVO_BridgeANDROID.h"
-#include "TARVO/TARVO_Clock.h"
-#include "TARVO/TARVO_UserDefaultKeys.h"
+#include "TARVO/bridge/TARVO_BridgeANDROID.h"
+#include "TARVO/frame/TARVO_Clock.h"
+#include "TARVO/frame/TARVO_UserDefaultKeys.h"
 #include "engine/storage/KeyValueStore.h"
 #include "tests/jni/JavaRecorder.h"
 #include "tests/jni/JavaSideFiles.h"

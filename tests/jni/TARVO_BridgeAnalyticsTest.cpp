@@ -9,10 +9,10 @@
 #include <thread>
 #include <vector>
 
-#include "TARVO/TARVO_BridgeANDROID.h"
-#include "TARVO/TARVO_Clock.h"
-#include "TARVO/TARVO_UserDefault.h"
-#include "TARVO/TARVO_UserDefaultKeys.h"
+#include "TARVO/bridge/TARVO_BridgeANDROID.h"
+#include "TARVO/frame/TARVO_Clock.h"
+#include "TARVO/frame/TARVO_UserDefault.h"
+#include "TARVO/frame/TARVO_UserDefaultKeys.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/network/HttpClient.h"
 #include "engine/storage/KeyValueStore.h"

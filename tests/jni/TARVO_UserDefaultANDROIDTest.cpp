@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "TARVO/TARVO_UserDefaultANDROID.h"
+#include "TARVO/frame/TARVO_UserDefaultANDROID.h"
 #include "engine/storage/KeyValueStore.h"
 #include "jni/DesktopJavaSide.h"
 #include "tests/jni/JavaRecorder.h"

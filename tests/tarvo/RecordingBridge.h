@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "TARVO/TARVO_Bridge.h"
+#include "TARVO/bridge/TARVO_Bridge.h"
 
 namespace testing_support {
 

@@ -1,0 +1,213 @@
+#include "TARVO/frame/TARVO_PageLayer.h"
+
+#include "TARVO/frame/TARVO_AudioEngine.h"
+#include "TARVO/frame/TARVO_GameManager.h"
+#include "TARVO/frame/TARVO_Notifications.h"
+#include "engine/base/NotificationCenter.h"
+#include "engine/input/EventDispatcher.h"
+#include "engine/render/Sprite.h"
+#include "engine/time/Director.h"
+#include "engine/time/actions/CallFunc.h"
+#include "engine/time/actions/MoveTo.h"
+#include "engine/time/actions/Sequence.h"
+#include "engine/time/easing/EaseInOut.h"
+#include "engine/time/transitions/TransitionFlipAngular.h"
+#include "engine/time/transitions/TransitionRotoZoom.h"
+#include "engine/time/transitions/TransitionSlideInB.h"
+#include "engine/time/transitions/TransitionSlideInL.h"
+#include "engine/time/transitions/TransitionSlideInR.h"
+#include "engine/time/transitions/TransitionSlideInT.h"
+
+namespace {
+
+constexpr float kCurtainSnapSeconds = 0.01f;
+constexpr float kCurtainCloseSeconds = 1.0f;
+constexpr float kCurtainOpenSecondsA = 1.0f;
+constexpr float kCurtainOpenSecondsB = 0.8f;
+constexpr float kCurtainEaseRate = 2.0f;
+
+// The screen size the curtain pictures of each shape class were drawn for.
+eng::Size curtainReferenceSize(TARVO_Layer::AspectRatio aspectRatio) {
+    switch (aspectRatio) {
+        case TARVO_Layer::ASPECT_4_3: return {1024, 768};
+        case TARVO_Layer::ASPECT_16_10: return {960, 640};
+        case TARVO_Layer::ASPECT_16_9: return {1136, 640};
+        case TARVO_Layer::ASPECT_18_9: break;
+    }
+    return {2048, 976};
+}
+
+eng::ActionInterval* easedMove(float seconds, const eng::Vec2& to) {
+    return eng::EaseInOut::create(eng::MoveTo::create(seconds, to), kCurtainEaseRate);
+}
+
+eng::Scene* withTransition(TARVO_PageLayer::TransitionTypes transition, eng::Scene* scene) {
+    switch (transition) {
+        case TARVO_PageLayer::TRANSITION_FLIP:
+            return eng::TransitionFlipAngular::create(0.5f, scene, eng::TransitionFlipAngular::Orientation::kLeftOver);
+        case TARVO_PageLayer::TRANSITION_ROTOZOOM: return eng::TransitionRotoZoom::create(0.5f, scene);
+        case TARVO_PageLayer::TRANSITION_SLIDE_LEFT: return eng::TransitionSlideInL::create(1.5f, scene);
+        case TARVO_PageLayer::TRANSITION_SLIDE_RIGHT: return eng::TransitionSlideInR::create(1.5f, scene);
+        case TARVO_PageLayer::TRANSITION_SLIDE_BOTTOM: return eng::TransitionSlideInB::create(1.5f, scene);
+        case TARVO_PageLayer::TRANSITION_SLIDE_TOP: return eng::TransitionSlideInT::create(1.5f, scene);
+        default: return eng::TransitionFlipAngular::create(0.1f, scene);
+    }
+}
+
+eng::Scene* sceneOfType(int sceneType, bool animateOnEnter) {
+    TARVO_GameManager* gameManager = TARVO_GameManager::sharedGameManager();
+    return gameManager != nullptr ? gameManager->getScene(sceneType, animateOnEnter) : nullptr;
+}
+
+}  // namespace
+
+TARVO_PageLayer::TARVO_PageLayer() = default;
+
+TARVO_PageLayer::~TARVO_PageLayer() { eng::NotificationCenter::getInstance()->removeAllObservers(this); }
+
+bool TARVO_PageLayer::init() {
+    if (!TARVO_Layer::init()) return false;
+    _enablePageLayerAnimationOnEnter = true;
+    setKeyBackButtonEnabled(false);
+    eng::NotificationCenter* center = eng::NotificationCenter::getInstance();
+    center->addObserver(this, eng::selector(&TARVO_PageLayer::onEnterBackground), NOTIFY_EnterBackground);
+    center->addObserver(this, eng::selector(&TARVO_PageLayer::onEnterForeground), NOTIFY_EnterForeground);
+    return true;
+}
+
+void TARVO_PageLayer::onEnter() {
+    TARVO_Layer::onEnter();
+    getEventDispatcher()->setEnabled(false);
+    if (_enablePageLayerAnimationOnEnter) openCurtain();
+}
+
+void TARVO_PageLayer::onEnterTransitionDidFinish() {
+    TARVO_Layer::onEnterTransitionDidFinish();
+    if (!_manuallyManageKeyBackAndDispatcher && !_enablePageLayerAnimationOnEnter) giveInputBack();
+}
+
+void TARVO_PageLayer::onKeyReleased(eng::KeyCode keyCode, eng::Event*) {
+    if (keyCode == eng::KeyCode::kBack) onBtnBackClick(nullptr);
+}
+
+void TARVO_PageLayer::onAllEnterTransitionFinished() {}
+
+void TARVO_PageLayer::onBtnBackClick(eng::Ref*) {
+    TARVO_GameManager* gameManager = TARVO_GameManager::sharedGameManager();
+    if (gameManager != nullptr) runScene(gameManager->getHomeSceneType(), true, TRANSITION_CURTAIN);
+}
+
+void TARVO_PageLayer::runScene(int sceneType, bool animateOnEnter, TransitionTypes transition) {
+    _sceneTypeToRun = sceneType;
+    setKeyBackButtonEnabled(false);
+    getEventDispatcher()->setEnabled(false);
+    _enablePageLayerAnimationOnEnter = animateOnEnter;
+    if (transition != TRANSITION_CURTAIN) {
+        replaceSceneWithTransition(sceneType, transition);
+        return;
+    }
+    configTransitionScaleAndPosition();
+    TARVO_AudioEngine::sharedInstance()->playEffect("sound_transition_in.mp3");
+    if (!_curtainA) {
+        // Without its pictures the curtain is skipped, not waited for.
+        endAnimationOnExit();
+        return;
+    }
+    addChild(_curtainA.get(), kCurtainZOrderA);
+    _curtainA->setPosition(_curtainStartA);
+    _curtainA->runAction(eng::Sequence::create(eng::MoveTo::create(kCurtainSnapSeconds, _curtainStartA),
+                                               easedMove(kCurtainCloseSeconds, _curtainEndA),
+                                               eng::CallFunc::create([this] { endAnimationOnExit(); })));
+    if (_curtainB) {
+        addChild(_curtainB.get(), kCurtainZOrderB);
+        _curtainB->setPosition(_curtainStartB);
+        _curtainB->runAction(eng::Sequence::create(eng::MoveTo::create(kCurtainSnapSeconds, _curtainStartB),
+                                                   easedMove(kCurtainCloseSeconds, _curtainEndB)));
+    }
+}
+
+void TARVO_PageLayer::configTransitionScaleAndPosition() {
+    removeCurtain();
+    _curtainA = eng::Sprite::create(getAspectRatioFileName("TransazioneA", "jpg"));
+    if (!_curtainA) return;
+    _curtainB = eng::Sprite::create(getAspectRatioFileName("TransazioneB", "png"));
+
+    const eng::Size window = eng::Director::getInstance()->getWinSize();
+    const eng::Size reference = curtainReferenceSize(getAspectRatio(window));
+    const float pictureHeight = static_cast<float>(_curtainA->getTexture()->getHeight());
+    const float scaleX = (window.width / reference.width) * (reference.height / pictureHeight);
+    const float scaleY = window.height / pictureHeight;
+
+    _curtainA->setScale(scaleX, scaleY);
+    _curtainA->setAnchorPoint(eng::Vec2(1, 0));
+    _curtainStartA = eng::Vec2(0, 0);
+    _curtainEndA = eng::Vec2(_curtainA->getBoundingBox().size.width, 0);
+    _curtainReturnA = eng::Vec2(0, 0);
+    if (!_curtainB) return;
+    _curtainB->setScale(scaleX, scaleY);
+    _curtainB->setAnchorPoint(eng::Vec2(0, 0));
+    _curtainStartB = eng::Vec2(window.width, 0);
+    _curtainEndB = eng::Vec2(window.width - _curtainB->getBoundingBox().size.width, 0);
+    _curtainReturnB = eng::Vec2(window.width, 0);
+}
+
+void TARVO_PageLayer::endAnimationOnEnter() {
+    removeCurtain();
+    if (!_manuallyManageKeyBackAndDispatcher) giveInputBack();
+}
+
+void TARVO_PageLayer::endAnimationOnExit() {
+    eng::Scene* next = sceneOfType(_sceneTypeToRun, _enablePageLayerAnimationOnEnter);
+    if (next == nullptr) {
+        // No scene of that type: this page stays and takes input again.
+        removeCurtain();
+        restoreInput();
+        return;
+    }
+    eng::Director::getInstance()->replaceScene(next);
+}
+
+void TARVO_PageLayer::removeCurtain() {
+    for (eng::RefPtr<eng::Sprite>* half : {&_curtainA, &_curtainB}) {
+        if (*half && (*half)->getParent() != nullptr) (*half)->removeFromParentAndCleanup(true);
+        half->reset();
+    }
+}
+
+void TARVO_PageLayer::openCurtain() {
+    configTransitionScaleAndPosition();
+    TARVO_AudioEngine::sharedInstance()->playEffect("sound_transition_out.mp3");
+    if (!_curtainA) {
+        endAnimationOnEnter();
+        return;
+    }
+    addChild(_curtainA.get(), kCurtainZOrderA);
+    _curtainA->setPosition(_curtainEndA);
+    _curtainA->runAction(eng::Sequence::create(easedMove(kCurtainOpenSecondsA, _curtainReturnA),
+                                               eng::CallFunc::create([this] { endAnimationOnEnter(); })));
+    if (_curtainB) {
+        addChild(_curtainB.get(), kCurtainZOrderB);
+        _curtainB->setPosition(_curtainEndB);
+        _curtainB->runAction(easedMove(kCurtainOpenSecondsB, _curtainReturnB));
+    }
+}
+
+void TARVO_PageLayer::giveInputBack() {
+    restoreInput();
+    onAllEnterTransitionFinished();
+}
+
+void TARVO_PageLayer::restoreInput() {
+    getEventDispatcher()->setEnabled(true);
+    if (!getDisabledKeyBackFromChild()) setKeyBackButtonEnabled(true);
+}
+
+void TARVO_PageLayer::replaceSceneWithTransition(int sceneType, TransitionTypes transition) {
+    eng::Scene* next = sceneOfType(sceneType, false);
+    eng::Scene* shown = next != nullptr ? withTransition(transition, next) : nullptr;
+    if (shown == nullptr) {
+        restoreInput();
+        return;
+    }
+    eng::Director::getInstance()->replaceScene(shown);
+}

@@ -1,0 +1,77 @@
+#pragma once
+// A screen of the app, alone in its scene: it switches to another scene type behind a curtain or an
+// engine transition with all input cut meanwhile, and its back key leads to the main menu.
+#include "TARVO/frame/TARVO_Layer.h"
+
+namespace eng {
+class Sprite;
+}
+
+class TARVO_PageLayer : public TARVO_Layer {
+public:
+    enum TransitionTypes : int {
+        TRANSITION_CURTAIN = 0,     // the page's own curtain, then an immediate switch
+        TRANSITION_QUICK_FLIP = 1,  // also every value without a name of its own
+        TRANSITION_FLIP = 2,
+        TRANSITION_ROTOZOOM = 3,
+        TRANSITION_SLIDE_LEFT = 6,
+        TRANSITION_SLIDE_RIGHT = 7,
+        TRANSITION_SLIDE_BOTTOM = 8,
+        TRANSITION_SLIDE_TOP = 9,
+    };
+    // Local z-orders of the two curtain halves.
+    static constexpr int kCurtainZOrderA = 200;
+    static constexpr int kCurtainZOrderB = 201;
+
+    ~TARVO_PageLayer() override;
+    // Layer init, back key off, the application notifications observed.
+    bool init() override;
+    // Cuts input and, when set to animate on enter, opens the curtain.
+    void onEnter() override;
+    // Gives input back after an engine transition (pages that open the curtain wait for it instead).
+    void onEnterTransitionDidFinish() override;
+    // The back key calls onBtnBackClick.
+    void onKeyReleased(eng::KeyCode keyCode, eng::Event* event) override;
+
+    // Called once input is back after the page entered; the base does nothing.
+    virtual void onAllEnterTransitionFinished();
+    // Goes to the main menu behind the curtain.
+    virtual void onBtnBackClick(eng::Ref* sender);
+    // Whether the page opens the curtain when it enters; init sets it.
+    virtual bool getEnablePageLayerAnimationOnEnter() const { return _enablePageLayerAnimationOnEnter; }
+    virtual void setEnablePageLayerAnimationOnEnter(bool enable) { _enablePageLayerAnimationOnEnter = enable; }
+    // When set, the page gives input and the back key back itself.
+    virtual bool getManuallyManageKeyBackAndDispatcher() const { return _manuallyManageKeyBackAndDispatcher; }
+    virtual void setManuallyManageKeyBackAndDispatcher(bool manual) { _manuallyManageKeyBackAndDispatcher = manual; }
+
+    // Cuts all input and switches to the scene type; the next page opens the curtain when animateOnEnter.
+    void runScene(int sceneType, bool animateOnEnter, TransitionTypes transition);
+    // Makes the two curtain halves for the window's shape and computes where they move.
+    void configTransitionScaleAndPosition();
+    // The curtain is open: it goes and input comes back.
+    void endAnimationOnEnter();
+    // The curtain is closed: the next scene replaces this one.
+    void endAnimationOnExit();
+
+protected:
+    TARVO_PageLayer();
+
+private:
+    void removeCurtain();
+    void openCurtain();
+    void giveInputBack();
+    void restoreInput();
+    void replaceSceneWithTransition(int sceneType, TransitionTypes transition);
+
+    eng::Vec2 _curtainStartA;
+    eng::Vec2 _curtainEndA;
+    eng::Vec2 _curtainReturnA;
+    eng::Vec2 _curtainStartB;
+    eng::Vec2 _curtainEndB;
+    eng::Vec2 _curtainReturnB;
+    eng::RefPtr<eng::Sprite> _curtainA;
+    eng::RefPtr<eng::Sprite> _curtainB;
+    int _sceneTypeToRun = 0;
+    bool _enablePageLayerAnimationOnEnter = false;
+    bool _manuallyManageKeyBackAndDispatcher = false;
+};

@@ -1,0 +1,215 @@
+#include "TARVO/gate/TARVO_KidsControlPopUp.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "TARVO/touch/TARVO_Button.h"
+#include "TARVO/touch/TARVO_LabelTTF.h"
+#include "TARVO/localisation/TARVO_LocalizedString.h"
+#include "TARVO/frame/TARVO_Settings.h"
+#include "engine/base/Create.h"
+#include "engine/render/Sprite.h"
+#include "engine/time/actions/CallFunc.h"
+#include "engine/time/actions/MoveTo.h"
+#include "engine/time/actions/Repeat.h"
+#include "engine/time/actions/Sequence.h"
+
+namespace {
+
+constexpr int kNormalAttempts = 3;
+constexpr int kSimplifiedAttempts = 5;
+constexpr int kNormalShakes = 3;
+constexpr int kSimplifiedShakes = 1;
+constexpr float kShakeStepSeconds = 0.08f;
+constexpr float kShakeReturnSeconds = 0.1f;
+constexpr float kWindowShare = 0.8f;
+const eng::Color3B kSumColor(0, 175, 237);
+const eng::Color3B kTitleColor(72, 72, 72);
+
+std::function<TARVO_KidsControlPopUp::RemoteConfig()>& remoteConfigSource() {
+    static std::function<TARVO_KidsControlPopUp::RemoteConfig()> source;
+    return source;
+}
+
+TARVO_KidsControlPopUp::RemoteConfig remoteConfig() {
+    return remoteConfigSource() ? remoteConfigSource()() : TARVO_KidsControlPopUp::RemoteConfig();
+}
+
+// Whether the remote configuration carries the code shared with the server; never without a valid setting.
+bool remoteAllowsSimplifiedGate() {
+    std::string setting = TARVO_Settings::sharedSettings().getString("kids_control_code");
+    char* end = nullptr;
+    long code = std::strtol(setting.c_str(), &end, 10);
+    if (setting.empty() || *end != '\0') return false;
+    return static_cast<int32_t>(code) == remoteConfig().code;
+}
+
+// 1 to range, as the C library draws it.
+int randomUpTo(int range) { return std::rand() % range + 1; }
+
+// The grid of one gate kind.
+struct Grid {
+    int size;
+    float columnStep;  // share of the panel's width
+    float rowStep;     // share of its height
+    float buttonScale;
+};
+
+}  // namespace
+
+void TARVO_KidsControlPopUp::setRemoteConfigSource(std::function<RemoteConfig()> source) {
+    remoteConfigSource() = std::move(source);
+}
+
+TARVO_KidsControlPopUp* TARVO_KidsControlPopUp::create(bool simplified) {
+    auto* popup = new TARVO_KidsControlPopUp();
+    return eng::autoreleaseIfInitialised(popup, popup->init(simplified));
+}
+
+bool TARVO_KidsControlPopUp::init(bool simplified) {
+    if (!TARVO_PanelLayer::init()) return false;
+    _playSelector = eng::Selector();
+    _unlocked = false;
+    _simplified = simplified && remoteAllowsSimplifiedGate();
+    int remoteAttempts = remoteConfig().value;
+    _attemptsLeft = !_simplified ? kNormalAttempts : std::max(kSimplifiedAttempts, remoteAttempts);
+
+    eng::Sprite* panel = eng::Sprite::create("kidscontrol_panel.png");
+    if (panel == nullptr) return false;
+    addChild(panel);
+    setPanel(panel);
+    if (!addNumberButtons(panel) || !addSum(panel) || !addTitleAndClose(panel)) return false;
+
+    const eng::Size& window = getScreenSize();
+    const eng::Size& picture = panel->getContentSize();
+    panel->setScale(window.width <= window.height ? window.width / picture.width * kWindowShare
+                                                  : window.height / picture.height * kWindowShare);
+    return true;
+}
+
+bool TARVO_KidsControlPopUp::addNumberButtons(eng::Node* panel) {
+    const Grid grid = _simplified ? Grid{2, 1.0f / 3, 0.24f, 1.5f} : Grid{3, 0.25f, 0.18f, 1.0f};
+    const eng::Size& size = panel->getContentSize();
+    for (int row = 1; row <= grid.size; ++row) {
+        for (int column = 0; column < grid.size; ++column) {
+            int number = (row - 1) * grid.size + column + 1;
+            std::string image = "kidscontrol_btn_" + std::to_string(number) + ".png";
+            TARVO_Button* button = TARVO_Button::create(image.c_str());
+            if (button == nullptr) return false;
+            button->setScale(grid.buttonScale * panel->getScale());
+            button->setPosition(size.width * grid.columnStep * static_cast<float>(column + 1),
+                                size.height * 0.67f - size.height * grid.rowStep * static_cast<float>(row));
+            button->setTag(number);
+            button->setSelectorPressed(this, eng::selector(&TARVO_KidsControlPopUp::btnPressed));
+            button->setSelectorRelease(this, eng::selector(&TARVO_KidsControlPopUp::btnRelease));
+            button->setDisableCheckTouchInside(true);
+            panel->addChild(button);
+        }
+    }
+    return true;
+}
+
+bool TARVO_KidsControlPopUp::addSum(eng::Node* panel) {
+    const eng::Size& size = panel->getContentSize();
+    eng::Sprite* background = eng::Sprite::create("kidscontrol_sfondo_somma.png");
+    if (background == nullptr) return false;
+    background->setPosition(size.width * 0.5f, size.height * 0.7f);
+    panel->addChild(background);
+
+    int range = _simplified ? 2 : 4;
+    int first = randomUpTo(range);
+    int second = randomUpTo(range);
+    _answer = first + second;
+    _sumLabel = TARVO_LabelTTF::create("", kFontLuckiestGuy, 120, false);
+    if (_sumLabel == nullptr) return false;
+    showSum(first, second);
+    _sumLabel->setColor(kSumColor);
+    _sumLabel->setPosition(background->getPosition() + eng::Vec2(0, _sumLabel->getVerticalOffset()));
+    panel->addChild(_sumLabel);
+    return true;
+}
+
+bool TARVO_KidsControlPopUp::addTitleAndClose(eng::Node* panel) {
+    const eng::Size& size = panel->getContentSize();
+    TARVO_LabelTTF* title =
+        TARVO_LabelTTF::create(TARVO_LocalizedString("kidscontrol_title", ""), kFontLuckiestGuyTitle, 36, false,
+                               eng::Size(size.width * 0.77f, 0), eng::Label::HAlignment::kLeft);
+    if (title == nullptr) return false;
+    title->setColor(kTitleColor);
+    title->setAnchorPoint(eng::Vec2(0, 1));
+    title->setPosition(size.width * 0.22f, size.height * 0.95f);
+    panel->addChild(title);
+
+    TARVO_Button* close = TARVO_Button::create("kidscontrol_btn_close.png");
+    if (close == nullptr) return false;
+    close->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
+    close->setScale(size.height * 0.12f / close->getContentSize().height);
+    close->setPosition(size.width, size.height);
+    close->setSelectorPressed(this, eng::selector(&TARVO_KidsControlPopUp::onBtnCloseClick));
+    panel->addChild(close);
+    return true;
+}
+
+void TARVO_KidsControlPopUp::setPlayButtonPressedSelector(eng::Ref* target, eng::SelectorFunction function) {
+    _playSelector = eng::Selector(target, function);
+}
+
+void TARVO_KidsControlPopUp::btnPressed(eng::Ref*) { ++_presses; }
+
+void TARVO_KidsControlPopUp::btnRelease(eng::Ref* sender) {
+    if (isPanelMoving() && !_simplified) return;
+    auto* button = dynamic_cast<TARVO_Button*>(sender);
+    if (button == nullptr) return;
+    bool right = button->getTag() == _answer;
+    if (right && (_presses == 1 || _simplified)) {
+        _playSelector(this);
+        _unlocked = true;
+        runCloseAnimationAndRemove();
+        return;
+    }
+    shake(right || !_simplified ? kNormalShakes : kSimplifiedShakes);
+}
+
+void TARVO_KidsControlPopUp::shake(int times) {
+    // Around the resting place, so that a shake started during another one ends where the panel belongs.
+    eng::Vec2 rest = getPositionPanelIn();
+    auto* once = eng::Sequence::create(eng::MoveTo::create(kShakeStepSeconds, eng::Vec2(rest.x * 1.03f, rest.y)),
+                                       eng::MoveTo::create(kShakeStepSeconds, eng::Vec2(rest.x * 0.97f, rest.y)));
+    getPanel()->runAction(
+        eng::Sequence::create(eng::Repeat::create(once, static_cast<unsigned>(times)),
+                              eng::MoveTo::create(kShakeReturnSeconds, rest),
+                              eng::CallFunc::create([this] { endVibration(this); })));
+}
+
+void TARVO_KidsControlPopUp::endVibration(eng::Ref*) {
+    if (--_attemptsLeft <= 0) {
+        runCloseAnimationAndRemove();
+        return;
+    }
+    if (_simplified) {
+        showSum(_answer, 0);
+    } else {
+        int first = randomUpTo(4);
+        int second = randomUpTo(4);
+        _answer = first + second;
+        showSum(first, second);
+    }
+    _presses = 0;
+}
+
+void TARVO_KidsControlPopUp::showSum(int first, int second) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%i + %i =", first, second);
+    _sumLabel->setString(text);
+}
+
+void TARVO_KidsControlPopUp::onExit() {
+    TARVO_PanelLayer::onExit();
+    _opener.reset();
+}
+
+void TARVO_KidsControlPopUp::runCloseAnimationAndRemove() {
+    if (!_unlocked) setEnabledManageKeyBackOnExit(true);
+    TARVO_PanelLayer::runCloseAnimationAndRemove();
+}

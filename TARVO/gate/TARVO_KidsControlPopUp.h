@@ -1,0 +1,64 @@
+#pragma once
+// The parental gate: a small sum and a grid of number buttons; only the right number runs the guarded
+// action, wrong ones shake the panel and ask again until the attempts are used up.
+#include <functional>
+
+#include "TARVO/frame/TARVO_PanelLayer.h"
+#include "engine/base/RefPtr.h"
+
+class TARVO_LabelTTF;
+
+class TARVO_KidsControlPopUp : public TARVO_PanelLayer {
+public:
+    static constexpr int kTag = 8238;
+    static constexpr int kZOrder = 101;
+
+    // The remote configuration's code and value, as the configuration download keeps them.
+    struct RemoteConfig {
+        int code = 0;
+        int value = 0;
+    };
+    // Where the gate reads the remote configuration; until one is given it reads code 0 and value 0.
+    static void setRemoteConfigSource(std::function<RemoteConfig()> source);
+
+    // The simplified gate is used only when asked for and when the remote code equals the
+    // "kids_control_code" setting; null when a picture or the font is missing.
+    static TARVO_KidsControlPopUp* create(bool simplified);
+    bool init(bool simplified);
+
+    // Called with the popup on the right answer.
+    void setPlayButtonPressedSelector(eng::Ref* target, eng::SelectorFunction function);
+    // Kept alive until the gate leaves the scene, since the gate's selectors call back into it.
+    void setOpener(eng::Ref* opener) { _opener = opener; }
+    // Calls the close selector, then lets the opener go.
+    void onExit() override;
+    // The number buttons' handlers; the sender's tag is its number.
+    void btnPressed(eng::Ref* sender);
+    void btnRelease(eng::Ref* sender);
+    // The shake after a wrong answer has ended: a new sum, or the end of the attempts.
+    void endVibration(eng::Ref* sender);
+    // Closes the gate; unless it was unlocked the parent gets its back key back.
+    void runCloseAnimationAndRemove() override;
+
+    bool isSimplified() const { return _simplified; }
+    bool isUnlocked() const { return _unlocked; }
+    int getAttemptsLeft() const { return _attemptsLeft; }
+    TARVO_LabelTTF* getSumLabel() const { return _sumLabel; }
+
+private:
+    TARVO_KidsControlPopUp() = default;
+    bool addNumberButtons(eng::Node* panel);
+    bool addSum(eng::Node* panel);
+    bool addTitleAndClose(eng::Node* panel);
+    void showSum(int first, int second);
+    void shake(int times);
+
+    eng::Selector _playSelector;
+    eng::RefPtr<eng::Ref> _opener;
+    int _answer = 0;
+    int _attemptsLeft = 0;
+    int _presses = 0;
+    TARVO_LabelTTF* _sumLabel = nullptr;
+    bool _unlocked = false;
+    bool _simplified = false;
+};

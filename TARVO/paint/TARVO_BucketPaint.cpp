@@ -1,0 +1,521 @@
+#include "TARVO/paint/TARVO_BucketPaint.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "TARVO/paint/detail/BucketPaintAreas.h"
+#include "TARVO/paint/detail/BucketPaintPixels.h"
+
+using tarvo_detail::BucketPaintPixels;
+using tarvo_detail::BucketPaintStep;
+using tarvo_detail::isOutlineRgb;
+using tarvo_detail::packRgb;
+
+namespace {
+
+constexpr int kDone = 0;
+constexpr int kRefused = -1;
+constexpr int kTrue = 255;
+constexpr int kFalse = 0;
+
+constexpr int kNoGuide = -1;
+// Markers 99, 100 and 101 are taken, so guided-palette indices stop at 98.
+constexpr int kMaxGuidedColors = 99;
+constexpr int8_t kOutlineMarker = 101;
+// What setup writes into every cell of both grids.
+constexpr int kUntouchedCell = 255;
+// How "never reached" is stored in the narrow marker grid.
+constexpr int8_t kNeverReachedStored = 127;
+
+constexpr int kDotSampleColumnStep = 10;
+constexpr int kDotSampleRowStep = 4;
+constexpr float kDotMergeDistance = 40.0f;
+
+// Bounds the colours a guided fill keeps to take back its painting: a word per 16 pixels at most.
+constexpr size_t kPixelsPerKeptStretch = 16;
+
+template <int kBpp>
+using Picture = BucketPaintPixels<unsigned char, kBpp>;
+template <int kBpp>
+using ReadOnlyPicture = BucketPaintPixels<const unsigned char, kBpp>;
+
+// The r, g, b of one pixel of a buffer of 3 or 4 bytes per pixel.
+uint32_t rgbAt(const unsigned char* image, int width, int bpp, int x, int y) {
+    return tarvo_detail::withBpp(
+        bpp, [&](auto layout) { return ReadOnlyPicture<layout()>(image, width).rgb(x, y); });
+}
+
+bool isOpaqueAt(const unsigned char* dots, int width, int bppDots, int x, int y) {
+    return tarvo_detail::withBpp(
+        bppDots, [&](auto layout) { return ReadOnlyPicture<layout()>(dots, width).isOpaque(x, y); });
+}
+
+uint32_t rgbOf(const TARVO_BucketPaint::color& c) {
+    return packRgb(c.r, c.g, c.b);
+}
+
+uint32_t rgbOf(const eng::Color3B& c) {
+    return packRgb(c.r, c.g, c.b);
+}
+
+// 0xRRGGBBAA
+uint32_t rgbOfPacked(uint32_t rgba) {
+    return packRgb(rgba >> 24, rgba >> 16, rgba >> 8);
+}
+
+class BusyScope {
+public:
+    explicit BusyScope(bool& busy) : _busy(busy) { _busy = true; }
+    ~BusyScope() { _busy = false; }
+    BusyScope(const BusyScope&) = delete;
+    BusyScope& operator=(const BusyScope&) = delete;
+
+private:
+    bool& _busy;
+};
+
+}  // namespace
+
+void TARVO_BucketPaint::setup(const unsigned char* /*image*/, const unsigned char* dots, int width,
+                              int height, int bpp, std::vector<eng::Color3B> palette, bool anyColor) {
+    const bool usable = dots != nullptr && width > 0 && height > 0 && (bpp == 3 || bpp == 4);
+    _width = usable ? width : 0;
+    _height = usable ? height : 0;
+    _areaCounter = 0;
+    _colorazioniCounter = 0;
+    _dots.clear();
+    std::vector<uint32_t> found;
+    tarvo_detail::withBpp(bpp, [&](auto layout) {
+        const ReadOnlyPicture<layout()> dotsPicture(dots, _width);
+        for (int column = 0; column < _width; column += kDotSampleColumnStep) {
+            for (int row = 0; row < _height; row += kDotSampleRowStep) {
+                if (!dotsPicture.isOpaque(column, row)) {
+                    continue;
+                }
+                const uint32_t rgb = dotsPicture.rgb(column, row);
+                const bool inPalette = std::any_of(palette.begin(), palette.end(),
+                                                   [rgb](const eng::Color3B& c) { return rgbOf(c) == rgb; });
+                if (!anyColor && !inPalette) {
+                    continue;
+                }
+                const eng::Vec2 sample(static_cast<float>(column), static_cast<float>(row));
+                const bool nearKnownDot = std::any_of(_dots.begin(), _dots.end(), [&](const eng::Vec2& dot) {
+                    return sample.distance(dot) < kDotMergeDistance;
+                });
+                if (!nearKnownDot) {
+                    _dots.push_back(sample);
+                    ++_areaCounter;
+                }
+                if (std::find(found.begin(), found.end(), rgb) == found.end()) {
+                    found.push_back(rgb);
+                }
+            }
+        }
+    });
+    _initialAreaCount = _areaCounter;
+
+    _guidedRgb.clear();
+    if (anyColor) {
+        _guidedRgb = found;
+    } else {
+        for (const eng::Color3B& c : palette) {
+            const bool listed = std::find(_guidedRgb.begin(), _guidedRgb.end(), rgbOf(c)) != _guidedRgb.end();
+            if (!listed && std::find(found.begin(), found.end(), rgbOf(c)) != found.end()) {
+                _guidedRgb.push_back(rgbOf(c));
+            }
+        }
+    }
+    if (_guidedRgb.size() > kMaxGuidedColors) {
+        _guidedRgb.resize(kMaxGuidedColors);
+    }
+    _guidedPalette.clear();
+    for (uint32_t rgb : _guidedRgb) {
+        _guidedPalette.push_back({static_cast<int>(rgb & 0xFF), static_cast<int>(rgb >> 8 & 0xFF),
+                                  static_cast<int>(rgb >> 16), 255});
+    }
+
+    _taken.reset(_width, _height);
+    _takenCleared = false;
+    _markers.assign(static_cast<size_t>(_width) * _height, kNeverReachedStored);
+}
+
+int TARVO_BucketPaint::bucketPaint(int x, int y, unsigned char* image, const unsigned char* dots, int width,
+                                   int height, int bpp, int bppDots, color fill) {
+    return plainFill(x, y, image, dots, width, height, bpp, bppDots, rgbOf(fill));
+}
+
+int TARVO_BucketPaint::bucketPaint(int x, int y, unsigned char* image, const unsigned char* dots, int width,
+                                   int height, int bpp, int bppDots, eng::Color3B fill) {
+    return plainFill(x, y, image, dots, width, height, bpp, bppDots, rgbOf(fill));
+}
+
+int TARVO_BucketPaint::bucketPaint(int x, int y, unsigned char* image, const unsigned char* dots, int width,
+                                   int height, int bpp, int bppDots, uint32_t fill) {
+    return plainFill(x, y, image, dots, width, height, bpp, bppDots, rgbOfPacked(fill));
+}
+
+int TARVO_BucketPaint::guidedBucketPaint(int x, int y, unsigned char* image, const unsigned char* dots,
+                                         int width, int height, int bpp, int bppDots, color fill) {
+    return guidedFill(x, y, image, dots, width, height, bpp, bppDots, rgbOf(fill));
+}
+
+int TARVO_BucketPaint::guidedBucketPaint(int x, int y, unsigned char* image, const unsigned char* dots,
+                                         int width, int height, int bpp, int bppDots, eng::Color3B fill) {
+    return guidedFill(x, y, image, dots, width, height, bpp, bppDots, rgbOf(fill));
+}
+
+int TARVO_BucketPaint::guidedBucketPaint(int x, int y, unsigned char* image, const unsigned char* dots,
+                                         int width, int height, int bpp, int bppDots, uint32_t fill) {
+    return guidedFill(x, y, image, dots, width, height, bpp, bppDots, rgbOfPacked(fill));
+}
+
+void TARVO_BucketPaint::resetAreaCounter() {
+    _areaCounter = _initialAreaCount;
+}
+
+bool TARVO_BucketPaint::acceptsTap(int x, int y, const unsigned char* image, const unsigned char* dots,
+                                   int width, int height, int bpp, int bppDots) const {
+    // The grids are sized by setup: buffers of another size or layout would be walked out of bounds.
+    const bool buffersFit = image != nullptr && dots != nullptr && width == _width && height == _height &&
+                            (bpp == 3 || bpp == 4) && (bppDots == 3 || bppDots == 4);
+    return buffersFit && x >= 1 && x < width && y >= 1 && y < height;
+}
+
+int TARVO_BucketPaint::guidedIndexOf(uint32_t rgb) const {
+    for (size_t i = 0; i < _guidedRgb.size(); ++i) {
+        if (_guidedRgb[i] == rgb) {
+            return static_cast<int>(i);
+        }
+    }
+    return kNoGuide;
+}
+
+void TARVO_BucketPaint::searchDots(RegionSearch& search, const unsigned char* dots, int bppDots, int y,
+                                   int x0, int x1) const {
+    tarvo_detail::withBpp(bppDots, [&](auto layout) {
+        const ReadOnlyPicture<layout()> dotsPicture(dots, _width);
+        for (int x = dotsPicture.firstOpaque(y, x0, x1); x <= x1 && !search.mixed;
+             x = dotsPicture.firstOpaque(y, x + 1, x1)) {
+            const int index = guidedIndexOf(dotsPicture.rgb(x, y));
+            if (index != kNoGuide && index != search.index) {
+                search.mixed = search.index != kNoGuide;
+                search.index = index;
+            }
+        }
+    });
+}
+
+void TARVO_BucketPaint::clearTaken() {
+    _taken.clearAll();
+    _takenCleared = true;
+}
+
+void TARVO_BucketPaint::setMarkerRun(int y, int x0, int x1, int8_t value) {
+    std::memset(&_markers[static_cast<size_t>(y) * _width + x0], static_cast<unsigned char>(value),
+                static_cast<size_t>(x1 - x0 + 1));
+}
+
+int TARVO_BucketPaint::plainFill(int x, int y, unsigned char* image, const unsigned char* dots, int width,
+                                 int height, int bpp, int bppDots, uint32_t fillRgb) {
+    if (_busy || !acceptsTap(x, y, image, dots, width, height, bpp, bppDots)) {
+        return kRefused;
+    }
+    const BusyScope busy(_busy);
+    const uint32_t formerRgb = rgbAt(image, width, bpp, x, y);
+    if (isOutlineRgb(formerRgb)) {
+        return kRefused;
+    }
+    if (formerRgb == fillRgb) {
+        return kDone;
+    }
+
+    clearTaken();
+    RegionSearch search;
+    tarvo_detail::withBpp(bpp, [&](auto layout) {
+        const Picture<layout()> picture(image, width);
+        tarvo_detail::BucketPaintPlainArea area(picture, fillRgb, [&](int py, int x0, int x1) {
+            picture.paintRun(py, x0, x1, fillRgb);
+            _taken.setRun(py, x0, x1);
+            if (!search.mixed) {
+                searchDots(search, dots, bppDots, py, x0, x1);
+            }
+        });
+        tarvo_detail::scanlineWalk(x, y, width, height, _runSeeds, area);
+    });
+    const int regionIndex = search.mixed ? firstGuideInWalkOrder(x, y, dots, bppDots) : search.index;
+    _taken.clear(x, y);
+    ++_colorazioniCounter;
+
+    if (regionIndex != kNoGuide) {
+        const bool formerWasRight = formerRgb == _guidedRgb[regionIndex];
+        const bool fillIsRight = fillRgb == _guidedRgb[regionIndex];
+        if (fillIsRight && !formerWasRight) {
+            --_areaCounter;
+        } else if (formerWasRight && !fillIsRight) {
+            ++_areaCounter;
+        }
+    }
+    return kDone;
+}
+
+int TARVO_BucketPaint::firstGuideInWalkOrder(int seedX, int seedY, const unsigned char* dots, int bppDots) {
+    // Replays the pixel-by-pixel walk over the painted pixels (marked in _taken) until a dot shows.
+    int found = kNoGuide;
+    _replayTaken.reset(_width, _height);
+    tarvo_detail::withBpp(bppDots, [&](auto layout) {
+        const ReadOnlyPicture<layout()> dotsPicture(dots, _width);
+        tarvo_detail::depthFirstWalk(
+            seedX, seedY, _width, _height, _replayTaken, _stack,
+            [&](int px, int py) { return _taken.test(px, py); },
+            [&](int px, int py) {
+                if (dotsPicture.isOpaque(px, py)) {
+                    found = guidedIndexOf(dotsPicture.rgb(px, py));
+                }
+                return found == kNoGuide ? BucketPaintStep::Spread : BucketPaintStep::Stop;
+            });
+    });
+    return found;
+}
+
+int TARVO_BucketPaint::guidedFill(int x, int y, unsigned char* image, const unsigned char* dots, int width,
+                                  int height, int bpp, int bppDots, uint32_t fillRgb) {
+    if (_busy || !acceptsTap(x, y, image, dots, width, height, bpp, bppDots)) {
+        return kRefused;
+    }
+    const uint32_t formerRgb = rgbAt(image, width, bpp, x, y);
+    if (isOutlineRgb(formerRgb)) {
+        return kRefused;
+    }
+    const int learned = marker(x, y);
+    if (learned < kMaxGuidedColors) {
+        if (learned == kNoGuide || fillRgb != _guidedRgb[learned]) {
+            return kRefused;
+        }
+        return plainFill(x, y, image, dots, width, height, bpp, bppDots, fillRgb);
+    }
+    if (formerRgb == fillRgb) {
+        return kDone;
+    }
+
+    const BusyScope busy(_busy);
+    clearTaken();
+    _runs.clear();
+    _formerColors.clear(static_cast<size_t>(width) * height / kPixelsPerKeptStretch);
+    RegionSearch search;
+    int regionIndex = kNoGuide;
+    tarvo_detail::withBpp(bpp, [&](auto layout) {
+        const Picture<layout()> picture(image, width);
+        exploreArea(picture, x, y, dots, bppDots, fillRgb, search);
+        // With one guide colour the dots have decided; otherwise the replay does, on the picture
+        // as it was.
+        if (search.mixed || search.index != guidedIndexOf(fillRgb)) {
+            restorePaintedRuns(picture);
+        }
+        regionIndex = search.mixed ? lastGuideInWalkOrder(x, y, image, bpp, dots, bppDots) : search.index;
+    });
+    ++_colorazioniCounter;
+
+    const bool fillIsRight = regionIndex != kNoGuide && fillRgb == _guidedRgb[regionIndex];
+    const bool formerWasRight = regionIndex != kNoGuide && formerRgb == _guidedRgb[regionIndex];
+    if (fillIsRight && !formerWasRight) {
+        --_areaCounter;
+    }
+    tarvo_detail::withBpp(bpp, [&](auto layout) {
+        const Picture<layout()> picture(image, width);
+        const auto marker = static_cast<int8_t>(regionIndex);
+        // Latest runs first: they are the likeliest to be still in cache.
+        for (auto run = _runs.rbegin(); run != _runs.rend(); ++run) {
+            if (run->marker != marker) {
+                setMarkerRun(run->y, run->x0, run->x1, marker);
+            }
+            if (fillIsRight && !run->painted) {
+                picture.paintRun(run->y, run->x0, run->x1, fillRgb);
+            }
+        }
+    });
+    return fillIsRight ? kDone : kRefused;
+}
+
+template <class Picture>
+void TARVO_BucketPaint::exploreArea(const Picture& picture, int x, int y, const unsigned char* dots,
+                                    int bppDots, uint32_t fillRgb, RegionSearch& search) {
+    const int fillIndex = guidedIndexOf(fillRgb);
+    bool roomToKeep = true;
+    // Runs are marked and painted as they are claimed while the dots met so far allow the fill
+    // colour; the few that turn out wrong are mended afterwards.
+    tarvo_detail::BucketPaintGuidedArea area(
+        picture, _taken, _markers.data(), kOutlineMarker, [&](int py, int x0, int x1) {
+            _taken.setRun(py, x0, x1);
+            if (!search.mixed) {
+                searchDots(search, dots, bppDots, py, x0, x1);
+            }
+            const bool hopeful = fillIndex != kNoGuide && !search.mixed &&
+                                 (search.index == kNoGuide || search.index == fillIndex);
+            const auto marker = static_cast<int8_t>(hopeful ? fillIndex : search.index);
+            setMarkerRun(py, x0, x1, marker);
+            const bool painted =
+                hopeful && roomToKeep && _formerColors.paintKeeping(picture, py, x0, x1, fillRgb);
+            roomToKeep = roomToKeep && (painted || !hopeful);
+            _runs.push_back({py, x0, x1, marker, painted});
+        });
+    tarvo_detail::scanlineWalk(x, y, _width, _height, _runSeeds, area);
+}
+
+template <class Picture>
+void TARVO_BucketPaint::restorePaintedRuns(const Picture& picture) {
+    for (Run& run : _runs) {
+        if (run.painted) {
+            _formerColors.restoreNext(picture, run.y, run.x0, run.x1);
+            run.painted = false;
+        }
+    }
+}
+
+int TARVO_BucketPaint::lastGuideInWalkOrder(int seedX, int seedY, const unsigned char* image, int bpp,
+                                            const unsigned char* dots, int bppDots) {
+    int found = kNoGuide;
+    _replayTaken.reset(_width, _height);
+    tarvo_detail::withBpp(bppDots, [&](auto layout) {
+        const ReadOnlyPicture<layout()> dotsPicture(dots, _width);
+        tarvo_detail::depthFirstWalk(
+            seedX, seedY, _width, _height, _replayTaken, _stack, [](int, int) { return true; },
+            [&](int px, int py) {
+                if (isOutlineRgb(rgbAt(image, _width, bpp, px, py))) {
+                    return BucketPaintStep::Hold;
+                }
+                if (dotsPicture.isOpaque(px, py)) {
+                    const int index = guidedIndexOf(dotsPicture.rgb(px, py));
+                    found = index == kNoGuide ? found : index;
+                }
+                return BucketPaintStep::Spread;
+            });
+    });
+    return found;
+}
+
+void TARVO_BucketPaint::loadPixelSquare(const unsigned char* image, const unsigned char* dots, int width,
+                                        int height, int bpp, int bppDots) {
+    _dotColors.clear();
+    const bool buffersFit = image != nullptr && dots != nullptr && width == _width && height == _height &&
+                            (bpp == 3 || bpp == 4) && (bppDots == 3 || bppDots == 4);
+    if (!buffersFit) {
+        return;
+    }
+    for (const eng::Vec2& dot : _dots) {
+        const int seedX = static_cast<int>(dot.x);
+        const int seedY = static_cast<int>(dot.y);
+        int minRow = seedY;
+        int maxRow = seedY;
+        int minColumn1 = seedX + 1;
+        int maxColumn1 = seedX + 1;
+        bool hasColor = false;
+        uint32_t dotRgb = 0;
+        clearTaken();
+        tarvo_detail::depthFirstWalk(
+            seedX, seedY, width, height, _taken, _stack, [](int, int) { return true; },
+            [&](int px, int py) {
+                minRow = std::min(minRow, py);
+                maxRow = std::max(maxRow, py);
+                minColumn1 = std::min(minColumn1, px + 1);
+                maxColumn1 = std::max(maxColumn1, px + 1);
+                if (isOpaqueAt(dots, width, bppDots, px, py)) {
+                    hasColor = true;
+                    dotRgb = rgbAt(dots, width, bppDots, px, py);
+                }
+                return isOutlineRgb(rgbAt(image, width, bpp, px, py)) ? BucketPaintStep::Hold
+                                                                      : BucketPaintStep::Spread;
+            });
+        // A walk that meets no dot pixel has no colour to tell.
+        if (hasColor) {
+            const eng::Vec2 key(static_cast<float>(minColumn1 + (maxColumn1 - minColumn1) / 2),
+                                static_cast<float>(minRow + (maxRow - minRow) / 2));
+            _dotColors.emplace(key, eng::Color3B(dotRgb & 0xFF, dotRgb >> 8 & 0xFF, dotRgb >> 16));
+        }
+    }
+}
+
+int TARVO_BucketPaint::isBorderColor(color c) {
+    return c.r <= 10 && c.g <= 10 && c.b <= 10 ? kTrue : kFalse;
+}
+
+int TARVO_BucketPaint::compareUsingColor(color c1, color c2) {
+    return c1.r == c2.r && c1.g == c2.g && c1.b == c2.b ? kTrue : kFalse;
+}
+
+int TARVO_BucketPaint::compareUsingImage(int x, int y, const unsigned char* image, int width, int height,
+                                         int bpp, color /*c*/) {
+    if (x < 0 || x >= width || y < 0 || y >= height) {
+        return kTrue;
+    }
+    return isOutlineRgb(rgbAt(image, width, bpp, x, y)) ? kTrue : kFalse;
+}
+
+TARVO_BucketPaint::color TARVO_BucketPaint::blend(color c1, color c2, int alpha) {
+    const float f = alpha == -1 ? 1.0f : static_cast<float>(alpha / 255.0);
+    auto mix = [f](int channel1, int channel2) {
+        return static_cast<int>((1.0f - f) * channel1) + static_cast<int>(f * channel2);
+    };
+    return {mix(c1.r, c2.r), mix(c1.g, c2.g), mix(c1.b, c2.b), c2.a};
+}
+
+const TARVO_BucketPaint::color* TARVO_BucketPaint::getGuidedPalette() const {
+    return _guidedPalette.empty() ? nullptr : _guidedPalette.data();
+}
+
+int TARVO_BucketPaint::getGuidedPaletteDim() const {
+    return static_cast<int>(_guidedPalette.size());
+}
+
+std::vector<eng::Vec2> TARVO_BucketPaint::getDotsVector() const {
+    return _dots;
+}
+
+const int* const* TARVO_BucketPaint::getArrPos() const {
+    if (_markers.empty()) {
+        return nullptr;
+    }
+    _posCells.resize(_markers.size());
+    _posColumns.resize(_width);
+    for (int column = 0; column < _width; ++column) {
+        int* cells = &_posCells[static_cast<size_t>(column) * _height];
+        _posColumns[column] = cells;
+        for (int row = 0; row < _height; ++row) {
+            cells[row] = !_takenCleared ? kUntouchedCell : _taken.test(column, row) ? 1 : 0;
+        }
+    }
+    return _posColumns.data();
+}
+
+const int* const* TARVO_BucketPaint::getArrSupport() const {
+    if (_markers.empty()) {
+        return nullptr;
+    }
+    _supportCells.resize(_markers.size());
+    _supportColumns.resize(_width);
+    for (int column = 0; column < _width; ++column) {
+        int* cells = &_supportCells[static_cast<size_t>(column) * _height];
+        _supportColumns[column] = cells;
+        for (int row = 0; row < _height; ++row) {
+            const int8_t stored = marker(column, row);
+            cells[row] = stored == kNeverReachedStored ? kUntouchedCell : stored;
+        }
+    }
+    return _supportColumns.data();
+}
+
+int TARVO_BucketPaint::getAreaCounter() const {
+    return _areaCounter;
+}
+
+int TARVO_BucketPaint::getColorazioniCounter() const {
+    return _colorazioniCounter;
+}
+
+size_t TARVO_BucketPaint::getHeldBytes() const {
+    auto bytesOf = [](const auto& v) { return v.capacity() * sizeof(v[0]); };
+    return sizeof(*this) + _taken.heldBytes() + _replayTaken.heldBytes() + _formerColors.heldBytes() +
+           bytesOf(_markers) + bytesOf(_guidedPalette) + bytesOf(_guidedRgb) + bytesOf(_dots) +
+           bytesOf(_runSeeds) + bytesOf(_stack) + bytesOf(_runs) + bytesOf(_posCells) + bytesOf(_posColumns) +
+           bytesOf(_supportCells) + bytesOf(_supportColumns) +
+           _dotColors.size() * (sizeof(DotColorMap::value_type) + 4 * sizeof(void*));
+}

@@ -1,0 +1,36 @@
+#pragma once
+// A two-picture switch: the checked picture lies over the unchecked one and shows while checked; each press
+// toggles it with a click, after the owner's pressed selector has seen the state before the toggle.
+#include "TARVO/touch/TARVO_TouchObject.h"
+
+class TARVO_CheckBox : public TARVO_TouchObject {
+public:
+    static constexpr char kSwitchSound[] = "space_switch.mp3";
+
+    // Each returns null when the unchecked picture or frame cannot be had.
+    static TARVO_CheckBox* create(const char* uncheckedImage, const char* checkedImage, bool checked);
+    static TARVO_CheckBox* createWithSpriteFrame(eng::SpriteFrame* unchecked, eng::SpriteFrame* checked,
+                                                 bool isChecked);
+    static TARVO_CheckBox* createWithSpriteFrameName(const char* uncheckedFrame, const char* checkedFrame,
+                                                     bool checked);
+
+    // The state; setting it also shows or hides the check picture.
+    virtual bool getChecked() const { return _checked; }
+    virtual void setChecked(bool checked);
+    // The picture shown while checked.
+    virtual eng::Sprite* getImageCheck() const { return _imageCheck; }
+    virtual void setImageCheck(eng::Sprite* imageCheck) { _imageCheck = imageCheck; }
+
+    // Clicks and toggles.
+    void eventPressedInternal(eng::Touch* touch) override;
+
+protected:
+    TARVO_CheckBox() = default;
+
+private:
+    // Lays the check picture over the initialised box and sets the state.
+    void addCheckImage(eng::Sprite* imageCheck, bool checked);
+
+    bool _checked = false;
+    eng::Sprite* _imageCheck = nullptr;
+};

@@ -1,0 +1,299 @@
+// Message boxes in every form: buttons, the back key, auto-close with and without a second text, and the
+// layer's showMessageBox.
+#include "TARVO/frame/TARVO_MessageBox.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "TARVO/touch/TARVO_Button.h"
+#include "TARVO/touch/TARVO_LabelTTF.h"
+#include "TARVO/frame/TARVO_Notifications.h"
+#include "engine/resources/Image.h"
+#include "engine/widgets/NineSliceSprite.h"
+#include "tests/tarvo/frame/TARVO_PanelLayerTestSupport.h"
+#include "tests/tarvo/TestScratch.h"
+
+namespace {
+
+using panel_test::HostLayer;
+using panel_test::PanelFixture;
+using Calls = std::vector<std::string>;
+
+class TARVO_MessageBoxTest : public ::testing::Test, public PanelFixture {
+protected:
+    TARVO_MessageBox* show(TARVO_MessageBox* box) {
+        box->setClosePanelSelector(host, eng::selector(&HostLayer::record));
+        host->addChild(box, TARVO_MessageBox::kZOrder);
+        harness.advance(1.1);
+        return box;
+    }
+    bool showing(const TARVO_MessageBox* box) const { return box->getParent() != nullptr; }
+};
+
+TEST_F(TARVO_MessageBoxTest, PlainBoxHasNoButtonAndIgnoresTheBackKey) {
+    TARVO_MessageBox* box = TARVO_MessageBox::create("Hello", "popupmessage.png", 40);
+    ASSERT_NE(box, nullptr);
+    box->retain();
+    show(box);
+    EXPECT_EQ(box->getTag(), TARVO_MessageBox::kTag);
+    EXPECT_EQ(box->getYesButton(), nullptr);
+    EXPECT_FLOAT_EQ(box->getBox()->getContentSize().height, 640 + box->getLabel()->getContentSize().height - 36);
+    EXPECT_FLOAT_EQ(box->getBox()->getScale(), 0.4f * kWidth / 1000);
+    EXPECT_EQ(box->getBox()->getPosition(), eng::Vec2(kWidth / 2.0f, kHeight / 2.0f));
+    harness.keyBack();
+    harness.advance(0.5);
+    EXPECT_TRUE(showing(box));
+    EXPECT_EQ(host->backKeys, 0) << "the box holds the back key";
+    box->runCloseAnimationAndRemove();
+    harness.advance(0.4);
+    EXPECT_FALSE(showing(box));
+    EXPECT_TRUE(host->isKeyBackButtonEnabled());
+    box->release();
+}
+
+// A 300 x 120 picture of 3 x 3 cells, 100 x 40 each, every cell its own colour; rows from the top.
+constexpr int kCellWidth = 100;
+constexpr int kCellHeight = 40;
+const eng::Color4B kCells[3][3] = {
+    {{255, 0, 0, 255}, {0, 255, 0, 255}, {0, 0, 255, 255}},
+    {{255, 255, 0, 255}, {255, 0, 255, 255}, {0, 255, 255, 255}},
+    {{255, 128, 0, 255}, {128, 0, 0, 255}, {0, 128, 0, 255}},
+};
+
+// Writes the cell picture as "cells.png" into a fresh folder, returned.
+std::string writeCellPicture() {
+    std::vector<uint8_t> rgba;
+    for (int y = 0; y < 3 * kCellHeight; ++y) {
+        for (int x = 0; x < 3 * kCellWidth; ++x) {
+            const eng::Color4B& c = kCells[y / kCellHeight][x / kCellWidth];
+            rgba.insert(rgba.end(), {c.r, c.g, c.b, c.a});
+        }
+    }
+    eng::Image picture;
+    picture.initWithRawData(rgba.data(), rgba.size(), 3 * kCellWidth, 3 * kCellHeight, true);
+    std::string folder = testing_support::testScratchDir("pictures");
+    picture.saveToFile(folder + "/cells.png");
+    return folder;
+}
+
+TEST_F(TARVO_MessageBoxTest, BoxGrowsWithItsTextWhileTheCornersKeepTheirSize) {
+    eng::FileUtils::getInstance()->setSearchPaths({writeCellPicture(), PEBBLETON_ASSETS_DIR});
+    TARVO_MessageBox* box = TARVO_MessageBox::create("one\ntwo\nthree", "cells.png", 40);
+    ASSERT_NE(box, nullptr);
+    box->retain();
+    show(box);
+    eng::NineSliceSprite* background = box->getBox();
+    float height = background->getContentSize().height;
+    ASSERT_GT(height, 3 * kCellHeight * 1.5f) << "three lines make the box half as tall again as its picture";
+
+    // Ten units inside and outside the corner rows, from the bottom and from the top; a plainly stretched
+    // picture would still show its corners at the outer probes.
+    struct Probe {
+        float x;
+        float y;
+        int row;
+        int column;
+    };
+    const float in = kCellHeight - 10;
+    const float out = kCellHeight + 10;
+    for (const Probe& p : {Probe{20, in, 2, 0}, Probe{280, in, 2, 2}, Probe{20, height - in, 0, 0},
+                           Probe{280, height - in, 0, 2}, Probe{20, out, 1, 0}, Probe{280, out, 1, 2},
+                           Probe{20, height - out, 1, 0}, Probe{280, height - out, 1, 2},
+                           Probe{150, in, 2, 1}, Probe{150, height - in, 0, 1}}) {
+        eng::Vec2 world = background->convertToWorldSpace(eng::Vec2(p.x, p.y));
+        eng::Color4B seen = harness.pixelAt(static_cast<int>(std::floor(world.x)),
+                                            static_cast<int>(std::floor(kHeight - world.y)));
+        const eng::Color4B& expected = kCells[p.row][p.column];
+        EXPECT_TRUE(seen == expected) << "at (" << p.x << ", " << p.y << ") of a box " << height << " tall: ("
+                                      << int(seen.r) << ", " << int(seen.g) << ", " << int(seen.b) << ")";
+    }
+    box->release();
+}
+
+struct TextPlaceCase {
+    const char* yesImage;
+    float textX;  // percentages of the box
+    float textY;
+};
+
+void PrintTo(const TextPlaceCase& c, std::ostream* out) {
+    *out << (c.yesImage != nullptr ? c.yesImage : "no button") << " at " << c.textX << "%, " << c.textY << "%";
+}
+
+class TARVO_MessageBoxTextPlaceTest : public TARVO_MessageBoxTest, public testing::WithParamInterface<TextPlaceCase> {};
+
+TEST_P(TARVO_MessageBoxTextPlaceTest, TextSitsAtItsShareOfTheBox) {
+    const TextPlaceCase& c = GetParam();
+    TARVO_MessageBox* box = c.yesImage == nullptr
+                                ? TARVO_MessageBox::create("Hello", "popupmessage.png", 40, c.textX, c.textY)
+                                : TARVO_MessageBox::create("Hello", "popupmessage.png", 40, c.yesImage, nullptr,
+                                                           c.textX, c.textY, false);
+    ASSERT_NE(box, nullptr);
+    const eng::Size& size = box->getBox()->getContentSize();
+    TARVO_LabelTTF* label = box->getLabel();
+    float aboveButton = box->getYesButton() != nullptr ? box->getYesButton()->getContentSize().height * 0.5f + 18 : 0;
+    EXPECT_FLOAT_EQ(label->getPositionX(), c.textX / 100 * size.width);
+    EXPECT_FLOAT_EQ(label->getPositionY(), c.textY / 100 * size.height + aboveButton + label->getVerticalOffset());
+}
+
+INSTANTIATE_TEST_SUITE_P(Forms, TARVO_MessageBoxTextPlaceTest,
+                         testing::Values(TextPlaceCase{nullptr, 50, 50}, TextPlaceCase{nullptr, 30, 70},
+                                         TextPlaceCase{"btnok.png", 25, 60}));
+
+TEST_F(TARVO_MessageBoxTest, MissingBackgroundGivesNull) {
+    EXPECT_EQ(TARVO_MessageBox::create("Hello", "nosuchpicture.png", 40), nullptr);
+}
+
+TEST_F(TARVO_MessageBoxTest, YesButtonFiresOnceAndCloses) {
+    TARVO_MessageBox* box = TARVO_MessageBox::create("Sure?", "popupmessage.png", 40, "btnok.png", nullptr);
+    ASSERT_NE(box, nullptr);
+    box->retain();
+    box->setYesButtonPressedSelector(host, eng::selector(&HostLayer::record));
+    show(box);
+    TARVO_Button* yes = box->getYesButton();
+    ASSERT_NE(yes, nullptr);
+    EXPECT_FLOAT_EQ(yes->getPositionX(), box->getBox()->getContentSize().width * 0.5f);
+    EXPECT_LT(yes->getPositionY(), box->getLabel()->getPositionY());
+    tapOn(yes);
+    EXPECT_EQ(host->calls, (Calls{"selector", "selector"})) << "the close selector does not wait for the drop";
+    EXPECT_TRUE(showing(box));
+    tapOn(yes);
+    harness.advance(0.4);
+    EXPECT_FALSE(showing(box));
+    EXPECT_EQ(host->calls, (Calls{"selector", "selector"})) << "the yes selector, then the close selector";
+    box->release();
+}
+
+TEST_F(TARVO_MessageBoxTest, TwoButtonsSplitTheRowAndTheBackKeyAnswersNo) {
+    TARVO_MessageBox* box =
+        TARVO_MessageBox::create("Sure?", "popupmessage.png", 40, "btnok.png", "kidscontrol_btn_close.png");
+    ASSERT_NE(box, nullptr);
+    box->retain();
+    int noAnswers = 0;
+    panel_test::NotificationCounter silenced(NOTIFY_DisablePropagateEvent);
+    struct NoTarget : eng::Ref {
+        int* answers;
+        void no(eng::Ref*) { ++*answers; }
+    } target;
+    target.answers = &noAnswers;
+    box->setNoButtonPressedSelector(&target, eng::selector(&NoTarget::no));
+    box->setManageKeyBack(true);
+    show(box);
+    EXPECT_EQ(silenced.received, 1);
+    float width = box->getBox()->getContentSize().width;
+    EXPECT_FLOAT_EQ(box->getYesButton()->getPositionX(), width * 0.72f);
+    EXPECT_FLOAT_EQ(box->getNoButton()->getPositionX(), width * 0.28f);
+    EXPECT_EQ(box->getYesButton()->getPositionY(), box->getNoButton()->getPositionY());
+    harness.keyBack();
+    harness.keyBack();
+    harness.advance(0.4);
+    EXPECT_EQ(noAnswers, 1);
+    EXPECT_FALSE(showing(box));
+    box->release();
+}
+
+TEST_F(TARVO_MessageBoxTest, NoticeClosesItselfAfterItsSeconds) {
+    host->showMessageBox("Saved", 4, "", false, false, 0);
+    eng::RefPtr<TARVO_MessageBox> box(host->getmbox());
+    ASSERT_TRUE(box);
+    EXPECT_EQ(box->getTag(), 0);
+    EXPECT_EQ(box->getLocalZOrder(), 103);
+    EXPECT_EQ(box->getYesButton(), nullptr);
+    EXPECT_FALSE(host->isKeyBackButtonEnabled());
+    harness.advance(3.9);
+    EXPECT_TRUE(showing(box.get()));
+    EXPECT_TRUE(host->calls.empty());
+    harness.advance(0.5);
+    EXPECT_FALSE(showing(box.get()));
+    EXPECT_EQ(host->calls, Calls{"close"});
+    EXPECT_EQ(host->getmbox(), nullptr);
+    EXPECT_TRUE(host->isKeyBackButtonEnabled());
+}
+
+TEST_F(TARVO_MessageBoxTest, TimeoutTextBouncesInThenClosesFourSecondsLater) {
+    host->showMessageBox("Waiting", 2, "Too late", false, false, 0);
+    eng::RefPtr<TARVO_MessageBox> box(host->getmbox());
+    ASSERT_TRUE(box);
+    harness.advance(2.05);
+    EXPECT_EQ(host->calls, Calls{"timeout"});
+    EXPECT_EQ(box->getLabel()->getString(), "Too late");
+    EXPECT_LT(box->getBox()->getPositionY(), kHeight / 2.0f) << "the box jumps down first";
+    EXPECT_EQ(box->getYesButton(), nullptr);
+    harness.advance(3.9);
+    EXPECT_TRUE(showing(box.get()));
+    harness.advance(0.5);
+    EXPECT_FALSE(showing(box.get()));
+    EXPECT_EQ(host->calls, (Calls{"timeout", "close"}));
+}
+
+TEST_F(TARVO_MessageBoxTest, TimeoutTextWithOkStaysUntilOkIsTapped) {
+    host->showMessageBox("Waiting", 2, "Tap OK", false, true, 0);
+    eng::RefPtr<TARVO_MessageBox> box(host->getmbox());
+    ASSERT_TRUE(box);
+    harness.advance(2.05);
+    ASSERT_NE(box->getYesButton(), nullptr);
+    harness.advance(10);
+    EXPECT_TRUE(showing(box.get()));
+    EXPECT_EQ(box->getBox()->getPosition(), eng::Vec2(kWidth / 2.0f, kHeight / 2.0f));
+    tapOn(box->getYesButton());
+    harness.advance(0.4);
+    EXPECT_FALSE(showing(box.get()));
+    EXPECT_EQ(host->calls, (Calls{"timeout", "close"}));
+}
+
+TEST_F(TARVO_MessageBoxTest, TimeoutWithoutTextCloses) {
+    host->showMessageBox("Waiting", 1, "", false, true, 0);
+    eng::RefPtr<TARVO_MessageBox> box(host->getmbox());
+    harness.advance(1.5);
+    EXPECT_FALSE(showing(box.get()));
+    EXPECT_EQ(host->calls, Calls{"close"});
+}
+
+TEST_F(TARVO_MessageBoxTest, OkBoxWithClosePanelNeededTakesItsLayerAway) {
+    host->retain();
+    host->showMessageBox("Bye", 0, "", true, false, 7);
+    eng::RefPtr<TARVO_MessageBox> box(host->getmbox());
+    ASSERT_TRUE(box);
+    EXPECT_EQ(box->getTag(), 7);
+    ASSERT_NE(box->getYesButton(), nullptr);
+    harness.advance(1.1);
+    tapOn(box->getYesButton());
+    EXPECT_EQ(host->getParent(), nullptr);
+    EXPECT_EQ(host->getmbox(), nullptr);
+    host->release();
+}
+
+TEST_F(TARVO_MessageBoxTest, ANewBoxReplacesTheCurrentOne) {
+    host->showMessageBox("First", 0, "", false, false, 0);
+    eng::RefPtr<TARVO_MessageBox> first(host->getmbox());
+    host->showMessageBox("Second", 0, "", false, false, 0);
+    EXPECT_FALSE(showing(first.get()));
+    ASSERT_NE(host->getmbox(), nullptr);
+    EXPECT_EQ(host->getmbox()->getLabel()->getString(), "Second");
+    host->removeMessageBox();
+    EXPECT_EQ(host->getmbox(), nullptr);
+}
+
+TEST(TARVO_MessageBoxOfALayer, TakesFortyPercentOfALandscapeWindowAndSixtyOfAPortraitOne) {
+    struct Case {
+        int width;
+        int height;
+        float percentage;
+    };
+    for (const Case& c : {Case{1024, 768, 40}, Case{768, 1024, 60}}) {
+        SCOPED_TRACE(c.width);
+        testing_support::AppHarness harness(c.width, c.height);
+        eng::FileUtils::getInstance()->setSearchPaths({PEBBLETON_ASSETS_DIR});
+        eng::Scene* scene = eng::Scene::create();
+        panel_test::HostLayer* host = panel_test::HostLayer::create();
+        scene->addChild(host);
+        harness.runScene(scene);
+        host->showMessageBox("Saved", 4, "", false, false, 0);
+        harness.advance(1.1);
+        ASSERT_NE(host->getmbox(), nullptr);
+        EXPECT_FLOAT_EQ(host->getmbox()->getBox()->getScale(), c.percentage / 100 * c.width / 1000);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,395 @@
+// The parental gate: its sums and grids, wrong answers, the shake, the simplified gate and the button that
+// opens it in the nearest layer.
+#include "TARVO/gate/TARVO_KidsControlPopUp.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "TARVO/bridge/TARVO_Bridge.h"
+#include "TARVO/gate/TARVO_KidsControlButton2.h"
+#include "TARVO/touch/TARVO_LabelTTF.h"
+#include "tests/tarvo/frame/TARVO_PanelLayerTestSupport.h"
+
+namespace {
+
+using panel_test::HostLayer;
+using panel_test::PanelFixture;
+using Calls = std::vector<std::string>;
+
+constexpr char kCodeVariable[] = "PEBBLETON_KIDS_CONTROL_CODE";
+constexpr int kSharedCode = 5318008;
+
+struct Sum {
+    int first = 0;
+    int second = 0;
+};
+
+Sum sumOf(const TARVO_KidsControlPopUp* popup) {
+    Sum sum;
+    EXPECT_EQ(std::sscanf(popup->getSumLabel()->getString().c_str(), "%d + %d =", &sum.first, &sum.second), 2);
+    return sum;
+}
+
+int answerOf(const TARVO_KidsControlPopUp* popup) {
+    Sum sum = sumOf(popup);
+    return sum.first + sum.second;
+}
+
+class RecordingBridge : public TARVO_Bridge {
+public:
+    void trackEvent(const std::string& category, const std::string& action, const std::string& label,
+                    int value) override {
+        events.push_back(category + "/" + action + "/" + label + "/" + std::to_string(value));
+    }
+    std::vector<std::string> events;
+};
+
+class TARVO_KidsControlPopUpTest : public ::testing::Test, public PanelFixture {
+protected:
+    TARVO_KidsControlPopUpTest() {
+        std::srand(11);
+        ::setenv(kCodeVariable, std::to_string(kSharedCode).c_str(), 1);
+    }
+    ~TARVO_KidsControlPopUpTest() override {
+        TARVO_KidsControlPopUp::setRemoteConfigSource(nullptr);
+        ::unsetenv(kCodeVariable);
+    }
+
+    static void serverSends(int code, int value) {
+        TARVO_KidsControlPopUp::setRemoteConfigSource([code, value] {
+            return TARVO_KidsControlPopUp::RemoteConfig{code, value};
+        });
+    }
+
+    // A guarded button on the host; tapping it opens the gate.
+    TARVO_KidsControlButton2* addGuardedButton(eng::Node* parent, bool simplified = false) {
+        TARVO_KidsControlButton2* button = TARVO_KidsControlButton2::create("btnok.png");
+        button->setPosition(200, 200);
+        button->setEnableSemplifiedKidsControl(simplified);
+        button->setSelectorRelease(host, eng::selector(&HostLayer::record));
+        button->setSelectorClosePopup(this->host, eng::selector(&HostLayer::pauseBtnReplayClick));
+        parent->addChild(button);
+        return button;
+    }
+
+    // Taps the button and waits until the gate stands; null when no gate opened.
+    TARVO_KidsControlPopUp* openGate(TARVO_KidsControlButton2* button, eng::Node* layer) {
+        tapOn(button);
+        auto* popup = dynamic_cast<TARVO_KidsControlPopUp*>(layer->getChildByTag(TARVO_KidsControlPopUp::kTag));
+        if (popup == nullptr) return nullptr;
+        popup->retain();
+        harness.advance(1.1);
+        return popup;
+    }
+
+    void tapNumber(TARVO_KidsControlPopUp* popup, int number) {
+        tapOn(popup->getPanel()->getChildByTag(number));
+    }
+
+    int wrongNumber(TARVO_KidsControlPopUp* popup) { return answerOf(popup) == 1 ? 2 : 1; }
+
+    // Opens the simplified gate and taps one wrong number; null when the gate is not the simplified one.
+    TARVO_KidsControlPopUp* openSimplifiedGateAndMissOnce() {
+        serverSends(kSharedCode, 0);
+        TARVO_KidsControlPopUp* popup = openGate(addGuardedButton(host, true), host);
+        if (popup == nullptr || !popup->isSimplified()) return nullptr;
+        tapNumber(popup, wrongNumber(popup));
+        return popup;
+    }
+
+    bool showing(const TARVO_KidsControlPopUp* popup) const { return popup->getParent() != nullptr; }
+};
+
+TEST_F(TARVO_KidsControlPopUpTest, NormalGateAsksSumsOfOneToFourOnANineButtonGrid) {
+    for (int round = 0; round < 40; ++round) {
+        TARVO_KidsControlPopUp* popup = TARVO_KidsControlPopUp::create(true);
+        ASSERT_NE(popup, nullptr);
+        EXPECT_FALSE(popup->isSimplified()) << "the remote configuration has not allowed it";
+        EXPECT_EQ(popup->getAttemptsLeft(), 3);
+        Sum sum = sumOf(popup);
+        EXPECT_GE(sum.first, 1);
+        EXPECT_LE(sum.first, 4);
+        EXPECT_GE(sum.second, 1);
+        EXPECT_LE(sum.second, 4);
+        for (int number = 1; number <= 9; ++number) EXPECT_NE(popup->getPanel()->getChildByTag(number), nullptr);
+        EXPECT_EQ(popup->getPanel()->getChildByTag(10), nullptr);
+    }
+}
+
+TEST_F(TARVO_KidsControlPopUpTest, SimplifiedGateNeedsTheSharedCode) {
+    serverSends(kSharedCode + 1, 0);
+    EXPECT_FALSE(TARVO_KidsControlPopUp::create(true)->isSimplified());
+    serverSends(kSharedCode, 0);
+    EXPECT_FALSE(TARVO_KidsControlPopUp::create(false)->isSimplified());
+    ::setenv(kCodeVariable, "", 1);
+    EXPECT_FALSE(TARVO_KidsControlPopUp::create(true)->isSimplified()) << "an empty setting, no simplified gate";
+    ::setenv(kCodeVariable, std::to_string(kSharedCode).c_str(), 1);
+    for (int round = 0; round < 40; ++round) {
+        TARVO_KidsControlPopUp* popup = TARVO_KidsControlPopUp::create(true);
+        ASSERT_TRUE(popup->isSimplified());
+        EXPECT_EQ(popup->getAttemptsLeft(), 5);
+        Sum sum = sumOf(popup);
+        EXPECT_TRUE(sum.first >= 1 && sum.first <= 2 && sum.second >= 1 && sum.second <= 2);
+        for (int number = 1; number <= 4; ++number) EXPECT_NE(popup->getPanel()->getChildByTag(number), nullptr);
+        EXPECT_EQ(popup->getPanel()->getChildByTag(5), nullptr);
+    }
+    serverSends(kSharedCode, 8);
+    EXPECT_EQ(TARVO_KidsControlPopUp::create(true)->getAttemptsLeft(), 8);
+    serverSends(kSharedCode, 4);
+    EXPECT_EQ(TARVO_KidsControlPopUp::create(true)->getAttemptsLeft(), 5);
+}
+
+TEST_F(TARVO_KidsControlPopUpTest, RightAnswerRunsTheGuardedActionWithTheButton) {
+    TARVO_KidsControlButton2* button = addGuardedButton(host);
+    TARVO_KidsControlPopUp* popup = openGate(button, host);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->getLocalZOrder(), TARVO_KidsControlPopUp::kZOrder);
+    EXPECT_TRUE(host->calls.empty()) << "the guarded action waits for the answer";
+    tapNumber(popup, answerOf(popup));
+    EXPECT_EQ(host->calls, Calls{"selector"});
+    EXPECT_TRUE(popup->isUnlocked());
+    harness.advance(0.4);
+    EXPECT_FALSE(showing(popup));
+    EXPECT_EQ(host->calls, (Calls{"selector", "replay"})) << "then the close-popup selector";
+    EXPECT_TRUE(host->isKeyBackButtonEnabled());
+    popup->release();
+}
+
+TEST_F(TARVO_KidsControlPopUpTest, ThreeWrongAnswersCloseWithoutTheAction) {
+    TARVO_KidsControlPopUp* popup = openGate(addGuardedButton(host), host);
+    ASSERT_NE(popup, nullptr);
+    for (int attempt = 1; attempt <= 3; ++attempt) {
+        SCOPED_TRACE(attempt);
+        eng::Vec2 rest = popup->getPanel()->getPosition();
+        tapNumber(popup, wrongNumber(popup));
+        harness.stepFrames(3);
+        EXPECT_NE(popup->getPanel()->getPosition(), rest) << "the panel shakes";
+        harness.advance(0.6);
+        if (attempt < 3) {
+            EXPECT_TRUE(showing(popup));
+            EXPECT_EQ(popup->getAttemptsLeft(), 3 - attempt);
+            EXPECT_EQ(popup->getPanel()->getPosition(), rest);
+            Sum sum = sumOf(popup);
+            EXPECT_TRUE(sum.first >= 1 && sum.first <= 4 && sum.second >= 1 && sum.second <= 4);
+        }
+    }
+    harness.advance(0.4);
+    EXPECT_FALSE(showing(popup));
+    EXPECT_FALSE(popup->isUnlocked());
+    EXPECT_EQ(host->calls, Calls{"replay"});
+    EXPECT_TRUE(host->isKeyBackButtonEnabled());
+    popup->release();
+}
+
+TEST_F(TARVO_KidsControlPopUpTest, RightAnswerDuringTheShakeIsIgnored) {
+    TARVO_KidsControlPopUp* popup = openGate(addGuardedButton(host), host);
+    ASSERT_NE(popup, nullptr);
+    int answer = answerOf(popup);
+    tapNumber(popup, wrongNumber(popup));
+    tapNumber(popup, answer);
+    EXPECT_FALSE(popup->isUnlocked());
+    harness.advance(0.6);
+    tapNumber(popup, answerOf(popup));
+    EXPECT_TRUE(popup->isUnlocked());
+    EXPECT_EQ(host->calls, Calls{"selector"});
+    popup->release();
+}
+
+TEST_F(TARVO_KidsControlPopUpTest, RightAnswerAfterAnotherPressCountsAsWrong) {
+    TARVO_KidsControlPopUp* popup = openGate(addGuardedButton(host), host);
+    ASSERT_NE(popup, nullptr);
+    auto windowPoint = [&](int number) {
+        eng::Vec2 p = popup->getPanel()->getChildByTag(number)->convertToWorldSpaceAR(eng::Vec2());
+        return eng::Vec2(p.x, kHeight - p.y);
+    };
+    int answer = answerOf(popup);
+    eng::Vec2 other = windowPoint(wrongNumber(popup));
+    eng::Vec2 right = windowPoint(answer);
+    harness.touchDown(1, other.x, other.y);
+    harness.touchDown(2, right.x, right.y);
+    harness.stepFrames(2);
+    harness.touchUp(2, right.x, right.y);
+    EXPECT_FALSE(popup->isUnlocked());
+    harness.advance(0.6);
+    EXPECT_EQ(popup->getAttemptsLeft(), 2);
+    harness.touchUp(1, other.x, other.y);
+    popup->release();
+}
+
+TEST_F(TARVO_KidsControlPopUpTest, SimplifiedGateRepeatsTheAnswerPlusZero) {
+    TARVO_KidsControlPopUp* popup = openSimplifiedGateAndMissOnce();
+    ASSERT_NE(popup, nullptr);
+    int answer = answerOf(popup);
+    harness.advance(0.3);
+    EXPECT_EQ(popup->getSumLabel()->getString(), std::to_string(answer) + " + 0 =");
+    EXPECT_EQ(popup->getAttemptsLeft(), 4);
+    tapNumber(popup, answer);
+    EXPECT_TRUE(popup->isUnlocked());
+    popup->release();
+}
+
+TEST_F(TARVO_KidsControlPopUpTest, SimplifiedGateTakesTheRightAnswerDuringTheShake) {
+    TARVO_KidsControlPopUp* popup = openSimplifiedGateAndMissOnce();
+    ASSERT_NE(popup, nullptr);
+    int answer = answerOf(popup);
+    harness.stepFrames(2);
+    ASSERT_GT(popup->getPanel()->getNumberOfRunningActions(), 0u) << "still shaking";
+    tapNumber(popup, answer);
+    EXPECT_TRUE(popup->isUnlocked());
+    harness.advance(0.4);
+    EXPECT_FALSE(showing(popup));
+    EXPECT_EQ(host->calls, (Calls{"selector", "replay"}));
+    popup->release();
+}
+
+TEST_F(TARVO_KidsControlPopUpTest, SlidingOffTheButtonOpensNoGate) {
+    TARVO_KidsControlButton2* button = addGuardedButton(host);
+    harness.touchDown(0, 200, kHeight - 200);
+    harness.touchMove(0, 600, kHeight - 600);
+    harness.touchUp(0, 600, kHeight - 600);
+    EXPECT_EQ(host->getChildByTag(TARVO_KidsControlPopUp::kTag), nullptr);
+    button->setDisableCheckTouchInside(true);
+    harness.touchDown(0, 200, kHeight - 200);
+    harness.touchMove(0, 600, kHeight - 600);
+    harness.touchUp(0, 600, kHeight - 600);
+    EXPECT_NE(host->getChildByTag(TARVO_KidsControlPopUp::kTag), nullptr) << "without the inside check it opens";
+}
+
+TEST_F(TARVO_KidsControlPopUpTest, CloseButtonAndBackKeyLeaveWithoutTheAction) {
+    TARVO_KidsControlButton2* button = addGuardedButton(host);
+    TARVO_KidsControlPopUp* popup = openGate(button, host);
+    ASSERT_NE(popup, nullptr);
+    harness.keyBack();
+    harness.advance(0.4);
+    EXPECT_FALSE(showing(popup));
+    popup->release();
+    popup = openGate(button, host);
+    ASSERT_NE(popup, nullptr);
+    eng::Node* close = nullptr;
+    for (eng::Node* child : popup->getPanel()->getChildren()) {
+        if (dynamic_cast<TARVO_Button*>(child) != nullptr && child->getTag() == eng::Node::kInvalidTag) close = child;
+    }
+    ASSERT_NE(close, nullptr);
+    tapOn(close);
+    harness.advance(0.4);
+    EXPECT_FALSE(showing(popup));
+    EXPECT_EQ(host->calls, (Calls{"replay", "replay"}));
+    popup->release();
+}
+
+TEST_F(TARVO_KidsControlPopUpTest, DirectModeIsAPlainButton) {
+    TARVO_KidsControlButton2* button = addGuardedButton(host);
+    button->setSelectorRelease(host, eng::selector(&HostLayer::record), true);
+    tapOn(button);
+    EXPECT_EQ(host->calls, Calls{"selector"});
+    EXPECT_EQ(host->getChildByTag(TARVO_KidsControlPopUp::kTag), nullptr);
+}
+
+// How the owner hands the button its action, and what a tap then does.
+enum class Wiring { kRelease, kReleaseDirect, kPressed, kPressedDirect, kKids };
+
+struct WiringCase {
+    const char* name;
+    Wiring wiring;
+    bool opensGate;
+};
+
+void PrintTo(const WiringCase& c, std::ostream* out) { *out << c.name; }
+
+class TARVO_KidsControlWiringTest : public TARVO_KidsControlPopUpTest, public testing::WithParamInterface<WiringCase> {};
+
+TEST_P(TARVO_KidsControlWiringTest, OnlyDirectModeSkipsTheGate) {
+    const WiringCase& c = GetParam();
+    TARVO_KidsControlButton2* button = TARVO_KidsControlButton2::create("btnok.png");
+    button->setPosition(200, 200);
+    host->addChild(button);
+    const eng::SelectorFunction record = eng::selector(&HostLayer::record);
+    switch (c.wiring) {
+        case Wiring::kRelease: button->setSelectorRelease(host, record); break;
+        case Wiring::kReleaseDirect: button->setSelectorRelease(host, record, true); break;
+        case Wiring::kPressed: button->setSelectorPressed(host, record); break;
+        case Wiring::kPressedDirect: button->setSelectorPressed(host, record, true); break;
+        case Wiring::kKids: button->setSelectorKids(host, record); break;
+    }
+    tapOn(button);
+    auto* popup = dynamic_cast<TARVO_KidsControlPopUp*>(host->getChildByTag(TARVO_KidsControlPopUp::kTag));
+    EXPECT_EQ(popup != nullptr, c.opensGate);
+    EXPECT_EQ(host->calls, c.opensGate ? Calls{} : Calls{"selector"});
+    if (popup == nullptr) return;
+    harness.advance(1.1);
+    tapNumber(popup, answerOf(popup));
+    EXPECT_EQ(host->calls, Calls{"selector"}) << "the guarded action, once the gate is passed";
+}
+
+INSTANTIATE_TEST_SUITE_P(Selectors, TARVO_KidsControlWiringTest,
+                         testing::Values(WiringCase{"release", Wiring::kRelease, true},
+                                         WiringCase{"release direct", Wiring::kReleaseDirect, false},
+                                         WiringCase{"pressed", Wiring::kPressed, true},
+                                         WiringCase{"pressed direct", Wiring::kPressedDirect, false},
+                                         WiringCase{"kids", Wiring::kKids, true}));
+
+TEST_F(TARVO_KidsControlPopUpTest, GateOpensInTheNearestLayerAboveTheButton) {
+    eng::Node* group = eng::Node::create();
+    host->addChild(group);
+    TARVO_KidsControlButton2* button = addGuardedButton(group);
+    int preOpened = 0;
+    struct PreOpen : eng::Ref {
+        int* count;
+        void call(eng::Ref*) { ++*count; }
+    } preOpen;
+    preOpen.count = &preOpened;
+    button->setSelectorPreOpenKids(&preOpen, eng::selector(&PreOpen::call));
+    TARVO_KidsControlPopUp* popup = openGate(button, host);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->getParent(), host);
+    EXPECT_EQ(preOpened, 1);
+    popup->release();
+}
+
+TEST_F(TARVO_KidsControlPopUpTest, ButtonThatLeavesWhileTheGateIsOpenStillGetsTheAnswer) {
+    eng::Node* group = eng::Node::create();
+    host->addChild(group);
+    TARVO_KidsControlButton2* button = addGuardedButton(group);
+    TARVO_KidsControlPopUp* popup = openGate(button, host);
+    ASSERT_NE(popup, nullptr);
+    group->removeFromParentAndCleanup(true);
+    harness.stepFrames(1);
+    tapNumber(popup, answerOf(popup));
+    EXPECT_EQ(host->calls, Calls{"selector"});
+    harness.advance(0.4);
+    EXPECT_FALSE(showing(popup));
+    EXPECT_EQ(host->calls, (Calls{"selector", "replay"}));
+    popup->release();
+}
+
+TEST_F(TARVO_KidsControlPopUpTest, GateLetsItsButtonGoWhenItLeaves) {
+    TARVO_KidsControlButton2* button = addGuardedButton(host);
+    eng::RefPtr<TARVO_KidsControlButton2> held(button);
+    harness.stepFrames(1);
+    const unsigned owners = button->getReferenceCount();
+    TARVO_KidsControlPopUp* popup = openGate(button, host);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(button->getReferenceCount(), owners + 1) << "the open gate holds its button";
+    popup->runCloseAnimationAndRemove();
+    harness.advance(0.4);
+    EXPECT_FALSE(showing(popup));
+    EXPECT_EQ(button->getReferenceCount(), owners);
+    popup->release();
+}
+
+TEST_F(TARVO_KidsControlPopUpTest, WithoutALayerTheButtonReportsAnError) {
+    RecordingBridge bridge;
+    TARVO_Bridge::setSharedBridgeForTesting(&bridge);
+    eng::Node* bare = eng::Node::create();
+    host->getParent()->addChild(bare, 1);
+    TARVO_KidsControlButton2* button = addGuardedButton(bare);
+    tapOn(button);
+    EXPECT_EQ(bridge.events, std::vector<std::string>{"Error/KidsControl/eventReleasedInternal/0"});
+    EXPECT_TRUE(host->calls.empty());
+    TARVO_Bridge::setSharedBridgeForTesting(nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,159 @@
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include <atomic>
+#include <chrono>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/base/RefPtr.h"
+#include "engine/resources/Image.h"
+#include "TARVO/localisation/TARVO_Network.h"
+#include "TARVO/localisation/TARVO_OdsReader.h"
+#include "tests/harness/TestPaths.h"
+#include "tests/tarvo/LoopbackPort.h"
+#include "tests/tarvo/RecordingBridge.h"
+#include "tests/tarvo/TestScratch.h"
+
+namespace {
+
+using testing_support::RecordingBridge;
+
+std::string bytesOf(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    std::stringstream bytes;
+    bytes << file.rdbuf();
+    return bytes.str();
+}
+
+std::string pngPicture() {
+    std::vector<uint8_t> pixels(4 * 3 * 4);
+    for (size_t i = 0; i < pixels.size(); ++i) pixels[i] = static_cast<uint8_t>(i * 13);
+    eng::Image image;
+    image.initWithRawData(pixels.data(), pixels.size(), 4, 3, true);
+    const std::string path = testing_support::testScratchDir("picture") + "/picture.png";
+    image.saveToFile(path);
+    return bytesOf(path);
+}
+
+// The maker's server on a loopback port: a picture, a spreadsheet, a missing file and one that stalls.
+class DownloadServer {
+public:
+    DownloadServer() {
+        _server.Get("/picture.png", [this](const httplib::Request&, httplib::Response& res) {
+            res.set_content(_picture, "image/png");
+        });
+        _server.Get("/Localized_String_Online.ods", [this](const httplib::Request&, httplib::Response& res) {
+            res.set_content(_sheet, "application/vnd.oasis.opendocument.spreadsheet");
+        });
+        _server.Get("/stalls.ods", [this](const httplib::Request&, httplib::Response& res) {
+            res.set_content_provider("application/octet-stream", [this](size_t, httplib::DataSink& sink) {
+                sink.write(_sheet.data(), 100);
+                while (!_stopping) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+                return false;
+            });
+        });
+        _port = _server.bind_to_any_port("127.0.0.1");
+        _thread = std::thread([this] { _server.listen_after_bind(); });
+        while (!_server.is_running()) std::this_thread::yield();
+    }
+    ~DownloadServer() {
+        _stopping = true;
+        _server.stop();
+        _thread.join();
+    }
+    std::string url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(_port) + path; }
+
+    const std::string _picture = pngPicture();
+    const std::string _sheet = bytesOf(testing_support::sourcePath("tests/data/ods/Localized_String_Online.ods"));
+
+private:
+    httplib::Server _server;
+    int _port = 0;
+    std::thread _thread;
+    std::atomic<bool> _stopping{false};
+};
+
+class NetworkTest : public ::testing::Test {
+protected:
+    NetworkTest() {
+        TARVO_Network::Limits limits;
+        limits.connectTimeout = std::chrono::seconds(2);
+        limits.stallTimeout = std::chrono::seconds(1);
+        _network->setLimits(limits);
+    }
+    ~NetworkTest() override { _network->release(); }
+
+    eng::RefPtr<eng::Image> image(const std::string& url) {
+        eng::RefPtr<eng::Image> picture(_network->loadImageFromURL(url.c_str()));
+        picture->release();  // the caller's reference, now held by the handle
+        return picture;
+    }
+    std::unique_ptr<TARVO_OdsReader> sheet(const std::string& url) {
+        return std::unique_ptr<TARVO_OdsReader>(_network->loadFileODSFromURL(url.c_str()));
+    }
+
+    DownloadServer _server;
+    RecordingBridge _bridge;
+    TARVO_Network* _network = new TARVO_Network();
+};
+
+TEST_F(NetworkTest, PictureArrivesWhole) {
+    const auto picture = image(_server.url("/picture.png"));
+    EXPECT_EQ(picture->getWidth(), 4);
+    EXPECT_EQ(picture->getHeight(), 3);
+    EXPECT_EQ(picture->getData()[13], 13 * 13 % 256);
+}
+
+TEST_F(NetworkTest, SpreadsheetArrivesWhole) {
+    const auto reader = sheet(_server.url("/Localized_String_Online.ods"));
+    EXPECT_EQ(reader->GetTablesList(), (std::vector<std::string>{"App Descriptions", "FAQ Descriptions"}));
+    EXPECT_EQ(reader->GetCellValue("App Descriptions", 2, 2), "Savannah");
+}
+
+TEST_F(NetworkTest, FailedDownloadsGiveEmptyResults) {
+    const std::string urls[] = {
+        _server.url("/missing.ods"),
+        "http://127.0.0.1:" + std::to_string(testing_support::closedLoopbackPort()) + "/x.ods",
+        _server.url("/stalls.ods"),
+        "file://" + testing_support::sourcePath("tests/data/ods/sample.ods"),
+    };
+    for (const std::string& url : urls) {
+        EXPECT_TRUE(sheet(url)->GetTablesList().empty()) << url;
+        EXPECT_TRUE(image(url)->isEmpty()) << url;
+    }
+    EXPECT_TRUE(_bridge.events().empty()) << "failed downloads are not reported";
+}
+
+TEST_F(NetworkTest, ServerThatNeverAcceptsIsGivenUpAtTheConnectTimeOut) {
+    TARVO_Network::Limits limits;
+    limits.connectTimeout = std::chrono::seconds(1);
+    _network->setLimits(limits);
+    const testing_support::UnansweredLoopbackPort unanswered;
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_TRUE(sheet("http://127.0.0.1:" + std::to_string(unanswered.port()) + "/x.ods")->GetTablesList().empty());
+    // Far above the limit, far below what the connection would otherwise wait.
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
+}
+
+TEST_F(NetworkTest, BufferThatCannotGrowIsReportedAndEndsTheDownload) {
+    TARVO_Network::Limits limits;
+    limits.maxBytes = 1000;
+    _network->setLimits(limits);
+    EXPECT_TRUE(sheet(_server.url("/Localized_String_Online.ods"))->GetTablesList().empty());
+    EXPECT_EQ(_bridge.events(),
+              (std::vector<RecordingBridge::Event>{{"Error", "TARVO_Network", "WriteMemoryCallback NULL", 0}}));
+}
+
+TEST_F(NetworkTest, ConnectionFollowsThePlatform) {
+    _bridge.connectionStatus = 0;
+    EXPECT_FALSE(TARVO_Network::sharedInstance()->checkConnection());
+    _bridge.connectionStatus = 2;
+    EXPECT_TRUE(TARVO_Network::sharedInstance()->checkConnection());
+}
+
+}  // namespace
