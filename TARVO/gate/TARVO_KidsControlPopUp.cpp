@@ -21,6 +21,8 @@ constexpr int kNormalAttempts = 3;
 constexpr int kSimplifiedAttempts = 5;
 constexpr int kNormalShakes = 3;
 constexpr int kSimplifiedShakes = 1;
+constexpr int kNormalRange = 4;  // each number of a sum runs from 1 to the range
+constexpr int kSimplifiedRange = 2;
 constexpr float kShakeStepSeconds = 0.08f;
 constexpr float kShakeReturnSeconds = 0.1f;
 constexpr float kWindowShare = 0.8f;
@@ -117,13 +119,9 @@ bool TARVO_KidsControlPopUp::addSum(eng::Node* panel) {
     background->setPosition(size.width * 0.5f, size.height * 0.7f);
     panel->addChild(background);
 
-    int range = _simplified ? 2 : 4;
-    int first = randomUpTo(range);
-    int second = randomUpTo(range);
-    _answer = first + second;
     _sumLabel = TARVO_LabelTTF::create("", kFontLuckiestGuy, 120, false);
     if (_sumLabel == nullptr) return false;
-    showSum(first, second);
+    drawSum();
     _sumLabel->setColor(kSumColor);
     _sumLabel->setPosition(background->getPosition() + eng::Vec2(0, _sumLabel->getVerticalOffset()));
     panel->addChild(_sumLabel);
@@ -190,12 +188,17 @@ void TARVO_KidsControlPopUp::endVibration(eng::Ref*) {
     if (_simplified) {
         showSum(_answer, 0);
     } else {
-        int first = randomUpTo(4);
-        int second = randomUpTo(4);
-        _answer = first + second;
-        showSum(first, second);
+        drawSum();
     }
     _presses = 0;
+}
+
+void TARVO_KidsControlPopUp::drawSum() {
+    int range = _simplified ? kSimplifiedRange : kNormalRange;
+    int first = randomUpTo(range);
+    int second = randomUpTo(range);
+    _answer = first + second;
+    showSum(first, second);
 }
 
 void TARVO_KidsControlPopUp::showSum(int first, int second) {

@@ -50,6 +50,8 @@ private:
     bool addNumberButtons(eng::Node* panel);
     bool addSum(eng::Node* panel);
     bool addTitleAndClose(eng::Node* panel);
+    // Draws a new sum of the gate's kind, makes it the answer and shows it.
+    void drawSum();
     void showSum(int first, int second);
     void shake(int times);
 
