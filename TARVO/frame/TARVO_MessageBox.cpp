@@ -8,20 +8,13 @@
 #include "engine/time/actions/CallFunc.h"
 #include "engine/time/actions/DelayTime.h"
 #include "engine/time/actions/MoveBy.h"
-#include "engine/time/actions/MoveTo.h"
 #include "engine/time/actions/Sequence.h"
-#include "engine/time/easing/EaseElasticIn.h"
-#include "engine/time/easing/EaseElasticOut.h"
 #include "engine/widgets/NineSliceSprite.h"
 
 namespace {
 
 constexpr float kTextSize = 36;
 constexpr float kTextWidthShare = 0.9f;
-constexpr float kOpenSeconds = 1.0f;
-constexpr float kOpenElasticPeriod = 0.4f;
-constexpr float kCloseSeconds = 0.3f;
-constexpr float kCloseElasticPeriod = 10;
 constexpr float kTimeoutDrop = 48;
 constexpr float kTimeoutDropSeconds = 0.1f;
 constexpr float kTimeoutReturnSeconds = 0.8f;
@@ -156,7 +149,7 @@ void TARVO_MessageBox::onBtnNoClick(eng::Ref*) {
 void TARVO_MessageBox::runAnimationOnEnter() {
     tarvo_detail::playPanelSound();
     _box->runAction(
-        eng::EaseElasticOut::create(eng::MoveTo::create(kOpenSeconds, _positionPanelIn), kOpenElasticPeriod));
+        tarvo_detail::springTo(_positionPanelIn, tarvo_detail::kSpringInSeconds, tarvo_detail::kSpringPeriod));
 }
 
 void TARVO_MessageBox::runCloseAnimationAndRemove() {
@@ -167,10 +160,7 @@ void TARVO_MessageBox::runCloseAnimationAndRemove() {
         if (button != nullptr) button->setEnabled(false);
     }
     tarvo_detail::playPanelSound();
-    _box->stopAllActions();
-    _box->runAction(eng::Sequence::create(
-        eng::EaseElasticIn::create(eng::MoveTo::create(kCloseSeconds, _positionPanelOut), kCloseElasticPeriod),
-        eng::CallFunc::create([this] { removeFromParentAndCleanup(true); })));
+    tarvo_detail::dropAndRemove(_box, _positionPanelOut, this);
     _closeSelector(this);
 }
 
@@ -195,8 +185,7 @@ void TARVO_MessageBox::closeTimeout() {
     _box->stopAllActions();
     _box->runAction(eng::Sequence::create(
         eng::MoveBy::create(kTimeoutDropSeconds, eng::Vec2(0, -kTimeoutDrop)),
-        eng::EaseElasticOut::create(eng::MoveTo::create(kTimeoutReturnSeconds, _positionPanelIn),
-                                    kOpenElasticPeriod)));
+        tarvo_detail::springTo(_positionPanelIn, kTimeoutReturnSeconds, tarvo_detail::kSpringPeriod)));
     setMessage(_timeoutText);
     setBoxHeight(_boxSize.height * 0.5f + _label->getContentSize().height);
     if (_showOkOnTimeout && _btnYes == nullptr) _btnYes = addButton(_yesImage.c_str(), &TARVO_MessageBox::onBtnYesClick);
