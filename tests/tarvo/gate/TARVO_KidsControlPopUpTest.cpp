@@ -365,6 +365,34 @@ TEST_F(TARVO_KidsControlPopUpTest, ButtonThatLeavesWhileTheGateIsOpenStillGetsTh
     popup->release();
 }
 
+TEST_F(TARVO_KidsControlPopUpTest, GuardedActionThatTakesThePageAwayEndsTheGateWithIt) {
+    // The action leaves the page at once; the scene held the page's only reference, so the page, its button
+    // and the gate go inside the answer.
+    struct PageTaker : eng::Ref {
+        void leave(eng::Ref*) {
+            ++actions;
+            page->removeFromParentAndCleanup(true);
+        }
+        eng::Node* page = nullptr;
+        int actions = 0;
+    } owner;
+    owner.page = host;
+    eng::Node* scene = host->getParent();
+    TARVO_KidsControlButton2* button = TARVO_KidsControlButton2::create("btnok.png");
+    button->setPosition(200, 200);
+    button->setSelectorRelease(&owner, eng::selector(&PageTaker::leave));
+    host->addChild(button);
+    tapOn(button);
+    auto* popup = dynamic_cast<TARVO_KidsControlPopUp*>(host->getChildByTag(TARVO_KidsControlPopUp::kTag));
+    ASSERT_NE(popup, nullptr);
+    harness.advance(1.1);
+    host = nullptr;
+    tapNumber(popup, answerOf(popup));
+    EXPECT_EQ(owner.actions, 1);
+    EXPECT_TRUE(scene->getChildren().empty());
+    harness.advance(0.4);
+}
+
 TEST_F(TARVO_KidsControlPopUpTest, GateLetsItsButtonGoWhenItLeaves) {
     TARVO_KidsControlButton2* button = addGuardedButton(host);
     eng::RefPtr<TARVO_KidsControlButton2> held(button);
