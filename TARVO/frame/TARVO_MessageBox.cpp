@@ -4,6 +4,7 @@
 #include "TARVO/touch/TARVO_LabelTTF.h"
 #include "TARVO/frame/detail/ModalLayer.h"
 #include "engine/base/Create.h"
+#include "engine/base/RefPtr.h"
 #include "engine/render/Sprite.h"
 #include "engine/time/actions/CallFunc.h"
 #include "engine/time/actions/DelayTime.h"
@@ -136,14 +137,15 @@ void TARVO_MessageBox::onKeyReleased(eng::KeyCode keyCode, eng::Event*) {
     }
 }
 
-void TARVO_MessageBox::onBtnYesClick(eng::Ref*) {
-    _yesSelector(this);
-    runCloseAnimationAndRemove();
-}
+void TARVO_MessageBox::onBtnYesClick(eng::Ref*) { answer(_yesSelector); }
 
-void TARVO_MessageBox::onBtnNoClick(eng::Ref*) {
-    _noSelector(this);
-    runCloseAnimationAndRemove();
+void TARVO_MessageBox::onBtnNoClick(eng::Ref*) { answer(_noSelector); }
+
+void TARVO_MessageBox::answer(const eng::Selector& selector) {
+    // The owner may take the box away in its answer; then nothing is left to close.
+    eng::RefPtr<TARVO_MessageBox> keepAlive(this);
+    selector(this);
+    if (isRunning()) runCloseAnimationAndRemove();
 }
 
 void TARVO_MessageBox::runAnimationOnEnter() {
@@ -180,7 +182,10 @@ void TARVO_MessageBox::closeTimeout() {
         runCloseAnimationAndRemove();
         return;
     }
+    // The owner may take the box away when told; then the box stops here.
+    eng::RefPtr<TARVO_MessageBox> keepAlive(this);
     _timeoutSelector(this);
+    if (!isRunning()) return;
     tarvo_detail::playPanelSound();
     _box->stopAllActions();
     _box->runAction(eng::Sequence::create(

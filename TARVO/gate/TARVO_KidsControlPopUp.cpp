@@ -161,9 +161,11 @@ void TARVO_KidsControlPopUp::btnRelease(eng::Ref* sender) {
     if (button == nullptr) return;
     bool right = button->getTag() == _answer;
     if (right && (_presses == 1 || _simplified)) {
+        // The guarded action may take the page, and the gate with it, away; then nothing is left to close.
+        eng::RefPtr<TARVO_KidsControlPopUp> keepAlive(this);
         _playSelector(this);
         _unlocked = true;
-        runCloseAnimationAndRemove();
+        if (isRunning()) runCloseAnimationAndRemove();
         return;
     }
     shake(right || !_simplified ? kNormalShakes : kSimplifiedShakes);
