@@ -8,6 +8,8 @@
 #include "TARVO/touch/TARVO_LabelTTF.h"
 #include "TARVO/localisation/TARVO_LocalizedString.h"
 #include "TARVO/frame/TARVO_Settings.h"
+#include "TARVO/bridge/TARVO_Bridge.h"
+#include "TARVO/gate/detail/GateLabel.h"
 #include "engine/base/Create.h"
 #include "engine/render/Sprite.h"
 #include "engine/time/actions/CallFunc.h"
@@ -28,6 +30,10 @@ constexpr float kShakeReturnSeconds = 0.1f;
 constexpr float kWindowShare = 0.8f;
 const eng::Color3B kSumColor(0, 175, 237);
 const eng::Color3B kTitleColor(72, 72, 72);
+const char* const kPanelPicture = "kidscontrol_panel.png";
+const char* const kSumPicture = "kidscontrol_sfondo_somma.png";
+const char* const kClosePicture = "kidscontrol_btn_close.png";
+const char* const kSumCharacters = "0123456789 +=";
 
 std::function<TARVO_KidsControlPopUp::RemoteConfig()>& remoteConfigSource() {
     static std::function<TARVO_KidsControlPopUp::RemoteConfig()> source;
@@ -45,6 +51,18 @@ bool remoteAllowsSimplifiedGate() {
     long code = std::strtol(setting.c_str(), &end, 10);
     if (setting.empty() || *end != '\0') return false;
     return static_cast<int32_t>(code) == remoteConfig().code;
+}
+
+// What the gate cannot open without; reported, so that a gate that stays shut shows in the analytics.
+bool cannotOpen(const std::string& details) {
+    TARVO_Bridge::sharedBridge()->trackEvent("Error", "TARVO_KidsControlPopUp::init", details, 0);
+    return false;
+}
+
+bool noPicture(const std::string& name) { return cannotOpen("No picture: " + name); }
+
+bool noFont(const _csFont& font) {
+    return cannotOpen(std::string("No font: ") + font.fontName + " nor an installed one");
 }
 
 // 1 to range, as the C library draws it.
@@ -77,8 +95,8 @@ bool TARVO_KidsControlPopUp::init(bool simplified) {
     int remoteAttempts = remoteConfig().value;
     _attemptsLeft = !_simplified ? kNormalAttempts : std::max(kSimplifiedAttempts, remoteAttempts);
 
-    eng::Sprite* panel = eng::Sprite::create("kidscontrol_panel.png");
-    if (panel == nullptr) return false;
+    eng::Sprite* panel = eng::Sprite::create(kPanelPicture);
+    if (panel == nullptr) return noPicture(kPanelPicture);
     addChild(panel);
     setPanel(panel);
     if (!addNumberButtons(panel) || !addSum(panel) || !addTitleAndClose(panel)) return false;
@@ -98,7 +116,7 @@ bool TARVO_KidsControlPopUp::addNumberButtons(eng::Node* panel) {
             int number = (row - 1) * grid.size + column + 1;
             std::string image = "kidscontrol_btn_" + std::to_string(number) + ".png";
             TARVO_Button* button = TARVO_Button::create(image.c_str());
-            if (button == nullptr) return false;
+            if (button == nullptr) return noPicture(image);
             button->setScale(grid.buttonScale * panel->getScale());
             button->setPosition(size.width * grid.columnStep * static_cast<float>(column + 1),
                                 size.height * 0.67f - size.height * grid.rowStep * static_cast<float>(row));
@@ -114,13 +132,14 @@ bool TARVO_KidsControlPopUp::addNumberButtons(eng::Node* panel) {
 
 bool TARVO_KidsControlPopUp::addSum(eng::Node* panel) {
     const eng::Size& size = panel->getContentSize();
-    eng::Sprite* background = eng::Sprite::create("kidscontrol_sfondo_somma.png");
-    if (background == nullptr) return false;
+    eng::Sprite* background = eng::Sprite::create(kSumPicture);
+    if (background == nullptr) return noPicture(kSumPicture);
     background->setPosition(size.width * 0.5f, size.height * 0.7f);
     panel->addChild(background);
 
-    _sumLabel = TARVO_LabelTTF::create("", kFontLuckiestGuy, 120, false);
-    if (_sumLabel == nullptr) return false;
+    _sumLabel = tarvo_detail::createGateLabel("", kFontLuckiestGuy, 120, eng::Size(),
+                                              eng::Label::HAlignment::kCenter, kSumCharacters);
+    if (_sumLabel == nullptr) return noFont(kFontLuckiestGuy);
     drawSum();
     _sumLabel->setColor(kSumColor);
     _sumLabel->setPosition(background->getPosition() + eng::Vec2(0, _sumLabel->getVerticalOffset()));
@@ -130,17 +149,18 @@ bool TARVO_KidsControlPopUp::addSum(eng::Node* panel) {
 
 bool TARVO_KidsControlPopUp::addTitleAndClose(eng::Node* panel) {
     const eng::Size& size = panel->getContentSize();
-    TARVO_LabelTTF* title =
-        TARVO_LabelTTF::create(TARVO_LocalizedString("kidscontrol_title", ""), kFontLuckiestGuyTitle, 36, false,
-                               eng::Size(size.width * 0.77f, 0), eng::Label::HAlignment::kLeft);
-    if (title == nullptr) return false;
+    std::string text = TARVO_LocalizedString("kidscontrol_title", "");
+    TARVO_LabelTTF* title = tarvo_detail::createGateLabel(text, kFontLuckiestGuyTitle, 36,
+                                                          eng::Size(size.width * 0.77f, 0),
+                                                          eng::Label::HAlignment::kLeft, text);
+    if (title == nullptr) return noFont(kFontLuckiestGuyTitle);
     title->setColor(kTitleColor);
     title->setAnchorPoint(eng::Vec2(0, 1));
     title->setPosition(size.width * 0.22f, size.height * 0.95f);
     panel->addChild(title);
 
-    TARVO_Button* close = TARVO_Button::create("kidscontrol_btn_close.png");
-    if (close == nullptr) return false;
+    TARVO_Button* close = TARVO_Button::create(kClosePicture);
+    if (close == nullptr) return noPicture(kClosePicture);
     close->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
     close->setScale(size.height * 0.12f / close->getContentSize().height);
     close->setPosition(size.width, size.height);
