@@ -8,7 +8,6 @@
 #include "TARVO/touch/TARVO_LabelTTF.h"
 #include "TARVO/localisation/TARVO_LocalizedString.h"
 #include "TARVO/frame/TARVO_Settings.h"
-#include "TARVO/bridge/TARVO_Bridge.h"
 #include "TARVO/gate/detail/GateLabel.h"
 #include "engine/base/Create.h"
 #include "engine/render/Sprite.h"
@@ -53,18 +52,6 @@ bool remoteAllowsSimplifiedGate() {
     return static_cast<int32_t>(code) == remoteConfig().code;
 }
 
-// What the gate cannot open without; reported, so that a gate that stays shut shows in the analytics.
-bool cannotOpen(const std::string& details) {
-    TARVO_Bridge::sharedBridge()->trackEvent("Error", "TARVO_KidsControlPopUp::init", details, 0);
-    return false;
-}
-
-bool noPicture(const std::string& name) { return cannotOpen("No picture: " + name); }
-
-bool noFont(const _csFont& font) {
-    return cannotOpen(std::string("No font: ") + font.fontName + " nor an installed one");
-}
-
 // 1 to range, as the C library draws it.
 int randomUpTo(int range) { return std::rand() % range + 1; }
 
@@ -96,7 +83,7 @@ bool TARVO_KidsControlPopUp::init(bool simplified) {
     _attemptsLeft = !_simplified ? kNormalAttempts : std::max(kSimplifiedAttempts, remoteAttempts);
 
     eng::Sprite* panel = eng::Sprite::create(kPanelPicture);
-    if (panel == nullptr) return noPicture(kPanelPicture);
+    if (panel == nullptr) return false;
     addChild(panel);
     setPanel(panel);
     if (!addNumberButtons(panel) || !addSum(panel) || !addTitleAndClose(panel)) return false;
@@ -116,7 +103,7 @@ bool TARVO_KidsControlPopUp::addNumberButtons(eng::Node* panel) {
             int number = (row - 1) * grid.size + column + 1;
             std::string image = "kidscontrol_btn_" + std::to_string(number) + ".png";
             TARVO_Button* button = TARVO_Button::create(image.c_str());
-            if (button == nullptr) return noPicture(image);
+            if (button == nullptr) return false;
             button->setScale(grid.buttonScale * panel->getScale());
             button->setPosition(size.width * grid.columnStep * static_cast<float>(column + 1),
                                 size.height * 0.67f - size.height * grid.rowStep * static_cast<float>(row));
@@ -133,13 +120,13 @@ bool TARVO_KidsControlPopUp::addNumberButtons(eng::Node* panel) {
 bool TARVO_KidsControlPopUp::addSum(eng::Node* panel) {
     const eng::Size& size = panel->getContentSize();
     eng::Sprite* background = eng::Sprite::create(kSumPicture);
-    if (background == nullptr) return noPicture(kSumPicture);
+    if (background == nullptr) return false;
     background->setPosition(size.width * 0.5f, size.height * 0.7f);
     panel->addChild(background);
 
     _sumLabel = tarvo_detail::createGateLabel("", kFontLuckiestGuy, 120, eng::Size(),
                                               eng::Label::HAlignment::kCenter, kSumCharacters);
-    if (_sumLabel == nullptr) return noFont(kFontLuckiestGuy);
+    if (_sumLabel == nullptr) return false;
     drawSum();
     _sumLabel->setColor(kSumColor);
     _sumLabel->setPosition(background->getPosition() + eng::Vec2(0, _sumLabel->getVerticalOffset()));
@@ -153,14 +140,14 @@ bool TARVO_KidsControlPopUp::addTitleAndClose(eng::Node* panel) {
     TARVO_LabelTTF* title = tarvo_detail::createGateLabel(text, kFontLuckiestGuyTitle, 36,
                                                           eng::Size(size.width * 0.77f, 0),
                                                           eng::Label::HAlignment::kLeft, text);
-    if (title == nullptr) return noFont(kFontLuckiestGuyTitle);
+    if (title == nullptr) return false;
     title->setColor(kTitleColor);
     title->setAnchorPoint(eng::Vec2(0, 1));
     title->setPosition(size.width * 0.22f, size.height * 0.95f);
     panel->addChild(title);
 
     TARVO_Button* close = TARVO_Button::create(kClosePicture);
-    if (close == nullptr) return noPicture(kClosePicture);
+    if (close == nullptr) return false;
     close->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
     close->setScale(size.height * 0.12f / close->getContentSize().height);
     close->setPosition(size.width, size.height);

@@ -22,8 +22,8 @@ public:
     static void setRemoteConfigSource(std::function<RemoteConfig()> source);
 
     // The simplified gate is used only when asked for and when the remote code equals the
-    // "kids_control_code" setting. A label whose font file is missing takes an installed font; null, reported
-    // as an "Error" event naming what is missing, when a picture is missing or no font at all can be had.
+    // "kids_control_code" setting. A label whose font file is missing takes an installed font; null when a
+    // picture is missing or no font at all can be had.
     static TARVO_KidsControlPopUp* create(bool simplified);
     bool init(bool simplified);
 

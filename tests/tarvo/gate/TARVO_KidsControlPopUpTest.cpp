@@ -457,15 +457,14 @@ TEST_F(TARVO_KidsControlPopUpTest, MissingFontGivesTheGateAnInstalledFontWithDig
     popup->release();
 }
 
-TEST_F(TARVO_KidsControlPopUpTest, GateThatCannotBeBuiltReportsWhatItLacksAndStaysShut) {
+TEST_F(TARVO_KidsControlPopUpTest, GateThatCannotBeBuiltIsReportedAndStaysShut) {
     for (const char* picture : {"kidscontrol_panel.png", "kidscontrol_btn_5.png"}) {
         SCOPED_TRACE(picture);
         RecordingBridge bridge;
         eng::FileUtils::getInstance()->setSearchPaths({assetsWithout({picture})});
         tapOn(addGuardedButton(host));
         EXPECT_EQ(host->getChildByTag(TARVO_KidsControlPopUp::kTag), nullptr);
-        EXPECT_EQ(eventsOf(bridge),
-                  Events{std::string("Error/TARVO_KidsControlPopUp::init/No picture: ") + picture + "/0"});
+        EXPECT_EQ(eventsOf(bridge), Events{"Error/KidsControl/eventReleasedInternal/0"});
         EXPECT_TRUE(host->calls.empty());
     }
 }
