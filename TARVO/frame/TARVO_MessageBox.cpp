@@ -4,24 +4,18 @@
 #include "TARVO/touch/TARVO_LabelTTF.h"
 #include "TARVO/frame/detail/ModalLayer.h"
 #include "engine/base/Create.h"
+#include "engine/base/RefPtr.h"
 #include "engine/render/Sprite.h"
 #include "engine/time/actions/CallFunc.h"
 #include "engine/time/actions/DelayTime.h"
 #include "engine/time/actions/MoveBy.h"
-#include "engine/time/actions/MoveTo.h"
 #include "engine/time/actions/Sequence.h"
-#include "engine/time/easing/EaseElasticIn.h"
-#include "engine/time/easing/EaseElasticOut.h"
 #include "engine/widgets/NineSliceSprite.h"
 
 namespace {
 
 constexpr float kTextSize = 36;
 constexpr float kTextWidthShare = 0.9f;
-constexpr float kOpenSeconds = 1.0f;
-constexpr float kOpenElasticPeriod = 0.4f;
-constexpr float kCloseSeconds = 0.3f;
-constexpr float kCloseElasticPeriod = 10;
 constexpr float kTimeoutDrop = 48;
 constexpr float kTimeoutDropSeconds = 0.1f;
 constexpr float kTimeoutReturnSeconds = 0.8f;
@@ -143,20 +137,21 @@ void TARVO_MessageBox::onKeyReleased(eng::KeyCode keyCode, eng::Event*) {
     }
 }
 
-void TARVO_MessageBox::onBtnYesClick(eng::Ref*) {
-    _yesSelector(this);
-    runCloseAnimationAndRemove();
-}
+void TARVO_MessageBox::onBtnYesClick(eng::Ref*) { answer(_yesSelector); }
 
-void TARVO_MessageBox::onBtnNoClick(eng::Ref*) {
-    _noSelector(this);
-    runCloseAnimationAndRemove();
+void TARVO_MessageBox::onBtnNoClick(eng::Ref*) { answer(_noSelector); }
+
+void TARVO_MessageBox::answer(const eng::Selector& selector) {
+    // The owner may take the box away in its answer; then nothing is left to close.
+    eng::RefPtr<TARVO_MessageBox> keepAlive(this);
+    selector(this);
+    if (isRunning()) runCloseAnimationAndRemove();
 }
 
 void TARVO_MessageBox::runAnimationOnEnter() {
     tarvo_detail::playPanelSound();
     _box->runAction(
-        eng::EaseElasticOut::create(eng::MoveTo::create(kOpenSeconds, _positionPanelIn), kOpenElasticPeriod));
+        tarvo_detail::springTo(_positionPanelIn, tarvo_detail::kSpringInSeconds, tarvo_detail::kSpringPeriod));
 }
 
 void TARVO_MessageBox::runCloseAnimationAndRemove() {
@@ -167,10 +162,7 @@ void TARVO_MessageBox::runCloseAnimationAndRemove() {
         if (button != nullptr) button->setEnabled(false);
     }
     tarvo_detail::playPanelSound();
-    _box->stopAllActions();
-    _box->runAction(eng::Sequence::create(
-        eng::EaseElasticIn::create(eng::MoveTo::create(kCloseSeconds, _positionPanelOut), kCloseElasticPeriod),
-        eng::CallFunc::create([this] { removeFromParentAndCleanup(true); })));
+    tarvo_detail::dropAndRemove(_box, _positionPanelOut, this);
     _closeSelector(this);
 }
 
@@ -190,13 +182,15 @@ void TARVO_MessageBox::closeTimeout() {
         runCloseAnimationAndRemove();
         return;
     }
+    // The owner may take the box away when told; then the box stops here.
+    eng::RefPtr<TARVO_MessageBox> keepAlive(this);
     _timeoutSelector(this);
+    if (!isRunning()) return;
     tarvo_detail::playPanelSound();
     _box->stopAllActions();
     _box->runAction(eng::Sequence::create(
         eng::MoveBy::create(kTimeoutDropSeconds, eng::Vec2(0, -kTimeoutDrop)),
-        eng::EaseElasticOut::create(eng::MoveTo::create(kTimeoutReturnSeconds, _positionPanelIn),
-                                    kOpenElasticPeriod)));
+        tarvo_detail::springTo(_positionPanelIn, kTimeoutReturnSeconds, tarvo_detail::kSpringPeriod)));
     setMessage(_timeoutText);
     setBoxHeight(_boxSize.height * 0.5f + _label->getContentSize().height);
     if (_showOkOnTimeout && _btnYes == nullptr) _btnYes = addButton(_yesImage.c_str(), &TARVO_MessageBox::onBtnYesClick);

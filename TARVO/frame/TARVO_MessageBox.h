@@ -37,7 +37,7 @@ public:
     // The back key answers no, when the box manages it and stands still.
     void onKeyReleased(eng::KeyCode keyCode, eng::Event* event) override;
 
-    // Call the yes or no selector with the box, then close.
+    // Call the yes or no selector with the box, then close unless the selector took the box away.
     virtual void onBtnYesClick(eng::Ref* sender);
     virtual void onBtnNoClick(eng::Ref* sender);
     // Whether the owner should leave its parent when the box closes.
@@ -52,7 +52,7 @@ public:
     void runCloseAnimationAndRemove();
     // After the seconds: closes, or with a timeout text shows it (and an OK button when asked) first.
     void setAutoCloseDelay(float seconds, const std::string& timeoutText, bool showOkOnTimeout);
-    // The end of the auto-close delay.
+    // The end of the auto-close delay; a timeout selector may take the box away.
     void closeTimeout();
     void setMessage(const std::string& text);
 
@@ -72,6 +72,7 @@ private:
     bool init(const std::string& text, const char* image, float widthPercentage, const char* yesImage,
               const char* noImage, float textXPercentage, float textYPercentage);
     TARVO_Button* addButton(const char* image, void (TARVO_MessageBox::*handler)(eng::Ref*));
+    void answer(const eng::Selector& selector);
     void setBoxHeight(float height);
     // Places the label, and the buttons under it when there are any.
     void layoutContents();

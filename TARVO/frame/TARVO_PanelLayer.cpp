@@ -6,20 +6,12 @@
 #include "engine/input/EventDispatcher.h"
 #include "engine/render/Sprite.h"
 #include "engine/storage/KeyValueStore.h"
-#include "engine/time/actions/CallFunc.h"
 #include "engine/time/actions/FadeTo.h"
-#include "engine/time/actions/MoveTo.h"
-#include "engine/time/actions/Sequence.h"
-#include "engine/time/easing/EaseElasticIn.h"
-#include "engine/time/easing/EaseElasticOut.h"
 #include "engine/time/easing/EaseSineInOut.h"
 
 namespace {
 
 constexpr float kVeilFadeSeconds = 0.25f;
-constexpr float kOpenSeconds = 1.0f;
-constexpr float kCloseSeconds = 0.3f;
-constexpr float kCloseElasticPeriod = 10;
 constexpr float kDuckedMusicVolume = 0.1f;
 constexpr float kDuckedEffectsVolume = 0.0001f;
 
@@ -80,7 +72,7 @@ void TARVO_PanelLayer::runAnimationOnEnter() {
     }
     if (_panel != nullptr) {
         _panel->runAction(
-            eng::EaseElasticOut::create(eng::MoveTo::create(kOpenSeconds, _positionPanelIn), _elasticForceIn));
+            tarvo_detail::springTo(_positionPanelIn, tarvo_detail::kSpringInSeconds, _elasticForceIn));
     }
 }
 
@@ -96,10 +88,7 @@ void TARVO_PanelLayer::runCloseAnimationAndRemove() {
         removeFromParentAndCleanup(true);
         return;
     }
-    _panel->stopAllActions();
-    _panel->runAction(eng::Sequence::create(
-        eng::EaseElasticIn::create(eng::MoveTo::create(kCloseSeconds, _positionPanelOut), kCloseElasticPeriod),
-        eng::CallFunc::create([this] { removeFromParentAndCleanup(true); })));
+    tarvo_detail::dropAndRemove(_panel, _positionPanelOut, this);
 }
 
 void TARVO_PanelLayer::onBtnCloseClick(eng::Ref*) { runCloseAnimationAndRemove(); }

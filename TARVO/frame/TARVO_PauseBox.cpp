@@ -2,6 +2,7 @@
 
 #include "TARVO/touch/TARVO_Button.h"
 #include "engine/base/Create.h"
+#include "engine/base/RefPtr.h"
 #include "engine/render/Sprite.h"
 
 namespace {
@@ -72,6 +73,8 @@ void TARVO_PauseBox::answer(const eng::Selector& selector) {
     for (TARVO_Button* button : {_btnPlay, _btnBack, _btnReplay}) {
         if (button != nullptr) button->removeFromDispatcher();
     }
+    // The owner may take the panel away in its answer; then nothing is left to close.
+    eng::RefPtr<TARVO_PauseBox> keepAlive(this);
     selector(this);
-    runCloseAnimationAndRemove();
+    if (isRunning()) runCloseAnimationAndRemove();
 }

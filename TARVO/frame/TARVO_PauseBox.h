@@ -17,7 +17,8 @@ public:
     void setBackButtonPressedSelector(eng::Ref* target, eng::SelectorFunction function);
     void setReplayButtonPressedSelector(eng::Ref* target, eng::SelectorFunction function);
 
-    // Each takes every button off the dispatcher, calls its selector with the box, then closes.
+    // Each takes every button off the dispatcher, calls its selector with the box, then closes unless the
+    // selector took the box away.
     void onBtnPlayClick(eng::Ref* sender);
     void onBtnBackClick(eng::Ref* sender);
     void onBtnReplayClick(eng::Ref* sender);

@@ -72,12 +72,13 @@ void TARVO_KidsControlButton2::openGate() {
     for (eng::Node* node = getParent(); node != nullptr && layer == nullptr; node = node->getParent()) {
         layer = dynamic_cast<TARVO_Layer*>(node);
     }
-    if (layer == nullptr) {
+    // A gate that cannot open is reported, so that a guarded action nobody can reach shows in the analytics.
+    TARVO_KidsControlPopUp* popup =
+        layer != nullptr ? TARVO_KidsControlPopUp::create(_enableSemplifiedKidsControl) : nullptr;
+    if (popup == nullptr) {
         TARVO_Bridge::sharedBridge()->trackEvent("Error", "KidsControl", "eventReleasedInternal", 0);
         return;
     }
-    TARVO_KidsControlPopUp* popup = TARVO_KidsControlPopUp::create(_enableSemplifiedKidsControl);
-    if (popup == nullptr) return;
     popup->setTag(TARVO_KidsControlPopUp::kTag);
     popup->setOpener(this);
     popup->setEnabledManageKeyBackOnExit(_enabledManageKeyBackOnExit);

@@ -8,6 +8,7 @@
 #include "TARVO/touch/TARVO_LabelTTF.h"
 #include "TARVO/localisation/TARVO_LocalizedString.h"
 #include "TARVO/frame/TARVO_Settings.h"
+#include "TARVO/gate/detail/GateLabel.h"
 #include "engine/base/Create.h"
 #include "engine/render/Sprite.h"
 #include "engine/time/actions/CallFunc.h"
@@ -21,11 +22,17 @@ constexpr int kNormalAttempts = 3;
 constexpr int kSimplifiedAttempts = 5;
 constexpr int kNormalShakes = 3;
 constexpr int kSimplifiedShakes = 1;
+constexpr int kNormalRange = 4;  // each number of a sum runs from 1 to the range
+constexpr int kSimplifiedRange = 2;
 constexpr float kShakeStepSeconds = 0.08f;
 constexpr float kShakeReturnSeconds = 0.1f;
 constexpr float kWindowShare = 0.8f;
 const eng::Color3B kSumColor(0, 175, 237);
 const eng::Color3B kTitleColor(72, 72, 72);
+const char* const kPanelPicture = "kidscontrol_panel.png";
+const char* const kSumPicture = "kidscontrol_sfondo_somma.png";
+const char* const kClosePicture = "kidscontrol_btn_close.png";
+const char* const kSumCharacters = "0123456789 +=";
 
 std::function<TARVO_KidsControlPopUp::RemoteConfig()>& remoteConfigSource() {
     static std::function<TARVO_KidsControlPopUp::RemoteConfig()> source;
@@ -75,7 +82,7 @@ bool TARVO_KidsControlPopUp::init(bool simplified) {
     int remoteAttempts = remoteConfig().value;
     _attemptsLeft = !_simplified ? kNormalAttempts : std::max(kSimplifiedAttempts, remoteAttempts);
 
-    eng::Sprite* panel = eng::Sprite::create("kidscontrol_panel.png");
+    eng::Sprite* panel = eng::Sprite::create(kPanelPicture);
     if (panel == nullptr) return false;
     addChild(panel);
     setPanel(panel);
@@ -112,18 +119,15 @@ bool TARVO_KidsControlPopUp::addNumberButtons(eng::Node* panel) {
 
 bool TARVO_KidsControlPopUp::addSum(eng::Node* panel) {
     const eng::Size& size = panel->getContentSize();
-    eng::Sprite* background = eng::Sprite::create("kidscontrol_sfondo_somma.png");
+    eng::Sprite* background = eng::Sprite::create(kSumPicture);
     if (background == nullptr) return false;
     background->setPosition(size.width * 0.5f, size.height * 0.7f);
     panel->addChild(background);
 
-    int range = _simplified ? 2 : 4;
-    int first = randomUpTo(range);
-    int second = randomUpTo(range);
-    _answer = first + second;
-    _sumLabel = TARVO_LabelTTF::create("", kFontLuckiestGuy, 120, false);
+    _sumLabel = tarvo_detail::createGateLabel("", kFontLuckiestGuy, 120, eng::Size(),
+                                              eng::Label::HAlignment::kCenter, kSumCharacters);
     if (_sumLabel == nullptr) return false;
-    showSum(first, second);
+    drawSum();
     _sumLabel->setColor(kSumColor);
     _sumLabel->setPosition(background->getPosition() + eng::Vec2(0, _sumLabel->getVerticalOffset()));
     panel->addChild(_sumLabel);
@@ -132,16 +136,17 @@ bool TARVO_KidsControlPopUp::addSum(eng::Node* panel) {
 
 bool TARVO_KidsControlPopUp::addTitleAndClose(eng::Node* panel) {
     const eng::Size& size = panel->getContentSize();
-    TARVO_LabelTTF* title =
-        TARVO_LabelTTF::create(TARVO_LocalizedString("kidscontrol_title", ""), kFontLuckiestGuyTitle, 36, false,
-                               eng::Size(size.width * 0.77f, 0), eng::Label::HAlignment::kLeft);
+    std::string text = TARVO_LocalizedString("kidscontrol_title", "");
+    TARVO_LabelTTF* title = tarvo_detail::createGateLabel(text, kFontLuckiestGuyTitle, 36,
+                                                          eng::Size(size.width * 0.77f, 0),
+                                                          eng::Label::HAlignment::kLeft, text);
     if (title == nullptr) return false;
     title->setColor(kTitleColor);
     title->setAnchorPoint(eng::Vec2(0, 1));
     title->setPosition(size.width * 0.22f, size.height * 0.95f);
     panel->addChild(title);
 
-    TARVO_Button* close = TARVO_Button::create("kidscontrol_btn_close.png");
+    TARVO_Button* close = TARVO_Button::create(kClosePicture);
     if (close == nullptr) return false;
     close->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
     close->setScale(size.height * 0.12f / close->getContentSize().height);
@@ -163,9 +168,11 @@ void TARVO_KidsControlPopUp::btnRelease(eng::Ref* sender) {
     if (button == nullptr) return;
     bool right = button->getTag() == _answer;
     if (right && (_presses == 1 || _simplified)) {
+        // The guarded action may take the page, and the gate with it, away; then nothing is left to close.
+        eng::RefPtr<TARVO_KidsControlPopUp> keepAlive(this);
         _playSelector(this);
         _unlocked = true;
-        runCloseAnimationAndRemove();
+        if (isRunning()) runCloseAnimationAndRemove();
         return;
     }
     shake(right || !_simplified ? kNormalShakes : kSimplifiedShakes);
@@ -190,12 +197,17 @@ void TARVO_KidsControlPopUp::endVibration(eng::Ref*) {
     if (_simplified) {
         showSum(_answer, 0);
     } else {
-        int first = randomUpTo(4);
-        int second = randomUpTo(4);
-        _answer = first + second;
-        showSum(first, second);
+        drawSum();
     }
     _presses = 0;
+}
+
+void TARVO_KidsControlPopUp::drawSum() {
+    int range = _simplified ? kSimplifiedRange : kNormalRange;
+    int first = randomUpTo(range);
+    int second = randomUpTo(range);
+    _answer = first + second;
+    showSum(first, second);
 }
 
 void TARVO_KidsControlPopUp::showSum(int first, int second) {

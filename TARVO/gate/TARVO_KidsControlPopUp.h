@@ -22,7 +22,8 @@ public:
     static void setRemoteConfigSource(std::function<RemoteConfig()> source);
 
     // The simplified gate is used only when asked for and when the remote code equals the
-    // "kids_control_code" setting; null when a picture or the font is missing.
+    // "kids_control_code" setting. A label whose font file is missing takes an installed font; null when a
+    // picture is missing or no font at all can be had.
     static TARVO_KidsControlPopUp* create(bool simplified);
     bool init(bool simplified);
 
@@ -50,6 +51,8 @@ private:
     bool addNumberButtons(eng::Node* panel);
     bool addSum(eng::Node* panel);
     bool addTitleAndClose(eng::Node* panel);
+    // Draws a new sum of the gate's kind, makes it the answer and shows it.
+    void drawSum();
     void showSum(int first, int second);
     void shake(int times);
 

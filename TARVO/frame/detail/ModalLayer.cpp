@@ -5,10 +5,18 @@
 #include "TARVO/frame/TARVO_Notifications.h"
 #include "engine/base/NotificationCenter.h"
 #include "engine/render/Sprite.h"
+#include "engine/time/actions/CallFunc.h"
+#include "engine/time/actions/MoveTo.h"
+#include "engine/time/actions/Sequence.h"
+#include "engine/time/easing/EaseElasticIn.h"
+#include "engine/time/easing/EaseElasticOut.h"
 
 namespace tarvo_detail {
 
 namespace {
+
+constexpr float kDropSeconds = 0.3f;
+constexpr float kDropPeriod = 10;
 
 TARVO_Layer* parentLayer(TARVO_Layer* modal) { return dynamic_cast<TARVO_Layer*>(modal->getParent()); }
 
@@ -44,5 +52,16 @@ eng::Sprite* addVeil(TARVO_Layer* modal) {
 }
 
 void playPanelSound() { TARVO_AudioEngine::sharedInstance()->playEffect("bongo_infolayer.mp3"); }
+
+eng::ActionInterval* springTo(const eng::Vec2& place, float seconds, float period) {
+    return eng::EaseElasticOut::create(eng::MoveTo::create(seconds, place), period);
+}
+
+void dropAndRemove(eng::Node* node, const eng::Vec2& below, eng::Node* modal) {
+    node->stopAllActions();
+    node->runAction(eng::Sequence::create(
+        eng::EaseElasticIn::create(eng::MoveTo::create(kDropSeconds, below), kDropPeriod),
+        eng::CallFunc::create([modal] { modal->removeFromParentAndCleanup(true); })));
+}
 
 }  // namespace tarvo_detail

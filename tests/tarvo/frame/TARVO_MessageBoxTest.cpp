@@ -193,6 +193,89 @@ TEST_F(TARVO_MessageBoxTest, TwoButtonsSplitTheRowAndTheBackKeyAnswersNo) {
     box->release();
 }
 
+// An owner whose answer takes the layer's box away at once: it removes it, or shows another in its place.
+struct BoxTaker : eng::Ref {
+    BoxTaker(HostLayer* layer, bool showAnother) : host(layer), replace(showAnother) {}
+    void answer(eng::Ref*) {
+        ++answers;
+        if (replace) {
+            host->showMessageBox("Next", 0, "", false, false, 0);
+        } else {
+            host->removeMessageBox();
+        }
+    }
+    HostLayer* host;
+    bool replace;
+    int answers = 0;
+};
+
+enum class Answer { kYes, kNo, kBackKey };
+
+struct TakenAwayCase {
+    const char* name;
+    Answer answer;
+    bool replace;
+};
+
+void PrintTo(const TakenAwayCase& c, std::ostream* out) { *out << c.name; }
+
+class TARVO_MessageBoxTakenAwayTest : public TARVO_MessageBoxTest,
+                                      public testing::WithParamInterface<TakenAwayCase> {};
+
+// The layer holds the only references to the box, so taking it away frees it inside the answer.
+TEST_P(TARVO_MessageBoxTakenAwayTest, AnswerThatTakesTheBoxAwayLeavesTheLayerWithWhatItChose) {
+    const TakenAwayCase& c = GetParam();
+    BoxTaker owner(host, c.replace);
+    TARVO_MessageBox* box =
+        TARVO_MessageBox::create("Sure?", "popupmessage.png", 40, "btnok.png", "kidscontrol_btn_close.png");
+    ASSERT_NE(box, nullptr);
+    box->setManageKeyBack(true);
+    box->setYesButtonPressedSelector(&owner, eng::selector(&BoxTaker::answer));
+    box->setNoButtonPressedSelector(&owner, eng::selector(&BoxTaker::answer));
+    box->setClosePanelSelector(host, eng::selector(&HostLayer::eventCloseMessageBox));
+    host->addChild(box, TARVO_MessageBox::kZOrder);
+    host->setmbox(box);
+    harness.advance(1.1);
+    switch (c.answer) {
+        case Answer::kYes: tapOn(box->getYesButton()); break;
+        case Answer::kNo: tapOn(box->getNoButton()); break;
+        case Answer::kBackKey: harness.keyBack(); break;
+    }
+    EXPECT_EQ(owner.answers, 1);
+    EXPECT_TRUE(host->calls.empty()) << "a box taken away has nothing left to close";
+    if (c.replace) {
+        ASSERT_NE(host->getmbox(), nullptr);
+        EXPECT_EQ(host->getmbox()->getLabel()->getString(), "Next");
+        harness.advance(1.1);
+        ASSERT_NE(host->getmbox(), nullptr);
+        EXPECT_TRUE(showing(host->getmbox()));
+    } else {
+        EXPECT_EQ(host->getmbox(), nullptr);
+        EXPECT_TRUE(host->isKeyBackButtonEnabled());
+        harness.advance(0.4);
+    }
+    EXPECT_EQ(host->getChildren().size(), c.replace ? 1u : 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, TARVO_MessageBoxTakenAwayTest,
+                         testing::Values(TakenAwayCase{"yes removes it", Answer::kYes, false},
+                                         TakenAwayCase{"yes replaces it", Answer::kYes, true},
+                                         TakenAwayCase{"no removes it", Answer::kNo, false},
+                                         TakenAwayCase{"back key replaces it", Answer::kBackKey, true}));
+
+TEST_F(TARVO_MessageBoxTest, BoxTakenAwayAtItsTimeoutIsLetGo) {
+    host->showMessageBox("Waiting", 2, "Too late", false, false, 0);
+    eng::RefPtr<TARVO_MessageBox> box(host->getmbox());
+    ASSERT_TRUE(box);
+    BoxTaker owner(host, true);
+    box->setTimeoutSelector(&owner, eng::selector(&BoxTaker::answer));
+    harness.advance(2.05);
+    EXPECT_EQ(owner.answers, 1);
+    EXPECT_EQ(host->getmbox()->getLabel()->getString(), "Next");
+    harness.stepFrames(1);
+    EXPECT_EQ(box->getReferenceCount(), 1u) << "nothing but the test holds the box taken away";
+}
+
 TEST_F(TARVO_MessageBoxTest, NoticeClosesItselfAfterItsSeconds) {
     host->showMessageBox("Saved", 4, "", false, false, 0);
     eng::RefPtr<TARVO_MessageBox> box(host->getmbox());

@@ -11,11 +11,13 @@ namespace {
 using panel_test::PanelFixture;
 using Calls = std::vector<std::string>;
 
+constexpr int kPauseTag = 3221;
+
 class TARVO_PauseBoxTest : public ::testing::Test, public PanelFixture {
 protected:
     TARVO_PauseBox* openPause() {
         host->showPausePanel();
-        auto* pause = dynamic_cast<TARVO_PauseBox*>(host->getChildByTag(3221));
+        auto* pause = dynamic_cast<TARVO_PauseBox*>(host->getChildByTag(kPauseTag));
         if (pause != nullptr) pause->retain();
         harness.advance(1.1);
         return pause;
@@ -74,7 +76,7 @@ TEST_F(TARVO_PauseBoxTest, ReplayReachesTheLayerAndCloses) {
 
 TEST_F(TARVO_PauseBoxTest, BackKeyIsPlayOnceThePanelStands) {
     host->showPausePanel();
-    auto* pause = dynamic_cast<TARVO_PauseBox*>(host->getChildByTag(3221));
+    auto* pause = dynamic_cast<TARVO_PauseBox*>(host->getChildByTag(kPauseTag));
     ASSERT_NE(pause, nullptr);
     pause->retain();
     harness.keyBack();
@@ -88,6 +90,42 @@ TEST_F(TARVO_PauseBoxTest, BackKeyIsPlayOnceThePanelStands) {
     EXPECT_EQ(pause->getParent(), nullptr);
     EXPECT_TRUE(host->isKeyBackButtonEnabled());
     pause->release();
+}
+
+// An owner whose answer takes the pause panel off the layer at once; the layer held its only reference.
+struct PanelTaker : eng::Ref {
+    explicit PanelTaker(eng::Node* layer) : host(layer) {}
+    void answer(eng::Ref*) {
+        ++answers;
+        host->removeChildByTag(kPauseTag, true);
+    }
+    eng::Node* host;
+    int answers = 0;
+};
+
+enum class Answer { kPlay, kBack, kBackKey };
+
+TEST_F(TARVO_PauseBoxTest, AnswerThatTakesThePanelAwayLeavesTheLayerAsAClose) {
+    for (Answer answer : {Answer::kPlay, Answer::kBack, Answer::kBackKey}) {
+        SCOPED_TRACE(static_cast<int>(answer));
+        PanelTaker owner(host);
+        host->showPausePanel();
+        auto* pause = dynamic_cast<TARVO_PauseBox*>(host->getChildByTag(kPauseTag));
+        ASSERT_NE(pause, nullptr);
+        pause->setPlayButtonPressedSelector(&owner, eng::selector(&PanelTaker::answer));
+        pause->setBackButtonPressedSelector(&owner, eng::selector(&PanelTaker::answer));
+        harness.advance(1.1);
+        switch (answer) {
+            case Answer::kPlay: tapOn(pause->getPlayButton()); break;
+            case Answer::kBack: tapOn(pause->getBackButton()); break;
+            case Answer::kBackKey: harness.keyBack(); break;
+        }
+        EXPECT_EQ(owner.answers, 1);
+        EXPECT_EQ(host->getChildByTag(kPauseTag), nullptr);
+        EXPECT_FLOAT_EQ(TARVO_AudioEngine::sharedInstance()->getBackgroundMusicVolume(), 0.2f);
+        EXPECT_TRUE(host->isKeyBackButtonEnabled());
+        harness.advance(0.4);
+    }
 }
 
 }  // namespace

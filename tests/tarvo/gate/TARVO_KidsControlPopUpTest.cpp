@@ -4,20 +4,29 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
+#include <vector>
 
-#include "TARVO/bridge/TARVO_Bridge.h"
 #include "TARVO/gate/TARVO_KidsControlButton2.h"
 #include "TARVO/touch/TARVO_LabelTTF.h"
+#include "engine/platform/DeviceLanguage.h"
+#include "engine/text/SystemFont.h"
+#include "tests/tarvo/RecordingBridge.h"
+#include "tests/tarvo/TestScratch.h"
 #include "tests/tarvo/frame/TARVO_PanelLayerTestSupport.h"
 
 namespace {
 
 using panel_test::HostLayer;
 using panel_test::PanelFixture;
+using testing_support::RecordingBridge;
 using Calls = std::vector<std::string>;
+using Events = std::vector<std::string>;
+namespace fs = std::filesystem;
 
 constexpr char kCodeVariable[] = "PEBBLETON_KIDS_CONTROL_CODE";
 constexpr int kSharedCode = 5318008;
@@ -38,14 +47,26 @@ int answerOf(const TARVO_KidsControlPopUp* popup) {
     return sum.first + sum.second;
 }
 
-class RecordingBridge : public TARVO_Bridge {
-public:
-    void trackEvent(const std::string& category, const std::string& action, const std::string& label,
-                    int value) override {
-        events.push_back(category + "/" + action + "/" + label + "/" + std::to_string(value));
+// The recorded analytics events, each as "category/action/label/value".
+Events eventsOf(RecordingBridge& bridge) {
+    Events events;
+    for (const RecordingBridge::Event& e : bridge.events()) {
+        events.push_back(e.category + "/" + e.action + "/" + e.label + "/" + std::to_string(e.value));
     }
-    std::vector<std::string> events;
-};
+    return events;
+}
+
+// The built assets, as links in a fresh folder, less the named files.
+std::string assetsWithout(const std::vector<std::string>& missing) {
+    std::string folder = testing_support::testScratchDir("assets");
+    for (const fs::directory_entry& entry : fs::directory_iterator(PEBBLETON_ASSETS_DIR)) {
+        std::string name = entry.path().filename();
+        if (std::find(missing.begin(), missing.end(), name) == missing.end()) {
+            fs::create_symlink(entry.path(), folder + "/" + name);
+        }
+    }
+    return folder;
+}
 
 class TARVO_KidsControlPopUpTest : public ::testing::Test, public PanelFixture {
 protected:
@@ -56,6 +77,7 @@ protected:
     ~TARVO_KidsControlPopUpTest() override {
         TARVO_KidsControlPopUp::setRemoteConfigSource(nullptr);
         ::unsetenv(kCodeVariable);
+        eng::DeviceLanguage::setCode("");
     }
 
     static void serverSends(int code, int value) {
@@ -365,6 +387,34 @@ TEST_F(TARVO_KidsControlPopUpTest, ButtonThatLeavesWhileTheGateIsOpenStillGetsTh
     popup->release();
 }
 
+TEST_F(TARVO_KidsControlPopUpTest, GuardedActionThatTakesThePageAwayEndsTheGateWithIt) {
+    // The action leaves the page at once; the scene held the page's only reference, so the page, its button
+    // and the gate go inside the answer.
+    struct PageTaker : eng::Ref {
+        void leave(eng::Ref*) {
+            ++actions;
+            page->removeFromParentAndCleanup(true);
+        }
+        eng::Node* page = nullptr;
+        int actions = 0;
+    } owner;
+    owner.page = host;
+    eng::Node* scene = host->getParent();
+    TARVO_KidsControlButton2* button = TARVO_KidsControlButton2::create("btnok.png");
+    button->setPosition(200, 200);
+    button->setSelectorRelease(&owner, eng::selector(&PageTaker::leave));
+    host->addChild(button);
+    tapOn(button);
+    auto* popup = dynamic_cast<TARVO_KidsControlPopUp*>(host->getChildByTag(TARVO_KidsControlPopUp::kTag));
+    ASSERT_NE(popup, nullptr);
+    harness.advance(1.1);
+    host = nullptr;
+    tapNumber(popup, answerOf(popup));
+    EXPECT_EQ(owner.actions, 1);
+    EXPECT_TRUE(scene->getChildren().empty());
+    harness.advance(0.4);
+}
+
 TEST_F(TARVO_KidsControlPopUpTest, GateLetsItsButtonGoWhenItLeaves) {
     TARVO_KidsControlButton2* button = addGuardedButton(host);
     eng::RefPtr<TARVO_KidsControlButton2> held(button);
@@ -382,14 +432,41 @@ TEST_F(TARVO_KidsControlPopUpTest, GateLetsItsButtonGoWhenItLeaves) {
 
 TEST_F(TARVO_KidsControlPopUpTest, WithoutALayerTheButtonReportsAnError) {
     RecordingBridge bridge;
-    TARVO_Bridge::setSharedBridgeForTesting(&bridge);
     eng::Node* bare = eng::Node::create();
     host->getParent()->addChild(bare, 1);
     TARVO_KidsControlButton2* button = addGuardedButton(bare);
     tapOn(button);
-    EXPECT_EQ(bridge.events, std::vector<std::string>{"Error/KidsControl/eventReleasedInternal/0"});
+    EXPECT_EQ(eventsOf(bridge), Events{"Error/KidsControl/eventReleasedInternal/0"});
     EXPECT_TRUE(host->calls.empty());
-    TARVO_Bridge::setSharedBridgeForTesting(nullptr);
+}
+
+TEST_F(TARVO_KidsControlPopUpTest, MissingFontGivesTheGateAnInstalledFontWithDigits) {
+    if (!eng::SystemFont::faceFor(eng::SystemFont::kDefaultName, "0123456789")) {
+        GTEST_SKIP() << "no installed font";
+    }
+    RecordingBridge bridge;
+    eng::DeviceLanguage::setCode("de");
+    eng::FileUtils::getInstance()->setSearchPaths({assetsWithout({"LuckiestGuy.ttf"})});
+    TARVO_KidsControlPopUp* popup = openGate(addGuardedButton(host), host);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_GT(popup->getSumLabel()->getContentSize().width, 0) << "the sum is laid out in a font";
+    EXPECT_EQ(popup->getSumLabel()->getVerticalOffset(), 0);
+    tapNumber(popup, answerOf(popup));
+    EXPECT_EQ(host->calls, Calls{"selector"});
+    EXPECT_TRUE(eventsOf(bridge).empty());
+    popup->release();
+}
+
+TEST_F(TARVO_KidsControlPopUpTest, GateThatCannotBeBuiltIsReportedAndStaysShut) {
+    for (const char* picture : {"kidscontrol_panel.png", "kidscontrol_btn_5.png"}) {
+        SCOPED_TRACE(picture);
+        RecordingBridge bridge;
+        eng::FileUtils::getInstance()->setSearchPaths({assetsWithout({picture})});
+        tapOn(addGuardedButton(host));
+        EXPECT_EQ(host->getChildByTag(TARVO_KidsControlPopUp::kTag), nullptr);
+        EXPECT_EQ(eventsOf(bridge), Events{"Error/KidsControl/eventReleasedInternal/0"});
+        EXPECT_TRUE(host->calls.empty());
+    }
 }
 
 }  // namespace
