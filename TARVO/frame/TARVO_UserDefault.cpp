@@ -3,20 +3,25 @@
 #include <memory>
 
 #include "TARVO/frame/TARVO_UserDefaultANDROID.h"
-#include "engine/platform/JniHelper.h"
 #include "engine/storage/KeyValueStore.h"
 
 namespace {
+
+TARVO_UserDefault* userDefaultForTesting = nullptr;
 
 eng::KeyValueStore& store() { return eng::KeyValueStore::shared(); }
 
 }  // namespace
 
-// The Java side's store when the process runs a Java VM; without one (tests of other layers) this variant.
+// Not chosen by whether a VM runs at the first call: a call made before the VM starts would then keep the
+// secure values in the engine store for the whole run.
 TARVO_UserDefault* TARVO_UserDefault::sharedUserDefault() {
-    static const std::unique_ptr<TARVO_UserDefault> instance(
-        eng::JniHelper::getJavaVM() != nullptr ? new TARVO_UserDefaultANDROID() : new TARVO_UserDefault());
-    return instance.get();
+    static const std::unique_ptr<TARVO_UserDefault> javaSide(new TARVO_UserDefaultANDROID());
+    return userDefaultForTesting != nullptr ? userDefaultForTesting : javaSide.get();
+}
+
+void TARVO_UserDefault::setSharedUserDefaultForTesting(TARVO_UserDefault* userDefault) {
+    userDefaultForTesting = userDefault;
 }
 
 void TARVO_UserDefault::removeEncryptedKey(const std::string&) {}

@@ -1,12 +1,17 @@
 #pragma once
-// The store of the values that identify the install for tracking; this variant keeps them in the
-// engine's key-value store under the same keys.
+// The store of the values that identify the install for tracking. This variant keeps them in the
+// engine's key-value store under the same keys, for tests that run no Java VM; the app's store is the
+// Java side's (TARVO_UserDefaultANDROID).
 #include <string>
 
 class TARVO_UserDefault {
 public:
-    // The process-wide store, created on first use.
+    // The process-wide store, created on first use: always the Java side's, on the phone as in the desktop
+    // host, whether or not the VM runs yet (until it does, reads give the defaults and writes keep nothing),
+    // so no secure value ever reaches the engine store.
     static TARVO_UserDefault* sharedUserDefault();
+    // Makes sharedUserDefault() answer userDefault instead; nullptr gives the Java side's back.
+    static void setSharedUserDefaultForTesting(TARVO_UserDefault* userDefault);
 
     TARVO_UserDefault() = default;
     TARVO_UserDefault(const TARVO_UserDefault&) = delete;

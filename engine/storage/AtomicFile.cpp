@@ -1,10 +1,12 @@
 #include "engine/storage/AtomicFile.h"
 
 #include <fcntl.h>
+#include <stdlib.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 namespace eng {
 namespace {
@@ -14,6 +16,7 @@ bool writeAll(int fd, const std::string& contents) {
     while (written < contents.size()) {
         ssize_t n = ::write(fd, contents.data() + written, contents.size() - written);
         if (n < 0 && errno == EINTR) continue;
+        if (n == 0) errno = EIO;
         if (n <= 0) return false;
         written += static_cast<size_t>(n);
     }
@@ -34,21 +37,31 @@ void syncFolder(const std::string& folder) {
     ::close(fd);
 }
 
+std::string failure(const char* step) { return std::string(step) + ": " + std::strerror(errno); }
+
 }  // namespace
 
-bool writeFileAtomically(const std::string& path, const std::string& contents) {
-    const std::string temporary = path + ".tmp";
-    int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) return false;
-    bool ok = writeAll(fd, contents) && ::fsync(fd) == 0;
-    ok = (::close(fd) == 0) && ok;
-    if (ok) ok = std::rename(temporary.c_str(), path.c_str()) == 0;
-    if (!ok) {
+std::string writeFileAtomically(const std::string& path, const std::string& contents) {
+    // A name made afresh each time: whatever sits at a fixed name (a folder, a FIFO, a link) cannot block it.
+    std::string temporary = path + ".tmp-XXXXXX";
+    int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
+    if (fd < 0) return failure("creating the temporary file");
+    std::string failed;
+    if (!writeAll(fd, contents)) {
+        failed = failure("writing the temporary file");
+    } else if (::fsync(fd) != 0) {
+        failed = failure("syncing the temporary file");
+    }
+    if (::close(fd) != 0 && failed.empty()) failed = failure("closing the temporary file");
+    if (failed.empty() && std::rename(temporary.c_str(), path.c_str()) != 0) {
+        failed = failure("renaming the temporary file over it");
+    }
+    if (!failed.empty()) {
         ::unlink(temporary.c_str());
-        return false;
+        return failed;
     }
     syncFolder(folderOf(path));
-    return true;
+    return {};
 }
 
 }  // namespace eng

@@ -1,11 +1,20 @@
 #include "engine/storage/KeyValueStore.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <charconv>
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
+#include <limits>
 #include <sstream>
 #include <utility>
+#include <vector>
 
 #include <pugixml.hpp>
 
@@ -17,19 +26,25 @@ namespace {
 constexpr const char* kRootName = "keyValueStore";
 constexpr const char* kEntryName = "entry";
 constexpr int kFormatVersion = 1;
-constexpr int kMaxSetAsideFiles = 1000;
+constexpr size_t kKeptSetAsideFiles = 5;
 
 enum class FileRead { Missing, Failed, Read };
 
-FileRead readWholeFile(const std::string& path, std::string& contents) {
-    FILE* file = std::fopen(path.c_str(), "rb");
-    if (!file) return errno == ENOENT ? FileRead::Missing : FileRead::Failed;
+// Reads only a regular file: a FIFO found at the path would wait for a writer, a device might never end.
+FileRead readRegularFile(const std::string& path, std::string& contents) {
+    int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return errno == ENOENT ? FileRead::Missing : FileRead::Failed;
+    struct stat status {};
+    bool ok = ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode);
     char buffer[65536];
-    size_t n = 0;
-    while ((n = std::fread(buffer, 1, sizeof buffer, file)) > 0) contents.append(buffer, n);
-    bool failed = std::ferror(file) != 0;
-    std::fclose(file);
-    return failed ? FileRead::Failed : FileRead::Read;
+    while (ok) {
+        ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n == 0) break;
+        if (n > 0) contents.append(buffer, static_cast<size_t>(n));
+        ok = n > 0 || errno == EINTR;
+    }
+    ::close(fd);
+    return ok ? FileRead::Read : FileRead::Failed;
 }
 
 // Accepts only a complete document of the current version: a cut-off file fails to parse.
@@ -63,22 +78,55 @@ std::string serialise(const std::map<std::string, std::string>& values) {
     return text.str();
 }
 
-// Moves an unreadable file to the first free "<path>.bad-<n>"; empty when it could not.
-std::string setAside(const std::string& path) {
-    for (int n = 1; n <= kMaxSetAsideFiles; ++n) {
-        std::string candidate = path + ".bad-" + std::to_string(n);
-        std::error_code error;
-        if (std::filesystem::exists(candidate, error) || error) continue;
-        return std::rename(path.c_str(), candidate.c_str()) == 0 ? candidate : std::string();
-    }
-    return {};
-}
-
 template <typename Number>
 bool parseNumber(const std::string& text, Number& number) {
     const char* end = text.data() + text.size();
     auto [stop, error] = std::from_chars(text.data(), end, number);
     return error == std::errc() && stop == end && !text.empty();
+}
+
+std::string setAsideName(const std::string& path, uint64_t number) {
+    return path + ".bad-" + std::to_string(number);
+}
+
+// The numbers of the "<file>.bad-<n>" entries beside path, in increasing order.
+std::vector<uint64_t> setAsideNumbers(const std::string& path, std::error_code& error) {
+    const std::filesystem::path file(path);
+    const std::filesystem::path folder =
+        file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
+    const std::string prefix = file.filename().string() + ".bad-";
+    std::vector<uint64_t> numbers;
+    // Stepped by hand: the iterator's own ++ throws when the folder cannot be read further.
+    for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end;
+         entry.increment(error)) {
+        const std::string name = entry->path().filename().string();
+        if (name.compare(0, prefix.size(), prefix) != 0) continue;
+        const std::string digits = name.substr(prefix.size());
+        uint64_t number = 0;
+        // Only names this store makes: no sign, no leading zero, room for a next one.
+        if (parseNumber(digits, number) && std::to_string(number) == digits &&
+            number < std::numeric_limits<uint64_t>::max()) {
+            numbers.push_back(number);
+        }
+    }
+    std::sort(numbers.begin(), numbers.end());
+    return numbers;
+}
+
+// Moves an unreadable file to "<path>.bad-<n>", numbered after every earlier one, and removes all but the
+// newest few (a folder only when empty). Empty when moved; otherwise why it could not be.
+std::string setAside(const std::string& path, std::string& movedTo) {
+    std::error_code error;
+    std::vector<uint64_t> numbers = setAsideNumbers(path, error);
+    if (error) return "its folder could not be listed: " + error.message();
+    numbers.push_back(numbers.empty() ? 1 : numbers.back() + 1);
+    const std::string candidate = setAsideName(path, numbers.back());
+    if (std::rename(path.c_str(), candidate.c_str()) != 0) return std::strerror(errno);
+    movedTo = candidate;
+    for (size_t i = 0; i + kKeptSetAsideFiles < numbers.size(); ++i) {
+        std::filesystem::remove(setAsideName(path, numbers[i]), error);
+    }
+    return {};
 }
 
 template <typename Number>
@@ -111,12 +159,12 @@ KeyValueStore::KeyValueStore(std::string filePath) : _filePath(std::move(filePat
 
 void KeyValueStore::load() {
     std::string text;
-    FileRead read = readWholeFile(_filePath, text);
+    FileRead read = readRegularFile(_filePath, text);
     if (read == FileRead::Missing) return;
     if (read == FileRead::Read && parseValues(text, _values)) return;
     _values.clear();
-    _setAsidePath = setAside(_filePath);
-    _mayWrite = !_setAsidePath.empty();
+    const std::string refusal = setAside(_filePath, _setAsidePath);
+    if (!refusal.empty()) _saveRefusal = "the unreadable file could not be set aside: " + refusal;
 }
 
 const std::string* KeyValueStore::findText(const std::string& key) const {
@@ -169,8 +217,16 @@ void KeyValueStore::setStringForKey(const std::string& key, const std::string& v
 }
 
 bool KeyValueStore::flush() {
-    if (_filePath.empty() || !_mayWrite) return false;
-    return writeFileAtomically(_filePath, serialise(_values));
+    if (_filePath.empty()) return false;
+    const std::string failure =
+        _saveRefusal.empty() ? writeFileAtomically(_filePath, serialise(_values)) : _saveRefusal;
+    if (failure.empty()) return true;
+    if (!_saveFailureReported) {
+        std::fprintf(stderr, "%s: the settings cannot be saved (%s); changes last only until the app ends\n",
+                     _filePath.c_str(), failure.c_str());
+        _saveFailureReported = true;
+    }
+    return false;
 }
 
 }  // namespace eng

@@ -6,8 +6,9 @@
 namespace eng {
 
 // Values are kept as text; a get whose stored text does not read as the asked type returns the default.
-// Strings cannot hold NUL bytes. A file that cannot be read is renamed to "<file>.bad-<n>" and the
-// store starts empty; when even that rename fails, flush() refuses to write over the file.
+// Strings cannot hold NUL bytes. A file that cannot be read (or is no regular file) is renamed to
+// "<file>.bad-<n>", numbered after the earlier ones of which the newest few are kept, and the store starts
+// empty; when even that rename fails, flush() refuses to write over the file.
 class KeyValueStore {
 public:
     // The process-wide store; it keeps nothing on disk until setSharedFilePath() names its file.
@@ -31,6 +32,7 @@ public:
     void setStringForKey(const std::string& key, const std::string& value);
 
     // Writes every value to the file (temporary file, fsync, rename); false when nothing was written.
+    // The first failure of a store is told on stderr in one line, with the file and the reason.
     bool flush();
 
     const std::string& getFilePath() const { return _filePath; }
@@ -44,7 +46,9 @@ private:
     std::string _filePath;
     std::string _setAsidePath;
     std::map<std::string, std::string> _values;
-    bool _mayWrite = true;
+    // Why flush() must not write over the file; empty when it may.
+    std::string _saveRefusal;
+    bool _saveFailureReported = false;
 };
 
 }  // namespace eng

@@ -2,15 +2,20 @@
 #include <poll.h>
 #include <signal.h>
 #include <sys/inotify.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "engine/storage/KeyValueStore.h"
 #include "tests/harness/TestPaths.h"
@@ -28,11 +33,15 @@ void writeFile(const std::string& path, const std::string& contents) {
     std::ofstream(path, std::ios::binary | std::ios::trunc) << contents;
 }
 
-// Runs body in a forked child and returns its exit status (or -1 when it did not exit normally).
+// Runs body in a forked child and returns its exit status, or -1 when it did not exit normally: a child
+// still running after ten seconds (a read or write that waits for ever) is ended by its alarm.
 template <typename Body>
 int runInChild(Body body) {
     pid_t child = fork();
-    if (child == 0) _exit(body());
+    if (child == 0) {
+        alarm(10);
+        _exit(body());
+    }
     int status = 0;
     waitpid(child, &status, 0);
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -181,6 +190,114 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"EntryWithoutValue", "<keyValueStore version=\"1\"><entry key=\"k\"/></keyValueStore>"},
         BadFile{"UnknownElement", "<keyValueStore version=\"1\"><blob key=\"k\" value=\"v\"/></keyValueStore>"}),
     [](const ::testing::TestParamInfo<BadFile>& entry) { return std::string(entry.param.name); });
+
+struct NotAFile {
+    const char* name;
+    void (*make)(const std::string& path);
+    bool (*isKind)(mode_t mode);
+};
+
+void PrintTo(const NotAFile& entry, std::ostream* out) { *out << entry.name; }
+
+const NotAFile kNotAFile[] = {
+    {"Fifo", [](const std::string& path) { ASSERT_EQ(mkfifo(path.c_str(), 0644), 0); },
+     [](mode_t mode) { return S_ISFIFO(mode); }},
+    {"LinkToADevice", [](const std::string& path) { fs::create_symlink("/dev/zero", path); },
+     [](mode_t mode) { return S_ISLNK(mode); }},
+    {"Folder", [](const std::string& path) { fs::create_directories(path + "/inside"); },
+     [](mode_t mode) { return S_ISDIR(mode); }},
+};
+
+class KeyValueStoreNotAFileTest : public KeyValueStoreTest, public ::testing::WithParamInterface<NotAFile> {};
+
+// A read from a FIFO waits for a writer and one from a device may never end: only a regular file is read.
+TEST_P(KeyValueStoreNotAFileTest, AtTheFileIsSetAsideWithoutBeingRead) {
+    GetParam().make(_path);
+    const int status = runInChild([this] {
+        eng::KeyValueStore store(_path);
+        store.setStringForKey("k", "fresh");
+        return store.getSetAsidePath() == _path + ".bad-1" && store.flush() ? 0 : 1;
+    });
+    ASSERT_EQ(status, 0);
+    struct stat setAside {};
+    ASSERT_EQ(lstat((_path + ".bad-1").c_str(), &setAside), 0);
+    EXPECT_TRUE(GetParam().isKind(setAside.st_mode)) << "moved as it was";
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(_path)));
+    EXPECT_EQ(eng::KeyValueStore(_path).getStringForKey("k"), "fresh");
+}
+
+TEST_P(KeyValueStoreNotAFileTest, AtTheOldTemporaryNameDoesNotStopSaving) {
+    GetParam().make(_path + ".tmp");
+    const int status = runInChild([this] {
+        eng::KeyValueStore store(_path);
+        store.setBoolForKey("UDEF_FIRSTRUN", false);
+        return store.flush() ? 0 : 1;
+    });
+    ASSERT_EQ(status, 0);
+    EXPECT_FALSE(eng::KeyValueStore(_path).getBoolForKey("UDEF_FIRSTRUN", true))
+        << "the next launch is not the first";
+    struct stat left {};
+    ASSERT_EQ(lstat((_path + ".tmp").c_str(), &left), 0);
+    EXPECT_TRUE(GetParam().isKind(left.st_mode)) << "left alone";
+    EXPECT_EQ(countFilesInDir(), 2) << "no temporary file is left behind";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Entries, KeyValueStoreNotAFileTest, ::testing::ValuesIn(kNotAFile),
+    [](const ::testing::TestParamInfo<NotAFile>& entry) { return std::string(entry.param.name); });
+
+TEST_F(KeyValueStoreTest, SetAsideNamesNeverRunOutAndOnlyTheNewestFiveAreKept) {
+    for (int n = 1; n <= 1000; ++n) writeFile(_path + ".bad-" + std::to_string(n), "older");
+    const std::vector<std::string> notSetAside = {"UserDefault.xml.bad-01", "UserDefault.xml.bad-7x",
+                                                  "UserDefault.xml.bad-", "Other.xml.bad-2000",
+                                                  "UserDefault.xml.bad-99999999999999999999"};
+    for (const std::string& name : notSetAside) writeFile(_dir + "/" + name, "someone else's");
+    for (int damaged = 1; damaged <= 2; ++damaged) {
+        writeFile(_path, "damaged " + std::to_string(damaged));
+        const std::string expected = _path + ".bad-" + std::to_string(1000 + damaged);
+        EXPECT_EQ(eng::KeyValueStore(_path).getSetAsidePath(), expected);
+    }
+    std::vector<std::string> left;
+    for (const fs::directory_entry& entry : fs::directory_iterator(_dir)) {
+        left.push_back(entry.path().filename());
+    }
+    std::vector<std::string> expected = notSetAside;
+    for (int n = 998; n <= 1002; ++n) expected.push_back("UserDefault.xml.bad-" + std::to_string(n));
+    std::sort(left.begin(), left.end());
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(left, expected);
+    EXPECT_EQ(readFile(_path + ".bad-1002"), "damaged 2");
+    EXPECT_EQ(readFile(_path + ".bad-1001"), "damaged 1");
+}
+
+TEST_F(KeyValueStoreTest, AStoreThatCannotBeSavedSaysSoOnceNamingTheFileAndWhy) {
+    struct Case {
+        std::string path;
+        std::string reason;
+    };
+    // Its ".bad-1" name is longer than a file name may be, so the unreadable file cannot be moved.
+    const std::string longName = _dir + "/" + std::string(250, 'k') + ".xml";
+    writeFile(longName, "damaged");
+    const Case cases[] = {
+        {_dir + "/missing/UserDefault.xml", std::strerror(ENOENT)},
+        {longName, std::string("could not be set aside: ") + std::strerror(ENAMETOOLONG)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        testing::internal::CaptureStderr();
+        eng::KeyValueStore store(c.path);
+        store.setIntegerForKey("k", 1);
+        EXPECT_FALSE(store.flush());
+        EXPECT_FALSE(store.flush());
+        const std::string log = testing::internal::GetCapturedStderr();
+        ASSERT_FALSE(log.empty());
+        EXPECT_EQ(log.rfind(c.path + ": ", 0), 0u) << log;
+        EXPECT_NE(log.find(c.reason), std::string::npos) << log;
+        EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 1) << log;
+        EXPECT_EQ(log.back(), '\n');
+    }
+    EXPECT_EQ(readFile(longName), "damaged") << "never written over";
+}
 
 TEST_F(KeyValueStoreTest, FlushIntoAMissingFolderFailsAndWritesNothing) {
     eng::KeyValueStore store(_dir + "/missing/UserDefault.xml");

@@ -55,6 +55,7 @@ protected:
         eng::FileUtils::getInstance()->setSearchPaths({_folder});
         eng::KeyValueStore::setSharedFilePath(_folder + "/settings.xml");
         TARVO_Bridge::setSharedBridgeForTesting(&_bridge);
+        TARVO_UserDefault::setSharedUserDefaultForTesting(&_secure);
         TARVO_Clock::setNowInMinutesForTesting(kNow);
     }
 
@@ -66,6 +67,7 @@ protected:
         director->getEventDispatcher()->setEnabled(true);
         TARVO_Clock::setNowInMinutesForTesting(std::nullopt);
         TARVO_Bridge::setSharedBridgeForTesting(nullptr);
+        TARVO_UserDefault::setSharedUserDefaultForTesting(nullptr);
     }
 
     void launch(int32_t now = kNow) {
@@ -83,6 +85,8 @@ protected:
 
     std::string _folder;
     VersionBridge _bridge;
+    // This suite runs no Java VM: the secure values go to the engine store.
+    TARVO_UserDefault _secure;
 };
 
 TEST_F(AppDelegateTest, FreshInstallSeedsTheCountersAndTheInstallDate) {

@@ -3,10 +3,12 @@
 
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "TARVO/frame/TARVO_UserDefaultANDROID.h"
+#include "TARVO/frame/TARVO_UserDefaultKeys.h"
 #include "engine/storage/KeyValueStore.h"
 #include "jni/DesktopJavaSide.h"
 #include "tests/jni/JavaRecorder.h"
@@ -18,6 +20,33 @@ using jni_test::JavaRecorder;
 using Calls = std::vector<std::string>;
 
 constexpr char kStoreFile[] = "secure_settings.properties";
+
+std::string readFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// ctest runs each test in a process of its own: there the first call below comes before the VM starts.
+TEST(UserDefaultAndroidStartUp, ACallBeforeTheVmStartsLeavesTheSecureIdsOnTheJavaSide) {
+    TARVO_UserDefault* early = TARVO_UserDefault::sharedUserDefault();
+    early->getEncryptedStringForKey(UDEF_USER_ID_AMPLITUDE);
+    const std::string folder = jni_test::startJavaSideInFreshFolder(jni_test::currentTestName());
+    ASSERT_FALSE(folder.empty()) << eng::JniHelper::lastError();
+
+    TARVO_UserDefault* secure = TARVO_UserDefault::sharedUserDefault();
+    EXPECT_EQ(secure, early);
+    secure->setEncryptedStringForKey(UDEF_USER_ID_AMPLITUDE, "user-42");
+    secure->setEncryptedIntegerForKey(UDEF_RESET_AMPLITUDE_ID, 3);
+    secure->flush();
+    EXPECT_EQ(secure->getEncryptedStringForKey(UDEF_USER_ID_AMPLITUDE), "user-42");
+    EXPECT_EQ(secure->getEncryptedIntegerForKey(UDEF_RESET_AMPLITUDE_ID), 3);
+    EXPECT_NE(readFile(folder + kStoreFile).find("user-42"), std::string::npos);
+    const std::string plain = readFile(folder + "UserDefault.xml");
+    EXPECT_NE(plain.find("keyValueStore"), std::string::npos);
+    for (const char* text : {UDEF_USER_ID_AMPLITUDE, UDEF_RESET_AMPLITUDE_ID, "user-42"}) {
+        EXPECT_EQ(plain.find(text), std::string::npos) << text;
+    }
+}
 
 class UserDefaultAndroid : public testing::Test {
 protected:
