@@ -35,8 +35,20 @@ bool AudioEngine::start(Output output) {
 int AudioEngine::play(const std::string& path, bool loop, float volume) {
     if (!_backend) return kInvalidId;
     volume = std::clamp(volume, 0.0f, 1.0f);
-    int id = sNextId;
-    if (!_backend->play(id, path, loop, volume)) return kInvalidId;
+    if (!_backend->play(sNextId, path, loop, volume)) return kInvalidId;
+    return remember(sNextId, path, loop, volume);
+}
+
+int AudioEngine::playMusic(const std::string& path, bool loop, float volume) {
+    if (!_backend) return kInvalidId;
+    stop(_musicId);
+    volume = std::clamp(volume, 0.0f, 1.0f);
+    if (!_backend->playMusic(sNextId, path, loop, volume)) return kInvalidId;
+    _musicId = remember(sNextId, path, loop, volume);
+    return _musicId;
+}
+
+int AudioEngine::remember(int id, const std::string& path, bool loop, float volume) {
     ++sNextId;
     Sound& sound = _sounds[id];
     sound.path = path;

@@ -3,6 +3,9 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <algorithm>
+#include <cmath>
+
 namespace eng {
 
 namespace {
@@ -57,6 +60,12 @@ Mix_Chunk* MixerDevice::load(const std::string& path) const {
     return chunk;
 }
 
+Mix_Music* MixerDevice::openMusic(const std::string& path) const { return Mix_LoadMUS(path.c_str()); }
+
 double MixerDevice::durationOf(const Mix_Chunk& chunk) const { return chunk.alen / _bytesPerSecond; }
+
+int MixerDevice::mixerVolume(float gain) {
+    return static_cast<int>(std::lround(std::clamp(gain, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+}
 
 }  // namespace eng

@@ -4,6 +4,7 @@
 #include <string>
 
 struct Mix_Chunk;
+typedef struct _Mix_Music Mix_Music;
 
 namespace eng {
 
@@ -18,8 +19,12 @@ public:
 
     // Decodes a whole file (WAV, MP3, OGG ...) into the device's format; null when it cannot.
     Mix_Chunk* load(const std::string& path) const;
+    // Opens a file to be decoded as it plays, reading only its header now; null when it cannot.
+    Mix_Music* openMusic(const std::string& path) const;
     // Playing time of a decoded chunk in seconds.
     double durationOf(const Mix_Chunk& chunk) const;
+    // SDL_mixer's volume (0..MIX_MAX_VOLUME) for a linear gain.
+    static int mixerVolume(float gain);
 
 private:
     explicit MixerDevice(double bytesPerSecond) : _bytesPerSecond(bytesPerSecond) {}
