@@ -173,4 +173,18 @@ TEST_F(AudioEngineMixer, MusicStartedWhilePausedPlays) {
     EXPECT_EQ(_finished, std::vector<int>{music});
 }
 
+// A device ALSA cannot open, as on a machine without a sound card: ALSA prints its own lines unless told not to.
+TEST(AudioEngineMixerOnAlsa, DeviceThatCannotOpenFailsQuietly) {
+    setenv("SDL_AUDIODRIVER", "alsa", 1);
+    setenv("AUDIODEV", "pebbleton_no_such_device", 1);
+    AudioEngine audio;
+    testing::internal::CaptureStderr();
+    bool started = audio.start(AudioEngine::Output::Mixer);
+    std::string printed = testing::internal::GetCapturedStderr();
+    unsetenv("AUDIODEV");
+    unsetenv("SDL_AUDIODRIVER");
+    EXPECT_FALSE(started);
+    EXPECT_EQ(printed, "");
+}
+
 }  // namespace
