@@ -12,9 +12,9 @@ namespace {
 // Shared by every engine and every start, so an id is never seen twice in the process.
 int sNextId = 0;
 
-std::unique_ptr<AudioBackend> openOutput(AudioEngine::Output output) {
-    if (output == AudioEngine::Output::Mixer) return MixerAudioBackend::create();
-    return SilentAudioBackend::create();
+std::unique_ptr<AudioBackend> openOutput(AudioEngine::Output output, std::string* error) {
+    if (output == AudioEngine::Output::Mixer) return MixerAudioBackend::create(error);
+    return SilentAudioBackend::create(error);
 }
 
 }  // namespace
@@ -26,9 +26,11 @@ AudioEngine& AudioEngine::shared() {
 
 AudioEngine::~AudioEngine() { end(); }
 
-bool AudioEngine::start(Output output) {
+bool AudioEngine::start(Output output, std::string* error) {
     end();
-    _backend = openOutput(output);
+    std::string reason;
+    _backend = openOutput(output, &reason);
+    if (!_backend && error) *error = reason;
     return _backend != nullptr;
 }
 

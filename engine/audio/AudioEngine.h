@@ -30,8 +30,9 @@ public:
     AudioEngine(const AudioEngine&) = delete;
     AudioEngine& operator=(const AudioEngine&) = delete;
 
-    // Opens an output, ending the one before; false (and no output) when it cannot be opened.
-    bool start(Output output);
+    // Opens an output, ending the one before; false (no output, and the reason in `error` if given) when it
+    // cannot be opened.
+    bool start(Output output, std::string* error = nullptr);
     bool isStarted() const { return _backend != nullptr; }
 
     // Plays a short sound from the file at the full path, decoded whole and kept until uncache;

@@ -16,8 +16,8 @@ MixerAudioBackend* sActiveBackend = nullptr;
 
 }  // namespace
 
-std::unique_ptr<MixerAudioBackend> MixerAudioBackend::create() {
-    auto device = MixerDevice::open("");
+std::unique_ptr<MixerAudioBackend> MixerAudioBackend::create(std::string* error) {
+    auto device = MixerDevice::open("", error);
     if (!device) return nullptr;
     return std::unique_ptr<MixerAudioBackend>(new MixerAudioBackend(std::move(device)));
 }

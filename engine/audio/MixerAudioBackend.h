@@ -13,8 +13,8 @@ namespace eng {
 
 class MixerAudioBackend : public AudioBackend {
 public:
-    // Null when no audio device can be opened (SDL_AUDIODRIVER picks the driver).
-    static std::unique_ptr<MixerAudioBackend> create();
+    // Null, and the reason in `error`, when no audio device can be opened (SDL_AUDIODRIVER picks the driver).
+    static std::unique_ptr<MixerAudioBackend> create(std::string* error);
     ~MixerAudioBackend() override;
 
     bool play(int id, const std::string& path, bool loop, float volume) override;

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/audio/AlsaMessagesMuted.h"
+
 namespace eng {
 
 namespace {
@@ -27,10 +29,20 @@ bool initAudioSubsystem(const std::string& driver) {
 
 }  // namespace
 
-std::unique_ptr<MixerDevice> MixerDevice::open(const std::string& driver) {
-    if (sDeviceOpen || !initAudioSubsystem(driver)) return nullptr;
+std::unique_ptr<MixerDevice> MixerDevice::open(const std::string& driver, std::string* error) {
+    if (sDeviceOpen) {
+        *error = "the audio device is open already";
+        return nullptr;
+    }
+    // A missing card makes ALSA print lines of its own; SDL's error below says the same in one.
+    AlsaMessagesMuted alsaMuted;
+    if (!initAudioSubsystem(driver)) {
+        *error = std::string("cannot start the audio system: ") + SDL_GetError();
+        return nullptr;
+    }
     Mix_Init(MIX_INIT_MP3 | MIX_INIT_OGG);
     if (Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, kOutputChannels, kBufferFrames) != 0) {
+        *error = std::string("cannot open the audio device: ") + Mix_GetError();
         Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;

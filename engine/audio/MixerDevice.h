@@ -11,8 +11,9 @@ namespace eng {
 class MixerDevice {
 public:
     // Opens `driver` (an SDL audio driver name; empty lets SDL choose, honouring SDL_AUDIODRIVER).
-    // Null when the device cannot be opened or another MixerDevice is open: SDL_mixer is process-wide.
-    static std::unique_ptr<MixerDevice> open(const std::string& driver);
+    // Null, and the reason in `error`, when the device cannot be opened or another MixerDevice is open:
+    // SDL_mixer is process-wide.
+    static std::unique_ptr<MixerDevice> open(const std::string& driver, std::string* error);
     ~MixerDevice();
     MixerDevice(const MixerDevice&) = delete;
     MixerDevice& operator=(const MixerDevice&) = delete;

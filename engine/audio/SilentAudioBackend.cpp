@@ -6,8 +6,8 @@
 
 namespace eng {
 
-std::unique_ptr<SilentAudioBackend> SilentAudioBackend::create() {
-    auto device = MixerDevice::open("dummy");
+std::unique_ptr<SilentAudioBackend> SilentAudioBackend::create(std::string* error) {
+    auto device = MixerDevice::open("dummy", error);
     if (!device) return nullptr;
     return std::unique_ptr<SilentAudioBackend>(new SilentAudioBackend(std::move(device)));
 }

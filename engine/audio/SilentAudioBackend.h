@@ -11,8 +11,9 @@ namespace eng {
 
 class SilentAudioBackend : public AudioBackend {
 public:
-    // Null when SDL_mixer cannot be opened on its dummy driver, which it decodes with.
-    static std::unique_ptr<SilentAudioBackend> create();
+    // Null, and the reason in `error`, when SDL_mixer cannot be opened on its dummy driver, which decodes
+    // the files.
+    static std::unique_ptr<SilentAudioBackend> create(std::string* error);
 
     bool play(int id, const std::string& path, bool loop, float volume) override;
     bool playMusic(int id, const std::string& path, bool loop, float volume) override;

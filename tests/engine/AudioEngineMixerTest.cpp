@@ -1,5 +1,6 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <alsa/asoundlib.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -174,17 +175,24 @@ TEST_F(AudioEngineMixer, MusicStartedWhilePausedPlays) {
 }
 
 // A device ALSA cannot open, as on a machine without a sound card: ALSA prints its own lines unless told not to.
-TEST(AudioEngineMixerOnAlsa, DeviceThatCannotOpenFailsQuietly) {
+TEST(AudioEngineMixerOnAlsa, DeviceThatCannotOpenFailsQuietlyWithItsReason) {
     setenv("SDL_AUDIODRIVER", "alsa", 1);
     setenv("AUDIODEV", "pebbleton_no_such_device", 1);
     AudioEngine audio;
+    std::string error;
     testing::internal::CaptureStderr();
-    bool started = audio.start(AudioEngine::Output::Mixer);
+    bool started = audio.start(AudioEngine::Output::Mixer, &error);
     std::string printed = testing::internal::GetCapturedStderr();
     unsetenv("AUDIODEV");
     unsetenv("SDL_AUDIODRIVER");
     EXPECT_FALSE(started);
     EXPECT_EQ(printed, "");
+    EXPECT_NE(error.find("cannot open the audio device: ALSA"), std::string::npos) << error;
+
+    snd_pcm_t* pcm = nullptr;
+    testing::internal::CaptureStderr();
+    EXPECT_LT(snd_pcm_open(&pcm, "pebbleton_no_such_device", SND_PCM_STREAM_PLAYBACK, 0), 0);
+    EXPECT_NE(testing::internal::GetCapturedStderr(), "") << "ALSA speaks again once the device is probed";
 }
 
 }  // namespace
