@@ -51,8 +51,11 @@ void configureServices(const Options& options) {
     // Read by the app's settings, which the environment overrides.
     if (!options.serverUrl.empty()) setenv("PEBBLETON_SERVER_URL", options.serverUrl.c_str(), 1);
     eng::AudioEngine& audio = eng::AudioEngine::shared();
-    bool soundStarted = !options.headless && audio.start(eng::AudioEngine::Output::Mixer);
-    if (!soundStarted && !audio.start(eng::AudioEngine::Output::Silent)) {
+    std::string noSound;
+    if (!options.headless && !audio.start(eng::AudioEngine::Output::Mixer, &noSound)) {
+        std::fprintf(stderr, "pebbleton: no sound (%s); the game plays silently\n", noSound.c_str());
+    }
+    if (!audio.isStarted() && !audio.start(eng::AudioEngine::Output::Silent)) {
         std::fprintf(stderr, "pebbleton: no audio output, sounds stay silent\n");
     }
     if (!eng::JniHelper::startVm({PEBBLETON_JAVA_JAR}) ||

@@ -22,11 +22,9 @@ TARVO_AudioEngine* TARVO_AudioEngine::sharedInstance() {
     return instance;
 }
 
+// The engine's music track: streamed, and it replaces the track before.
 int TARVO_AudioEngine::playBackgroundMusic(const std::string& name, bool loop) {
-    engine().stop(_backgroundMusicId);
-    _backgroundMusicId = engine().play(assetPath(name), false, 1.0f);
-    engine().setLoop(_backgroundMusicId, loop);
-    engine().setVolume(_backgroundMusicId, _backgroundMusicVolume);
+    _backgroundMusicId = engine().playMusic(assetPath(name), loop, _backgroundMusicVolume);
     return _backgroundMusicId;
 }
 

@@ -11,6 +11,8 @@ public:
 
     // Starts the file at `path` under `id`; false when the file cannot be played.
     virtual bool play(int id, const std::string& path, bool loop, float volume) = 0;
+    // Starts the file as the one music track, read from disk as it plays; the engine stops the track before.
+    virtual bool playMusic(int id, const std::string& path, bool loop, float volume) = 0;
     // Sets the linear gain (0..1) of a playing sound.
     virtual void setVolume(int id, float volume) = 0;
     // Makes a playing sound start over at its end, or end there.

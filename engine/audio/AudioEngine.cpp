@@ -12,9 +12,9 @@ namespace {
 // Shared by every engine and every start, so an id is never seen twice in the process.
 int sNextId = 0;
 
-std::unique_ptr<AudioBackend> openOutput(AudioEngine::Output output) {
-    if (output == AudioEngine::Output::Mixer) return MixerAudioBackend::create();
-    return SilentAudioBackend::create();
+std::unique_ptr<AudioBackend> openOutput(AudioEngine::Output output, std::string* error) {
+    if (output == AudioEngine::Output::Mixer) return MixerAudioBackend::create(error);
+    return SilentAudioBackend::create(error);
 }
 
 }  // namespace
@@ -26,17 +26,31 @@ AudioEngine& AudioEngine::shared() {
 
 AudioEngine::~AudioEngine() { end(); }
 
-bool AudioEngine::start(Output output) {
+bool AudioEngine::start(Output output, std::string* error) {
     end();
-    _backend = openOutput(output);
+    std::string reason;
+    _backend = openOutput(output, &reason);
+    if (!_backend && error) *error = reason;
     return _backend != nullptr;
 }
 
 int AudioEngine::play(const std::string& path, bool loop, float volume) {
     if (!_backend) return kInvalidId;
     volume = std::clamp(volume, 0.0f, 1.0f);
-    int id = sNextId;
-    if (!_backend->play(id, path, loop, volume)) return kInvalidId;
+    if (!_backend->play(sNextId, path, loop, volume)) return kInvalidId;
+    return remember(sNextId, path, loop, volume);
+}
+
+int AudioEngine::playMusic(const std::string& path, bool loop, float volume) {
+    if (!_backend) return kInvalidId;
+    stop(_musicId);
+    volume = std::clamp(volume, 0.0f, 1.0f);
+    if (!_backend->playMusic(sNextId, path, loop, volume)) return kInvalidId;
+    _musicId = remember(sNextId, path, loop, volume);
+    return _musicId;
+}
+
+int AudioEngine::remember(int id, const std::string& path, bool loop, float volume) {
     ++sNextId;
     Sound& sound = _sounds[id];
     sound.path = path;

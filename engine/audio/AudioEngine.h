@@ -30,12 +30,17 @@ public:
     AudioEngine(const AudioEngine&) = delete;
     AudioEngine& operator=(const AudioEngine&) = delete;
 
-    // Opens an output, ending the one before; false (and no output) when it cannot be opened.
-    bool start(Output output);
+    // Opens an output, ending the one before; false (no output, and the reason in `error` if given) when it
+    // cannot be opened.
+    bool start(Output output, std::string* error = nullptr);
     bool isStarted() const { return _backend != nullptr; }
 
-    // Plays the file at the full path; an id never handed out before, or kInvalidId when it cannot play.
+    // Plays a short sound from the file at the full path, decoded whole and kept until uncache;
+    // an id never handed out before, or kInvalidId when it cannot play.
     int play(const std::string& path, bool loop = false, float volume = 1.0f);
+    // Plays the file as the one music track, read from disk as it plays, so a long track costs no more memory
+    // than a short sound; the track before is stopped. Its id works as any other.
+    int playMusic(const std::string& path, bool loop = false, float volume = 1.0f);
     // Sets the linear gain of a sound, clamped to 0..1.
     void setVolume(int id, float volume);
     // Gain of a sound; 0 for an id that is not playing.
@@ -71,10 +76,12 @@ private:
         FinishCallback onFinish;
     };
 
+    int remember(int id, const std::string& path, bool loop, float volume);
     const Sound* find(int id) const;
 
     std::unique_ptr<AudioBackend> _backend;
     std::map<int, Sound> _sounds;
+    int _musicId = kInvalidId;
 };
 
 }  // namespace eng

@@ -4,7 +4,6 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
-#include <cmath>
 
 namespace eng {
 
@@ -15,14 +14,10 @@ constexpr int kInitialChannels = 8;
 // SDL_mixer's channel hook carries no user data; only one device can be open at a time.
 MixerAudioBackend* sActiveBackend = nullptr;
 
-int toMixerVolume(float volume) {
-    return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
-}
-
 }  // namespace
 
-std::unique_ptr<MixerAudioBackend> MixerAudioBackend::create() {
-    auto device = MixerDevice::open("");
+std::unique_ptr<MixerAudioBackend> MixerAudioBackend::create(std::string* error) {
+    auto device = MixerDevice::open("", error);
     if (!device) return nullptr;
     return std::unique_ptr<MixerAudioBackend>(new MixerAudioBackend(std::move(device)));
 }
@@ -45,7 +40,7 @@ bool MixerAudioBackend::play(int id, const std::string& path, bool loop, float v
     if (!chunk) return false;
     int channel = takeFreeChannel(id, loop, chunk);
     if (channel < 0) return false;
-    Mix_Volume(channel, toMixerVolume(volume));
+    Mix_Volume(channel, MixerDevice::mixerVolume(volume));
     if (Mix_PlayChannel(channel, chunk, 0) < 0) {
         releaseChannel(channel);
         return false;
@@ -53,12 +48,24 @@ bool MixerAudioBackend::play(int id, const std::string& path, bool loop, float v
     return true;
 }
 
+bool MixerAudioBackend::playMusic(int id, const std::string& path, bool loop, float volume) {
+    return _music.play(id, _device->openMusic(path), loop, volume);
+}
+
 void MixerAudioBackend::setVolume(int id, float volume) {
+    if (_music.holds(id)) {
+        _music.setVolume(volume);
+        return;
+    }
     int channel = channelOf(id);
-    if (channel >= 0) Mix_Volume(channel, toMixerVolume(volume));
+    if (channel >= 0) Mix_Volume(channel, MixerDevice::mixerVolume(volume));
 }
 
 void MixerAudioBackend::setLoop(int id, bool loop) {
+    if (_music.holds(id)) {
+        _music.setLoop(loop);
+        return;
+    }
     std::lock_guard<std::mutex> lock(_mutex);
     for (Channel& channel : _channels) {
         if (channel.id == id) channel.loop = loop;
@@ -66,6 +73,10 @@ void MixerAudioBackend::setLoop(int id, bool loop) {
 }
 
 void MixerAudioBackend::stop(int id) {
+    if (_music.holds(id)) {
+        _music.stop();
+        return;
+    }
     int channel = channelOf(id);
     if (channel < 0) return;
     // Freed first, so the finish hook that halting runs ignores the channel.
@@ -77,9 +88,13 @@ void MixerAudioBackend::pauseAll() {
     // SDL_mixer marks a paused channel with the tick count, and a count of 0 reads as "not paused".
     while (SDL_GetTicks() == 0) SDL_Delay(1);
     Mix_Pause(-1);
+    _music.pause();
 }
 
-void MixerAudioBackend::resumeAll() { Mix_Resume(-1); }
+void MixerAudioBackend::resumeAll() {
+    Mix_Resume(-1);
+    _music.resume();
+}
 
 void MixerAudioBackend::uncache(const std::string& path) {
     auto found = _chunks.find(path);
@@ -89,6 +104,7 @@ void MixerAudioBackend::uncache(const std::string& path) {
 }
 
 std::vector<int> MixerAudioBackend::update(float /*dt*/) {
+    int musicFinished = _music.takeFinished();
     std::lock_guard<std::mutex> lock(_mutex);
     std::vector<int> finished;
     finished.swap(_finished);
@@ -97,6 +113,7 @@ std::vector<int> MixerAudioBackend::update(float /*dt*/) {
             channel = Channel();
         }
     }
+    if (musicFinished >= 0) finished.push_back(musicFinished);
     return finished;
 }
 

@@ -1,21 +1,24 @@
 #pragma once
-// The real output: each sound on its own SDL_mixer channel, with more channels allocated when all are busy.
+// The real output: each sound on its own SDL_mixer channel, with more channels allocated when all are busy,
+// and the music track on SDL_mixer's music stream.
 #include <map>
 #include <memory>
 #include <mutex>
 
 #include "engine/audio/AudioBackend.h"
 #include "engine/audio/MixerDevice.h"
+#include "engine/audio/MixerMusicTrack.h"
 
 namespace eng {
 
 class MixerAudioBackend : public AudioBackend {
 public:
-    // Null when no audio device can be opened (SDL_AUDIODRIVER picks the driver).
-    static std::unique_ptr<MixerAudioBackend> create();
+    // Null, and the reason in `error`, when no audio device can be opened (SDL_AUDIODRIVER picks the driver).
+    static std::unique_ptr<MixerAudioBackend> create(std::string* error);
     ~MixerAudioBackend() override;
 
     bool play(int id, const std::string& path, bool loop, float volume) override;
+    bool playMusic(int id, const std::string& path, bool loop, float volume) override;
     void setVolume(int id, float volume) override;
     void setLoop(int id, bool loop) override;
     void stop(int id) override;
@@ -41,6 +44,7 @@ private:
     void releaseChannel(int channel);
 
     std::unique_ptr<MixerDevice> _device;  // first member: closed last
+    MixerMusicTrack _music;
     std::map<std::string, Mix_Chunk*> _chunks;
     std::mutex _mutex;  // guards _channels and _finished, shared with the audio thread
     std::vector<Channel> _channels;

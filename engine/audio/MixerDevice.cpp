@@ -3,6 +3,11 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <algorithm>
+#include <cmath>
+
+#include "engine/audio/AlsaMessagesMuted.h"
+
 namespace eng {
 
 namespace {
@@ -24,10 +29,20 @@ bool initAudioSubsystem(const std::string& driver) {
 
 }  // namespace
 
-std::unique_ptr<MixerDevice> MixerDevice::open(const std::string& driver) {
-    if (sDeviceOpen || !initAudioSubsystem(driver)) return nullptr;
+std::unique_ptr<MixerDevice> MixerDevice::open(const std::string& driver, std::string* error) {
+    if (sDeviceOpen) {
+        *error = "the audio device is open already";
+        return nullptr;
+    }
+    // A missing card makes ALSA print lines of its own; SDL's error below says the same in one.
+    AlsaMessagesMuted alsaMuted;
+    if (!initAudioSubsystem(driver)) {
+        *error = std::string("cannot start the audio system: ") + SDL_GetError();
+        return nullptr;
+    }
     Mix_Init(MIX_INIT_MP3 | MIX_INIT_OGG);
     if (Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, kOutputChannels, kBufferFrames) != 0) {
+        *error = std::string("cannot open the audio device: ") + Mix_GetError();
         Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
@@ -57,6 +72,12 @@ Mix_Chunk* MixerDevice::load(const std::string& path) const {
     return chunk;
 }
 
+Mix_Music* MixerDevice::openMusic(const std::string& path) const { return Mix_LoadMUS(path.c_str()); }
+
 double MixerDevice::durationOf(const Mix_Chunk& chunk) const { return chunk.alen / _bytesPerSecond; }
+
+int MixerDevice::mixerVolume(float gain) {
+    return static_cast<int>(std::lround(std::clamp(gain, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+}
 
 }  // namespace eng

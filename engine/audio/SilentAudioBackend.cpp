@@ -6,14 +6,21 @@
 
 namespace eng {
 
-std::unique_ptr<SilentAudioBackend> SilentAudioBackend::create() {
-    auto device = MixerDevice::open("dummy");
+std::unique_ptr<SilentAudioBackend> SilentAudioBackend::create(std::string* error) {
+    auto device = MixerDevice::open("dummy", error);
     if (!device) return nullptr;
     return std::unique_ptr<SilentAudioBackend>(new SilentAudioBackend(std::move(device)));
 }
 
 bool SilentAudioBackend::play(int id, const std::string& path, bool loop, float /*volume*/) {
-    double duration = durationOf(path);
+    return start(id, durationOf(path), loop);
+}
+
+bool SilentAudioBackend::playMusic(int id, const std::string& path, bool loop, float /*volume*/) {
+    return start(id, musicDurationOf(path), loop);
+}
+
+bool SilentAudioBackend::start(int id, double duration, bool loop) {
     if (duration < 0) return false;
     Voice& voice = _voices[id];
     voice.duration = duration;
@@ -71,6 +78,15 @@ double SilentAudioBackend::durationOf(const std::string& path) {
     double duration = _device->durationOf(*chunk);
     Mix_FreeChunk(chunk);
     _durations.emplace(path, duration);
+    return duration;
+}
+
+// Opened for each play, as the real output does: only the file's header is read.
+double SilentAudioBackend::musicDurationOf(const std::string& path) const {
+    Mix_Music* music = _device->openMusic(path);
+    if (!music) return -1;
+    double duration = Mix_MusicDuration(music);
+    Mix_FreeMusic(music);
     return duration;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
-// An output that plays nothing but keeps every sound for the decoded length of its file, on the dt it is given.
+// An output that plays nothing but keeps every sound for the length of its file, on the dt it is given:
+// the decoded length of a sound, the length SDL_mixer's music stream reports for music.
 #include <map>
 #include <memory>
 
@@ -10,10 +11,12 @@ namespace eng {
 
 class SilentAudioBackend : public AudioBackend {
 public:
-    // Null when SDL_mixer cannot be opened on its dummy driver, which it decodes with.
-    static std::unique_ptr<SilentAudioBackend> create();
+    // Null, and the reason in `error`, when SDL_mixer cannot be opened on its dummy driver, which decodes
+    // the files.
+    static std::unique_ptr<SilentAudioBackend> create(std::string* error);
 
     bool play(int id, const std::string& path, bool loop, float volume) override;
+    bool playMusic(int id, const std::string& path, bool loop, float volume) override;
     void setVolume(int id, float volume) override;
     void setLoop(int id, bool loop) override;
     void stop(int id) override;
@@ -31,8 +34,10 @@ private:
     };
 
     explicit SilentAudioBackend(std::unique_ptr<MixerDevice> device) : _device(std::move(device)) {}
+    bool start(int id, double duration, bool loop);
     // Seconds of sound in the file; negative when it cannot be decoded.
     double durationOf(const std::string& path);
+    double musicDurationOf(const std::string& path) const;
 
     std::unique_ptr<MixerDevice> _device;
     std::map<std::string, double> _durations;

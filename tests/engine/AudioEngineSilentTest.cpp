@@ -5,11 +5,13 @@
 #include <vector>
 
 #include "engine/audio/AudioEngine.h"
+#include "tests/engine/AudioTestKinds.h"
 #include "tests/engine/AudioTestSounds.h"
 #include "tests/harness/TestPaths.h"
 
 namespace {
 
+using audio_test::Kind;
 using eng::AudioEngine;
 constexpr float kFrame = 1.0f / 60.0f;
 
@@ -28,8 +30,9 @@ protected:
     }
 
     // Plays `path` and records its finish into `finished`.
-    int playRecorded(const std::string& path, std::vector<int>& finished, bool loop = false) {
-        int id = _audio.play(path, loop);
+    int playRecorded(const std::string& path, std::vector<int>& finished, bool loop = false,
+                     Kind kind = Kind::Sound) {
+        int id = audio_test::play(_audio, kind, path, loop);
         _audio.setFinishCallback(id, [&finished](int doneId, const std::string&) { finished.push_back(doneId); });
         return id;
     }
@@ -39,6 +42,17 @@ protected:
     std::string _halfSecond;
     std::string _quarterSecond;
 };
+
+// Music is timed by the length SDL_mixer's stream reports, sounds by their decoded length; both behave alike.
+class AudioEngineSilentBothKinds : public AudioEngineSilent, public testing::WithParamInterface<Kind> {
+protected:
+    int playRecorded(const std::string& path, std::vector<int>& finished, bool loop = false) {
+        return AudioEngineSilent::playRecorded(path, finished, loop, GetParam());
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(Kinds, AudioEngineSilentBothKinds, testing::Values(Kind::Sound, Kind::Music),
+                         audio_test::kindName);
 
 TEST_F(AudioEngineSilent, IdsAreNeverHandedOutTwice) {
     std::set<int> seen;
@@ -98,7 +112,7 @@ TEST_F(AudioEngineSilent, FinishCallbackComesAfterTheFileHasPlayedThrough) {
     EXPECT_EQ(finished.size(), 2u) << "each sound finishes once";
 }
 
-TEST_F(AudioEngineSilent, LoopingSoundGoesOnUntilLoopIsTurnedOff) {
+TEST_P(AudioEngineSilentBothKinds, LoopingSoundGoesOnUntilLoopIsTurnedOff) {
     std::vector<int> finished;
     int id = playRecorded(_quarterSecond, finished, true);
     stepFrames(120);
@@ -169,25 +183,65 @@ TEST_F(AudioEngineSilent, UncacheStopsTheSoundsOfThatFileOnly) {
     EXPECT_NE(_audio.play(_halfSecond), AudioEngine::kInvalidId) << "the file decodes again on demand";
 }
 
-TEST_F(AudioEngineSilent, FileThatCannotPlayGivesInvalidId) {
+TEST_P(AudioEngineSilentBothKinds, FileThatCannotPlayGivesInvalidId) {
     std::ofstream(_dir + "/text.wav") << "not a sound";
     std::ofstream(_dir + "/empty.mp3");
+    std::vector<int> finished;
     for (const std::string& path : {_dir + "/missing.wav", _dir + "/text.wav", _dir + "/empty.mp3", _dir}) {
         SCOPED_TRACE(path);
-        EXPECT_EQ(_audio.play(path), AudioEngine::kInvalidId);
+        EXPECT_EQ(playRecorded(path, finished), AudioEngine::kInvalidId);
     }
-    EXPECT_NE(_audio.play(_halfSecond), AudioEngine::kInvalidId) << "a failure leaves the engine working";
+    EXPECT_NE(playRecorded(_halfSecond, finished), AudioEngine::kInvalidId)
+        << "a failure leaves the engine working";
+}
+
+TEST_F(AudioEngineSilent, MusicEndsOnceItsFileHasPlayedPausesNotCounted) {
+    std::vector<int> finished;
+    std::string finishedPath;
+    int id = _audio.playMusic(_halfSecond);
+    _audio.setFinishCallback(id, [&](int doneId, const std::string& path) {
+        finished.push_back(doneId);
+        finishedPath = path;
+    });
+    stepFrames(15);
+    _audio.pauseAll();
+    stepFrames(60);
+    EXPECT_EQ(_audio.getState(id), AudioEngine::State::Paused);
+    _audio.resumeAll();
+    stepFrames(14);  // 0.483 s played
+    EXPECT_TRUE(finished.empty());
+    stepFrames(2);  // 0.517 s
+    EXPECT_EQ(finished, std::vector<int>{id});
+    EXPECT_EQ(finishedPath, _halfSecond);
+    EXPECT_EQ(_audio.getState(id), AudioEngine::State::Stopped);
+}
+
+TEST_F(AudioEngineSilent, NewMusicReplacesTheTrackAndLeavesSoundsPlaying) {
+    std::vector<int> finished;
+    int sound = playRecorded(_halfSecond, finished);
+    int first = playRecorded(_quarterSecond, finished, true, Kind::Music);
+    int second = playRecorded(_halfSecond, finished, false, Kind::Music);
+    EXPECT_EQ(_audio.getState(first), AudioEngine::State::Stopped);
+    EXPECT_EQ(_audio.getState(sound), AudioEngine::State::Playing);
+    stepFrames(31);
+    EXPECT_EQ(finished, (std::vector<int>{sound, second})) << "the replaced track is never reported";
+
+    int third = _audio.playMusic(_quarterSecond);
+    EXPECT_EQ(_audio.playMusic(_dir + "/missing.mp3"), AudioEngine::kInvalidId);
+    EXPECT_EQ(_audio.getState(third), AudioEngine::State::Stopped)
+        << "a track that cannot play still ends the one before";
 }
 
 TEST(AudioEngineNotStarted, PlaysNothing) {
     AudioEngine audio;
     EXPECT_EQ(audio.play(testing_support::sourcePath("missing.wav")), AudioEngine::kInvalidId);
+    EXPECT_EQ(audio.playMusic(testing_support::sourcePath("missing.wav")), AudioEngine::kInvalidId);
     audio.pauseAll();
     audio.update(kFrame);
     EXPECT_FALSE(audio.isStarted());
 }
 
-TEST_F(AudioEngineSilent, Mp3LastsAsLongAsItsSound) {
+TEST_P(AudioEngineSilentBothKinds, Mp3LastsAsLongAsItsSound) {
     if (!audio_test::haveLame()) GTEST_SKIP() << "lame is not installed";
     std::string mp3 = _dir + "/half.mp3";
     ASSERT_TRUE(audio_test::encodeMp3(_halfSecond, mp3));

@@ -1,5 +1,8 @@
+#include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdlib>
 #include <string>
 
 #include "TARVO/frame/TARVO_AudioEngine.h"
@@ -24,7 +27,7 @@ protected:
         audio_test::writeSineWav(folder + "/quarter.wav", 0.25);
         eng::FileUtils::getInstance()->setSearchPaths({folder});
         eng::KeyValueStore::setSharedFilePath(folder + "/settings.xml");
-        ASSERT_TRUE(engine().start(AudioEngine::Output::Silent));
+        ASSERT_TRUE(engine().start(output()));
         wrapper()->stopAllEffects();
         wrapper()->setEffectsVolume(1.0f);
         wrapper()->setBackgroundMusicVolume(0.2f);
@@ -32,6 +35,7 @@ protected:
 
     void TearDown() override { engine().end(); }
 
+    virtual AudioEngine::Output output() const { return AudioEngine::Output::Silent; }
     static AudioEngine& engine() { return AudioEngine::shared(); }
     static TARVO_AudioEngine* wrapper() { return TARVO_AudioEngine::sharedInstance(); }
     static void stepFrames(int frames) {
@@ -133,6 +137,33 @@ TEST_F(AudioWrapper, UnloadEffectStopsTheSoundsOfThatFile) {
     wrapper()->unloadEffect("half.wav");
     EXPECT_EQ(engine().getState(effect), AudioEngine::State::Stopped);
     EXPECT_EQ(engine().getState(other), AudioEngine::State::Playing);
+}
+
+// The real mixer on SDL's dummy driver, which plays at the speed of a sound card.
+class AudioWrapperOnMixer : public AudioWrapper {
+protected:
+    void SetUp() override {
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        AudioWrapper::SetUp();
+    }
+    void TearDown() override {
+        AudioWrapper::TearDown();
+        unsetenv("SDL_AUDIODRIVER");
+    }
+    AudioEngine::Output output() const override { return AudioEngine::Output::Mixer; }
+};
+
+TEST_F(AudioWrapperOnMixer, BackgroundTrackStreamsAndEffectsTakeChannels) {
+    ASSERT_NE(wrapper()->playBackgroundMusic("half.wav", true), TARVO_AudioEngine::kInvalidId);
+    EXPECT_EQ(Mix_PlayingMusic(), 1) << "the track is read from its file as it plays, never decoded whole";
+    EXPECT_EQ(Mix_Playing(-1), 0);
+    EXPECT_EQ(Mix_VolumeMusic(-1), std::lround(TARVO_AudioEngine::kDefaultBackgroundMusicVolume * MIX_MAX_VOLUME));
+
+    ASSERT_NE(wrapper()->playEffect("quarter.wav"), TARVO_AudioEngine::kInvalidId);
+    EXPECT_EQ(Mix_Playing(-1), 1);
+    wrapper()->stopBackgroundMusic();
+    EXPECT_EQ(Mix_PlayingMusic(), 0);
+    EXPECT_EQ(Mix_Playing(-1), 1);
 }
 
 }  // namespace
