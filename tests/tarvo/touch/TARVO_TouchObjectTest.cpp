@@ -6,6 +6,7 @@
 
 #include "TARVO/frame/TARVO_Notifications.h"
 #include "engine/base/NotificationCenter.h"
+#include "engine/base/RefPtr.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/resources/FileUtils.h"
 #include "engine/time/actions/DelayTime.h"
@@ -227,6 +228,87 @@ TEST_F(TouchObjectTest, DisablePropagateEventSilencesThePressInProgressOnly) {
 
     touch.tap(60, 60);
     EXPECT_EQ(log.take(), (Log{"pressed 1", "eventPressed 1", "released 1", "eventReleased 1"}));
+}
+
+// A scene switch turns the dispatcher off; the finger lifted meanwhile must not leave the object pressed.
+TEST_F(TouchObjectTest, FingerLiftedWhileInputIsOffCancelsThePressAndTheObjectClaimsAgainAfterwards) {
+    LoggingTouchObject* object = addObject(1, 60, 60);
+    object->setSelectorHold(&log, eng::selector(&CallLog::hold));
+    eng::EventDispatcher* dispatcher = eng::Director::getInstance()->getEventDispatcher();
+    touch.down(0, 60, 60);
+    dispatcher->setEnabled(false);
+    touch.app().advance(0.5);
+    touch.up(0, 60, 60);
+    touch.app().advance(2);
+    EXPECT_EQ(log.take(), (Log{"pressed 1", "eventPressed 1", "cancelled 1", "eventCancelled 1"}));
+    EXPECT_FALSE(object->getIsPressed());
+    EXPECT_EQ(object->getCurrTouchId(), -1);
+
+    dispatcher->setEnabled(true);
+    touch.tap(60, 60);
+    EXPECT_EQ(log.take(), (Log{"pressed 1", "eventPressed 1", "released 1", "eventReleased 1"}));
+}
+
+// Each way an object stops hearing the finger it follows: it is cancelled, its hold timer stops, and a later
+// finger is claimed again.
+TEST_F(TouchObjectTest, ObjectCutOffMidPressIsCancelledAndStopsItsHold) {
+    struct CutOff {
+        const char* how;
+        void (*cut)(TARVO_TouchObject*);
+        void (*restore)(TARVO_TouchObject*, eng::Node* scene);
+    };
+    const CutOff cases[] = {
+        {"removed from the dispatcher", [](TARVO_TouchObject* o) { o->removeFromDispatcher(); },
+         [](TARVO_TouchObject* o, eng::Node*) { o->addToDispatcher(); }},
+        {"taken out of the scene", [](TARVO_TouchObject* o) { o->removeFromParentAndCleanup(false); },
+         [](TARVO_TouchObject* o, eng::Node* scene) { scene->addChild(o); }},
+    };
+    for (const CutOff& cutOff : cases) {
+        SCOPED_TRACE(cutOff.how);
+        eng::RefPtr<LoggingTouchObject> object(addObject(1, 60, 60));
+        object->setSelectorHold(&log, eng::selector(&CallLog::hold), 0.5f);
+        touch.down(0, 60, 60);
+        log.take();
+        cutOff.cut(object.get());
+        EXPECT_EQ(log.take(), (Log{"cancelled 1", "eventCancelled 1"}));
+        EXPECT_FALSE(object->getIsPressed());
+        EXPECT_EQ(object->getCurrTouchId(), -1);
+        EXPECT_EQ(object->getActionByTag(TARVO_TouchObject::kHoldActionTag), nullptr);
+        touch.app().advance(1);
+        touch.up(0, 60, 60);
+        EXPECT_TRUE(log.take().empty());
+
+        cutOff.restore(object.get(), touch.scene());
+        touch.tap(60, 60);
+        EXPECT_EQ(log.take(), (Log{"pressed 1", "eventPressed 1", "released 1", "eventReleased 1"}));
+        object->removeFromParent();
+    }
+}
+
+TEST_F(TouchObjectTest, ObjectRemovedFromTheDispatcherWhileItsFingerEndsIsLeftIdle) {
+    class Remover : public eng::Ref {
+    public:
+        void removeVictim(eng::Ref*) { victim->removeFromDispatcher(); }
+        TARVO_TouchObject* victim = nullptr;
+    };
+    Remover remover;
+    LoggingTouchObject* back = addObject(1, 60, 60);
+    back->setSelectorHold(&log, eng::selector(&CallLog::hold), 0.5f);
+    LoggingTouchObject* front = addObject(2, 60, 60);
+    front->setNotPassThrough(false);
+    front->removeFromParentAndCleanup(false);
+    touch.scene()->addChild(front);
+    front->setSelectorRelease(&remover, eng::selector(&Remover::removeVictim));
+    remover.victim = back;
+
+    touch.down(0, 60, 60);
+    touch.up(0, 60, 60);
+    EXPECT_FALSE(back->getIsPressed());
+    EXPECT_EQ(back->getCurrTouchId(), -1);
+    EXPECT_EQ(back->getActionByTag(TARVO_TouchObject::kHoldActionTag), nullptr);
+    touch.app().advance(1);
+    Log entries = log.take();
+    EXPECT_EQ(std::count(entries.begin(), entries.end(), "hold 1"), 0);
 }
 
 TEST_F(TouchObjectTest, RemovalFromTheDispatcherTakesDescendantsAndAddingBackOnlyTheObject) {
