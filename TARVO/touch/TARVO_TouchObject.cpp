@@ -192,6 +192,8 @@ void TARVO_TouchObject::removeFromDispatcher() {
     getEventDispatcher()->removeEventListenersForTarget(this, true);
     // A fixed-priority listener has no node, so the removal by target does not find it.
     getEventDispatcher()->removeEventListener(_touchListener.get());
+    // The dispatcher cancels a finger it still held; one whose end it was delivering is let go here.
+    resetTouch();
 }
 
 void TARVO_TouchObject::addToDispatcher() {
