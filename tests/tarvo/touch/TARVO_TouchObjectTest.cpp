@@ -387,6 +387,38 @@ TEST_F(TouchObjectTest, AnOwnerMayRemoveTheObjectFromItsReleaseSelector) {
     EXPECT_EQ(touch.scene()->getChildrenCount(), 0u);
 }
 
+// Taking the object off the dispatcher cancels its press, and the owner's cancel selector may let it go.
+TEST_F(TouchObjectTest, AnOwnerMayRemoveTheObjectFromItsCancelSelector) {
+    class Remover : public eng::Ref {
+    public:
+        void remove(eng::Ref* sender) { static_cast<eng::Node*>(sender)->removeFromParent(); }
+    };
+    Remover remover;
+    LoggingTouchObject* object = addObject(1, 60, 60);
+    object->setSelectorCancelled(&remover, eng::selector(&Remover::remove));
+    touch.app().stepFrames(1);  // the scene holds the object's only reference now
+    touch.down(0, 60, 60);
+    object->removeFromDispatcher();
+    EXPECT_EQ(log.take(), (Log{"pressed 1", "eventPressed 1", "eventCancelled 1"}));
+    EXPECT_EQ(touch.scene()->getChildrenCount(), 0u);
+    touch.up(0, 60, 60);
+}
+
+// A priority set to 0 after entering leaves the fixed listener registered past the exit.
+TEST_F(TouchObjectTest, ObjectDestroyedWhileItsListenerHoldsAFingerIsNotCalledBack) {
+    LoggingTouchObject* object = makeObject(1);
+    object->setPriorityTouch(3);
+    object->setPosition(60, 60);
+    touch.scene()->addChild(object);
+    touch.app().stepFrames(1);
+    touch.down(0, 60, 60);
+    object->setPriorityTouch(0);
+    object->removeFromParent();
+    touch.app().stepFrames(1);  // the pool lets it go
+    touch.up(0, 60, 60);
+    EXPECT_EQ(log.take(), (Log{"pressed 1", "eventPressed 1"}));
+}
+
 TEST_F(TouchObjectTest, CountsLiveInstancesAndNumbersEachOne) {
     int32_t live = TARVO_TouchObject::staticCounter;
     LoggingTouchObject* first = makeObject(1);
