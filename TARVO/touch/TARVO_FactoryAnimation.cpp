@@ -37,6 +37,7 @@ namespace {
 constexpr float kFlipHalf = 0.3f;
 constexpr float kFlipRate = 1.8f;
 constexpr int kFlipDarken = 200;
+constexpr float kOrbitZoom = 1.15f;
 constexpr float kShuffleMove = 0.8f;
 constexpr int kGlitterZOrder = 103;
 const char* const kGlitterPicture = "coriandoli2.png";
@@ -223,12 +224,13 @@ void TARVO_FactoryAnimation::funcPlayEffect(const std::string& fileName) {
 }
 
 void TARVO_FactoryAnimation::runFlipOrbit(eng::Node* node, eng::FiniteTimeAction* middle, eng::FiniteTimeAction* end) {
-    // The engine draws no perspective: the orbit's turn shows as the node narrowing to edge-on and back.
+    // The engine has no orbit camera: the turn is not drawn, the zoom and the darkening carry the flip.
     float sx = node->getScaleX();
     float sy = node->getScaleY();
     eng::TintBy* darken = eng::TintBy::create(kFlipHalf, -kFlipDarken, -kFlipDarken, -kFlipDarken);
-    auto* firstHalf = eng::Spawn::create(easeInOut(eng::ScaleTo::create(kFlipHalf, 0, sy * 1.15f), kFlipRate),
-                                         easeInOut(darken, kFlipRate));
+    auto* firstHalf = eng::Spawn::create(
+        easeInOut(eng::ScaleTo::create(kFlipHalf, sx * kOrbitZoom, sy * kOrbitZoom), kFlipRate),
+        easeInOut(darken, kFlipRate));
     auto* secondHalf = eng::Spawn::create(easeInOut(eng::ScaleTo::create(kFlipHalf, sx, sy), kFlipRate),
                                           easeInOut(darken->reverse(), kFlipRate));
     node->runAction(flipSequence(firstHalf, middle, secondHalf, end));

@@ -44,7 +44,7 @@ public:
     // Plays an effect through the audio wrapper.
     void funcPlayEffect(const std::string& fileName);
 
-    // The card flip as a turn about the vertical axis that ends facing front again, zooming to 1.15.
+    // A flip that zooms the node to 1.15 and back while it darkens and lightens; it ends facing front.
     void runFlipOrbit(eng::Node* node, eng::FiniteTimeAction* middle = nullptr, eng::FiniteTimeAction* end = nullptr);
     // Bobs up by height and rocks by the angle over the duration (4.6 to 4.9 s when not given).
     void runLittleRotationAnimation(eng::Node* node, float angle, float height, float duration, bool repeat);

@@ -86,7 +86,9 @@ TARVO_TouchObject::TARVO_TouchObject()
 TARVO_TouchObject::~TARVO_TouchObject() {
     --staticCounter;
     eng::NotificationCenter::getInstance()->removeObserver(this, NOTIFY_DisablePropagateEvent);
-    // A fixed-priority listener is not tied to the node, so it would outlive the object.
+    // A fixed-priority listener is not tied to the node, so it would outlive the object. A finger it still
+    // holds is not cancelled back into an object being destroyed.
+    _touchListener->onTouchCancelled = nullptr;
     getEventDispatcher()->removeEventListener(_touchListener.get());
 }
 
@@ -188,10 +190,14 @@ void TARVO_TouchObject::setSelectorCancelled(eng::Ref* target, eng::SelectorFunc
 void TARVO_TouchObject::setTouchObjAction(eng::Action* action) { _touchObjAction = action; }
 
 void TARVO_TouchObject::removeFromDispatcher() {
+    // The cancels the removal delivers may make an owner let go of this object.
+    eng::RefPtr<TARVO_TouchObject> keepAlive(this);
     _disableDispatcher = true;
     getEventDispatcher()->removeEventListenersForTarget(this, true);
     // A fixed-priority listener has no node, so the removal by target does not find it.
     getEventDispatcher()->removeEventListener(_touchListener.get());
+    // The dispatcher cancels a finger it still held; one whose end it was delivering is let go here.
+    resetTouch();
 }
 
 void TARVO_TouchObject::addToDispatcher() {

@@ -108,7 +108,8 @@ public:
     // The serial number this instance took at construction.
     uint64_t getSerialNumber() const { return _serialNumber; }
 
-    // Takes this object and every descendant off the dispatcher and keeps the object off at later enters.
+    // Takes this object and every descendant off the dispatcher and keeps the object off at later enters; the
+    // finger it followed is let go.
     void removeFromDispatcher();
     // Puts this object (not its descendants) back on the dispatcher, ranked by the scene graph.
     void addToDispatcher();

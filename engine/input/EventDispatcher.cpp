@@ -65,6 +65,13 @@ bool canHear(const EventListener* listener) {
     return listener->isRegistered() && listener->isEnabled() && !listener->isPaused();
 }
 
+void deliver(EventListenerTouchOneByOne* listener, EventTouch::EventCode code, Touch* touch) {
+    EventTouch event(code, touch);
+    const auto& callback =
+        code == EventTouch::EventCode::kEnded ? listener->onTouchEnded : listener->onTouchCancelled;
+    if (callback) callback(touch, &event);
+}
+
 // A finger that is down and the listeners that claimed it, in the order they claimed.
 struct ActiveTouch {
     RefPtr<Touch> touch;
@@ -79,7 +86,12 @@ struct EventDispatcher::Impl {
     std::map<int, ActiveTouch> touches;  // by finger id
 
     void registerListener(EventListener* listener, Node* node, int priority);
+    // Unregisters the listener, then cancels to it the fingers it held.
     void unregister(EventListener* listener);
+    // Takes the listener off every finger it holds and tells it each of them is cancelled.
+    void cancelClaims(EventListener* listener);
+    // Whether this touch is still down (its finger may have ended, and its id gone down again).
+    bool isDown(const Touch* touch) const;
     // Every listener of the type that can hear now, in delivery order. Callbacks may change the
     // registrations; the list keeps its members alive meanwhile.
     ListenerList ranked(EventListener::Type type) const;
@@ -106,18 +118,36 @@ void EventDispatcher::Impl::registerListener(EventListener* listener, Node* node
 }
 
 void EventDispatcher::Impl::unregister(EventListener* listener) {
+    if (!listener->_registered) return;
+    RefPtr<EventListener> keepAlive(listener);  // the list may hold its last reference
     listener->_registered = false;
     listener->_node = nullptr;
-    for (auto& entry : touches) {
-        auto& claimers = entry.second.claimers;
-        claimers.erase(std::remove_if(claimers.begin(), claimers.end(),
-                                      [&](const auto& claimer) { return claimer.get() == listener; }),
-                       claimers.end());
-    }
-    // Removing from the list may free the listener, so it goes last.
     listeners.erase(std::remove_if(listeners.begin(), listeners.end(),
                                    [&](const auto& entry) { return entry.get() == listener; }),
                     listeners.end());
+    cancelClaims(listener);
+}
+
+void EventDispatcher::Impl::cancelClaims(EventListener* listener) {
+    RefPtr<EventListener> keepAlive(listener);
+    std::vector<RefPtr<Touch>> held;
+    for (auto& entry : touches) {
+        auto& claimers = entry.second.claimers;
+        auto claim = std::find_if(claimers.begin(), claimers.end(),
+                                  [&](const auto& claimer) { return claimer.get() == listener; });
+        if (claim == claimers.end()) continue;
+        claimers.erase(claim);
+        held.push_back(entry.second.touch);
+    }
+    if (held.empty()) return;
+    // Only touch listeners claim, so a listener with claims is one.
+    auto* claimer = static_cast<EventListenerTouchOneByOne*>(listener);
+    for (const RefPtr<Touch>& touch : held) deliver(claimer, EventTouch::EventCode::kCancelled, touch.get());
+}
+
+bool EventDispatcher::Impl::isDown(const Touch* touch) const {
+    auto it = touches.find(touch->getId());
+    return it != touches.end() && it->second.touch.get() == touch;
 }
 
 ListenerList EventDispatcher::Impl::ranked(EventListener::Type type) const {
@@ -165,11 +195,16 @@ void EventDispatcher::Impl::offerTouch(const RefPtr<Touch>& touch) {
         auto* listener = static_cast<EventListenerTouchOneByOne*>(entry.get());
         if (!canHear(listener) || !listener->onTouchBegan) continue;
         if (!listener->onTouchBegan(touch.get(), &event)) continue;
-        // The callback may have ended the touch (through a nested dispatch) or removed its own listener.
-        auto it = touches.find(touch->getId());
-        if (it == touches.end() || it->second.touch.get() != touch.get()) break;
-        if (listener->isRegistered()) it->second.claimers.emplace_back(listener);
-        if (listener->isSwallowTouches()) break;
+        // The callback may have ended the touch (through a nested dispatch), paused its node or removed its
+        // own listener. A removed listener is not called again: its node may be gone.
+        if (listener->isRegistered()) {
+            if (isDown(touch.get()) && !listener->isPaused()) {
+                touches[touch->getId()].claimers.emplace_back(listener);
+            } else {
+                deliver(listener, EventTouch::EventCode::kCancelled, touch.get());
+            }
+        }
+        if (!isDown(touch.get()) || listener->isSwallowTouches()) break;
     }
 }
 
@@ -191,12 +226,12 @@ void EventDispatcher::Impl::finishTouch(int id, EventTouch::EventCode code) {
     if (it == touches.end()) return;
     ActiveTouch finished = std::move(it->second);
     touches.erase(it);
-    if (!enabled) return;
-    EventTouch event(code, finished.touch.get());
     for (const auto& listener : finished.claimers) {
-        const auto& callback =
-            code == EventTouch::EventCode::kEnded ? listener->onTouchEnded : listener->onTouchCancelled;
-        if (canHear(listener.get()) && callback) callback(finished.touch.get(), &event);
+        // A claimer removed by an earlier callback is skipped: its node may be gone.
+        if (!listener->isRegistered()) continue;
+        // One that cannot hear the end now (input off, listener disabled) never will, so it is cancelled.
+        bool hears = enabled && canHear(listener.get());
+        deliver(listener.get(), hears ? code : EventTouch::EventCode::kCancelled, finished.touch.get());
     }
 }
 
@@ -227,8 +262,7 @@ void EventDispatcher::addEventListenerWithFixedPriority(EventListener* listener,
 }
 
 void EventDispatcher::removeEventListener(EventListener* listener) {
-    if (listener == nullptr || !listener->_registered) return;
-    _impl->unregister(listener);
+    if (listener != nullptr) _impl->unregister(listener);
 }
 
 void EventDispatcher::setPriority(EventListener* listener, int priority) {
@@ -240,7 +274,11 @@ void EventDispatcher::setEnabled(bool enabled) { _impl->enabled = enabled; }
 bool EventDispatcher::isEnabled() const { return _impl->enabled; }
 
 void EventDispatcher::pauseEventListenersForTarget(Node* target, bool recursive) {
-    _impl->forEachListenerOf(target, recursive, [](EventListener* listener) { listener->_paused = true; });
+    // A paused listener may never hear its fingers' ends, so they are cancelled to it now.
+    _impl->forEachListenerOf(target, recursive, [this](EventListener* listener) {
+        listener->_paused = true;
+        _impl->cancelClaims(listener);
+    });
 }
 
 void EventDispatcher::resumeEventListenersForTarget(Node* target, bool recursive) {

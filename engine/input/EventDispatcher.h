@@ -30,15 +30,17 @@ public:
     // Ranks the listener by priority: negative before scene-graph listeners, positive after, lower first.
     // Priority 0 belongs to scene-graph listeners and is refused. A registered listener is not added again.
     void addEventListenerWithFixedPriority(EventListener* listener, int priority);
-    // Unregisters the listener; it hears nothing more, even of a touch it claimed.
+    // Unregisters the listener; each finger it holds is cancelled to it, and it hears nothing more.
     void removeEventListener(EventListener* listener);
     // Moves a fixed-priority listener to another non-zero priority; others are left alone.
     void setPriority(EventListener* listener, int priority);
 
-    // While disabled nothing is delivered to any listener.
+    // While disabled nothing is delivered, except that a held finger lifted meanwhile is cancelled to its
+    // claimers; one still down when input comes back goes on as before.
     void setEnabled(bool enabled);
     bool isEnabled() const;
-    // With recursive the target's descendants are included.
+    // With recursive the target's descendants are included. Pausing and removing cancel the fingers the
+    // listeners hold.
     void pauseEventListenersForTarget(Node* target, bool recursive = false);
     void resumeEventListenersForTarget(Node* target, bool recursive = false);
     void removeEventListenersForTarget(Node* target, bool recursive = false);

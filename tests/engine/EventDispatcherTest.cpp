@@ -1,3 +1,4 @@
+#include <functional>
 #include <map>
 
 #include "engine/base/RefPtr.h"
@@ -231,17 +232,6 @@ TEST_F(EventDispatcherTest, ListenersOfAPausedNodeGetNothing) {
     EXPECT_EQ(takeLog(), (Strings{"node began 0", "node ended 0"}));
 }
 
-TEST_F(EventDispatcherTest, PausingMidTouchWithholdsTheRestOfIt) {
-    Node* node = addNode(scene, 0);
-    listenOn(node, "node");
-    touch(Code::kBegan, 0);
-    node->pause();
-    touch(Code::kEnded, 0);
-    node->resume();
-    touch(Code::kMoved, 0);
-    EXPECT_EQ(takeLog(), (Strings{"node began 0"}));
-}
-
 TEST_F(EventDispatcherTest, ListenerOfANodeOutsideTheSceneWaitsUntilItEnters) {
     eng::RefPtr<Node> outside = Node::create();
     auto* listener = listenOn(outside.get(), "outside");
@@ -324,12 +314,9 @@ TEST_F(EventDispatcherTest, RemovalForATargetIsRecursiveOnlyWhenAsked) {
     EXPECT_EQ(takeLog(), (Strings{"sibling began 0", "sibling ended 0"}));
 }
 
-TEST_F(EventDispatcherTest, RemovedListenerHearsNothingMoreOfItsClaimedTouch) {
+TEST_F(EventDispatcherTest, RemovedListenerForgetsItsNode) {
     auto* listener = listenOn(scene, "scene");
-    touch(Code::kBegan, 0);
     dispatcher->removeEventListener(listener);
-    touch(Code::kEnded, 0);
-    EXPECT_EQ(takeLog(), (Strings{"scene began 0"}));
     EXPECT_EQ(listener->getAssociatedNode(), nullptr);
 }
 
@@ -341,7 +328,73 @@ TEST_F(EventDispatcherTest, DestroyedNodeTakesItsListenersAlong) {
     eng::AutoreleasePool::shared().drain();
     EXPECT_FALSE(listener->isRegistered());
     touch(Code::kEnded, 0);
-    EXPECT_EQ(takeLog(), (Strings{"node began 0"}));
+    EXPECT_EQ(takeLog(), (Strings{"node began 0", "node cancelled 0"}));
+}
+
+// --- claims the dispatcher can no longer deliver ---
+
+// One way a held finger stops reaching the listener that claimed it, and whether the cancel comes at once
+// or only when the finger is lifted (the listener may hear again before that).
+struct LostClaim {
+    const char* how;
+    std::function<void(eng::EventDispatcher*, Node*, eng::EventListener*)> lose;
+    bool cancelledAtOnce;
+};
+
+TEST_F(EventDispatcherTest, ClaimThatCanNoLongerBeDeliveredIsCancelledOnce) {
+    const LostClaim cases[] = {
+        {"listener removed", [](auto* d, Node*, auto* listener) { d->removeEventListener(listener); }, true},
+        {"node's listeners removed",
+         [](auto* d, Node* node, auto*) { d->removeEventListenersForTarget(node); }, true},
+        {"ancestor's listeners removed with its descendants",
+         [](auto* d, Node* node, auto*) { d->removeEventListenersForTarget(node->getParent(), true); }, true},
+        {"node paused", [](auto*, Node* node, auto*) { node->pause(); }, true},
+        {"ancestor left the scene", [](auto*, Node* node, auto*) { node->getParent()->removeFromParent(); },
+         true},
+        {"listener disabled", [](auto*, Node*, auto* listener) { listener->setEnabled(false); }, false},
+        {"dispatcher switched off", [](auto* d, Node*, auto*) { d->setEnabled(false); }, false},
+    };
+    for (const LostClaim& lost : cases) {
+        SCOPED_TRACE(lost.how);
+        Node* parent = addNode(scene, 0);
+        Node* node = addNode(parent, 0);
+        auto* listener = listenOn(node, "node");
+        touch(Code::kBegan, 0);
+        touch(Code::kMoved, 0);
+        EXPECT_EQ(takeLog(), (Strings{"node began 0", "node moved 0"}));
+
+        lost.lose(dispatcher, node, listener);
+        EXPECT_EQ(takeLog(), lost.cancelledAtOnce ? Strings{"node cancelled 0"} : Strings{});
+        touch(Code::kMoved, 0);
+        touch(Code::kEnded, 0);
+        EXPECT_EQ(takeLog(), lost.cancelledAtOnce ? Strings{} : Strings{"node cancelled 0"});
+
+        dispatcher->setEnabled(true);
+        dispatcher->removeEventListener(listener);
+        parent->removeFromParent();
+    }
+}
+
+TEST_F(EventDispatcherTest, ListenerThatPausesItsOwnNodeWhileClaimingIsCancelledAtOnce) {
+    Node* node = addNode(scene, 0);
+    auto* listener = listenOn(node, "node");
+    listener->onTouchBegan = [&](eng::Touch*, eng::Event*) {
+        node->pause();
+        return true;
+    };
+    touch(Code::kBegan, 0);
+    EXPECT_EQ(takeLog(), (Strings{"node cancelled 0"}));
+    touch(Code::kEnded, 0);
+    EXPECT_TRUE(takeLog().empty());
+}
+
+TEST_F(EventDispatcherTest, OtherClaimersOfALostFingerStillHearItsEnd) {
+    auto* front = listenOn(addNode(scene, 0), "front");
+    listenOn(scene, "back");
+    touch(Code::kBegan, 0);
+    dispatcher->removeEventListener(front);
+    touch(Code::kEnded, 0);
+    EXPECT_EQ(takeLog(), (Strings{"front began 0", "back began 0", "front cancelled 0", "back ended 0"}));
 }
 
 TEST_F(EventDispatcherTest, AddingARegisteredListenerAgainChangesNothing) {
@@ -424,7 +477,7 @@ TEST_F(EventDispatcherTest, EndingTheTouchFromItsOwnBeganStopsTheOffer) {
     listenOn(scene, "back");
     touch(Code::kBegan, 0);
     touch(Code::kEnded, 0);
-    EXPECT_TRUE(takeLog().empty());
+    EXPECT_EQ(takeLog(), (Strings{"front cancelled 0"})) << "it claimed after the end, so it is cancelled";
 }
 
 }  // namespace

@@ -73,18 +73,21 @@ TEST_F(TARVO_FactoryAnimationTest, FlipMirrorsOnceAndRestoresTwice) {
     EXPECT_FLOAT_EQ(card->getScaleX(), 0.8f);
 }
 
-TEST_F(TARVO_FactoryAnimationTest, FlipRunsMiddleEdgeOnAndEndAfterwardsWithTheSoundAtTheCall) {
+// From a card at scale (0.8, 0.5): the skew flip is edge-on at its middle, where the orbit flip has zoomed
+// the whole card by 1.15.
+TEST_F(TARVO_FactoryAnimationTest, FlipRunsMiddleHalfwayAndEndAfterwardsWithTheSoundAtTheCall) {
     for (bool orbit : {false, true}) {
         SCOPED_TRACE(orbit ? "orbit" : "skew");
         eng::Node* card = addNode(Vec2(100, 100));
+        card->setScale(0.8f, 0.5f);
         int frame = 0;
         int middleFrame = -1;
         int endFrame = -1;
-        float scaleAtMiddle = 1;
+        Vec2 scaleAtMiddle;
         size_t before = effectsPlaying();
         eng::CallFunc* middle = eng::CallFunc::create([&] {
             middleFrame = frame;
-            scaleAtMiddle = card->getScaleX();
+            scaleAtMiddle = Vec2(card->getScaleX(), card->getScaleY());
         });
         eng::CallFunc* end = eng::CallFunc::create([&] { endFrame = frame; });
         if (orbit) {
@@ -96,7 +99,9 @@ TEST_F(TARVO_FactoryAnimationTest, FlipRunsMiddleEdgeOnAndEndAfterwardsWithTheSo
         for (frame = 1; frame <= 40; ++frame) harness.stepFrames(1);
         EXPECT_EQ(middleFrame, 18);  // 0.3 s at 60 frames a second
         EXPECT_EQ(endFrame, 36);     // 0.6 s
-        EXPECT_FLOAT_EQ(scaleAtMiddle, 0);
+        Vec2 expected = orbit ? Vec2(0.8f * 1.15f, 0.5f * 1.15f) : Vec2(0, 0.5f);
+        EXPECT_FLOAT_EQ(scaleAtMiddle.x, expected.x);
+        EXPECT_FLOAT_EQ(scaleAtMiddle.y, expected.y);
     }
 }
 

@@ -6,6 +6,7 @@
 
 #include "TARVO/frame/TARVO_Notifications.h"
 #include "engine/base/NotificationCenter.h"
+#include "engine/base/RefPtr.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/resources/FileUtils.h"
 #include "engine/time/actions/DelayTime.h"
@@ -229,6 +230,87 @@ TEST_F(TouchObjectTest, DisablePropagateEventSilencesThePressInProgressOnly) {
     EXPECT_EQ(log.take(), (Log{"pressed 1", "eventPressed 1", "released 1", "eventReleased 1"}));
 }
 
+// A scene switch turns the dispatcher off; the finger lifted meanwhile must not leave the object pressed.
+TEST_F(TouchObjectTest, FingerLiftedWhileInputIsOffCancelsThePressAndTheObjectClaimsAgainAfterwards) {
+    LoggingTouchObject* object = addObject(1, 60, 60);
+    object->setSelectorHold(&log, eng::selector(&CallLog::hold));
+    eng::EventDispatcher* dispatcher = eng::Director::getInstance()->getEventDispatcher();
+    touch.down(0, 60, 60);
+    dispatcher->setEnabled(false);
+    touch.app().advance(0.5);
+    touch.up(0, 60, 60);
+    touch.app().advance(2);
+    EXPECT_EQ(log.take(), (Log{"pressed 1", "eventPressed 1", "cancelled 1", "eventCancelled 1"}));
+    EXPECT_FALSE(object->getIsPressed());
+    EXPECT_EQ(object->getCurrTouchId(), -1);
+
+    dispatcher->setEnabled(true);
+    touch.tap(60, 60);
+    EXPECT_EQ(log.take(), (Log{"pressed 1", "eventPressed 1", "released 1", "eventReleased 1"}));
+}
+
+// Each way an object stops hearing the finger it follows: it is cancelled, its hold timer stops, and a later
+// finger is claimed again.
+TEST_F(TouchObjectTest, ObjectCutOffMidPressIsCancelledAndStopsItsHold) {
+    struct CutOff {
+        const char* how;
+        void (*cut)(TARVO_TouchObject*);
+        void (*restore)(TARVO_TouchObject*, eng::Node* scene);
+    };
+    const CutOff cases[] = {
+        {"removed from the dispatcher", [](TARVO_TouchObject* o) { o->removeFromDispatcher(); },
+         [](TARVO_TouchObject* o, eng::Node*) { o->addToDispatcher(); }},
+        {"taken out of the scene", [](TARVO_TouchObject* o) { o->removeFromParentAndCleanup(false); },
+         [](TARVO_TouchObject* o, eng::Node* scene) { scene->addChild(o); }},
+    };
+    for (const CutOff& cutOff : cases) {
+        SCOPED_TRACE(cutOff.how);
+        eng::RefPtr<LoggingTouchObject> object(addObject(1, 60, 60));
+        object->setSelectorHold(&log, eng::selector(&CallLog::hold), 0.5f);
+        touch.down(0, 60, 60);
+        log.take();
+        cutOff.cut(object.get());
+        EXPECT_EQ(log.take(), (Log{"cancelled 1", "eventCancelled 1"}));
+        EXPECT_FALSE(object->getIsPressed());
+        EXPECT_EQ(object->getCurrTouchId(), -1);
+        EXPECT_EQ(object->getActionByTag(TARVO_TouchObject::kHoldActionTag), nullptr);
+        touch.app().advance(1);
+        touch.up(0, 60, 60);
+        EXPECT_TRUE(log.take().empty());
+
+        cutOff.restore(object.get(), touch.scene());
+        touch.tap(60, 60);
+        EXPECT_EQ(log.take(), (Log{"pressed 1", "eventPressed 1", "released 1", "eventReleased 1"}));
+        object->removeFromParent();
+    }
+}
+
+TEST_F(TouchObjectTest, ObjectRemovedFromTheDispatcherWhileItsFingerEndsIsLeftIdle) {
+    class Remover : public eng::Ref {
+    public:
+        void removeVictim(eng::Ref*) { victim->removeFromDispatcher(); }
+        TARVO_TouchObject* victim = nullptr;
+    };
+    Remover remover;
+    LoggingTouchObject* back = addObject(1, 60, 60);
+    back->setSelectorHold(&log, eng::selector(&CallLog::hold), 0.5f);
+    LoggingTouchObject* front = addObject(2, 60, 60);
+    front->setNotPassThrough(false);
+    front->removeFromParentAndCleanup(false);
+    touch.scene()->addChild(front);
+    front->setSelectorRelease(&remover, eng::selector(&Remover::removeVictim));
+    remover.victim = back;
+
+    touch.down(0, 60, 60);
+    touch.up(0, 60, 60);
+    EXPECT_FALSE(back->getIsPressed());
+    EXPECT_EQ(back->getCurrTouchId(), -1);
+    EXPECT_EQ(back->getActionByTag(TARVO_TouchObject::kHoldActionTag), nullptr);
+    touch.app().advance(1);
+    Log entries = log.take();
+    EXPECT_EQ(std::count(entries.begin(), entries.end(), "hold 1"), 0);
+}
+
 TEST_F(TouchObjectTest, RemovalFromTheDispatcherTakesDescendantsAndAddingBackOnlyTheObject) {
     LoggingTouchObject* parent = addObject(1, 60, 60);
     parent->setPriorityTouch(-2);
@@ -303,6 +385,38 @@ TEST_F(TouchObjectTest, AnOwnerMayRemoveTheObjectFromItsReleaseSelector) {
     touch.tap(60, 60);
     EXPECT_EQ(log.take(), (Log{"pressed 1", "eventPressed 1", "eventReleased 1"}));
     EXPECT_EQ(touch.scene()->getChildrenCount(), 0u);
+}
+
+// Taking the object off the dispatcher cancels its press, and the owner's cancel selector may let it go.
+TEST_F(TouchObjectTest, AnOwnerMayRemoveTheObjectFromItsCancelSelector) {
+    class Remover : public eng::Ref {
+    public:
+        void remove(eng::Ref* sender) { static_cast<eng::Node*>(sender)->removeFromParent(); }
+    };
+    Remover remover;
+    LoggingTouchObject* object = addObject(1, 60, 60);
+    object->setSelectorCancelled(&remover, eng::selector(&Remover::remove));
+    touch.app().stepFrames(1);  // the scene holds the object's only reference now
+    touch.down(0, 60, 60);
+    object->removeFromDispatcher();
+    EXPECT_EQ(log.take(), (Log{"pressed 1", "eventPressed 1", "eventCancelled 1"}));
+    EXPECT_EQ(touch.scene()->getChildrenCount(), 0u);
+    touch.up(0, 60, 60);
+}
+
+// A priority set to 0 after entering leaves the fixed listener registered past the exit.
+TEST_F(TouchObjectTest, ObjectDestroyedWhileItsListenerHoldsAFingerIsNotCalledBack) {
+    LoggingTouchObject* object = makeObject(1);
+    object->setPriorityTouch(3);
+    object->setPosition(60, 60);
+    touch.scene()->addChild(object);
+    touch.app().stepFrames(1);
+    touch.down(0, 60, 60);
+    object->setPriorityTouch(0);
+    object->removeFromParent();
+    touch.app().stepFrames(1);  // the pool lets it go
+    touch.up(0, 60, 60);
+    EXPECT_EQ(log.take(), (Log{"pressed 1", "eventPressed 1"}));
 }
 
 TEST_F(TouchObjectTest, CountsLiveInstancesAndNumbersEachOne) {
