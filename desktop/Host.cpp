@@ -9,6 +9,7 @@
 #include <limits>
 #include <thread>
 
+#include "desktop/StopSignals.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Random.h"
 #include "engine/platform/Application.h"
@@ -97,10 +98,13 @@ Host::~Host() {
     director->mainLoop(0);
     director->setRenderer(nullptr);
     eng::AudioEngine::shared().end();
+    // However the run ends, what the app set but had not flushed yet is kept.
+    eng::KeyValueStore::shared().flush();
 }
 
 bool Host::frame(float dt) {
     if (_events && !_events->pump()) return false;
+    if (receivedStopSignal() != 0) return false;
     eng::Director* director = eng::Director::getInstance();
     director->mainLoop(dt);
     if (director->isEnded()) return false;
@@ -115,7 +119,7 @@ bool Host::frame(float dt) {
 
 void Host::runInteractive() { runRealTime(std::numeric_limits<double>::infinity()); }
 
-void Host::runRealTime(double seconds) {
+bool Host::runRealTime(double seconds) {
     using Clock = std::chrono::steady_clock;
     const Clock::time_point start = Clock::now();
     Clock::time_point last = start;
@@ -123,20 +127,21 @@ void Host::runRealTime(double seconds) {
         Clock::time_point now = Clock::now();
         float dt = std::min(std::chrono::duration<float>(now - last).count(), kLongestFrame);
         last = now;
-        if (!frame(dt)) return;
+        if (!frame(dt)) return false;
         // Vsync paces most displays; a faster one, or a renderer without vsync, still gets the app's frame rate.
         auto interval = std::chrono::duration<float>(eng::Director::getInstance()->getAnimationInterval());
         std::this_thread::sleep_until(now + std::chrono::duration_cast<Clock::duration>(interval));
     }
+    return true;
 }
 
-void Host::advance(double seconds) {
-    if (!_options.headless) {
-        runRealTime(seconds);
-        return;
-    }
+bool Host::advance(double seconds) {
+    if (!_options.headless) return runRealTime(seconds);
     long frames = std::lround(seconds / kHeadlessFrame);
-    for (long i = 0; i < frames; ++i) frame(kHeadlessFrame);
+    for (long i = 0; i < frames; ++i) {
+        if (!frame(kHeadlessFrame)) return false;
+    }
+    return true;
 }
 
 void Host::touch(eng::EventTouch::EventCode phase, int touchId, float x, float y) {

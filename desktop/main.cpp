@@ -6,6 +6,7 @@
 #include "desktop/Host.h"
 #include "desktop/Script.h"
 #include "desktop/ScriptRunner.h"
+#include "desktop/StopSignals.h"
 
 namespace {
 
@@ -25,9 +26,8 @@ bool readScript(const std::string& path, desktop::Script* script) {
     return true;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+// The whole run; the host is gone, its settings written, when it returns.
+int run(int argc, char** argv) {
     desktop::ParseResult parsed = desktop::parseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
     if (parsed.helpRequested || !parsed.error.empty()) {
         if (!parsed.error.empty()) std::fprintf(stderr, "pebbleton: %s\n", parsed.error.c_str());
@@ -58,4 +58,14 @@ int main(int argc, char** argv) {
         return 1;
     }
     return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // Before anything else: SDL claims only signals still at their default, and never pumps them headless.
+    desktop::catchStopSignals();
+    int status = run(argc, argv);
+    desktop::endByReceivedStopSignal();
+    return status;
 }

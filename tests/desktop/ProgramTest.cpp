@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <csignal>
+#include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
 
 #include "engine/base/RefPtr.h"
 #include "engine/resources/Image.h"
@@ -10,6 +14,8 @@
 
 namespace {
 
+using testing_support::ProgramProcess;
+using testing_support::ProgramResult;
 using testing_support::runProgram;
 
 std::string writeScript(const std::string& folder, const std::string& text) {
@@ -65,6 +71,49 @@ TEST(Program, AScreenshotThatCannotBeWrittenFailsTheRun) {
                                                      folder + "/blocked", "--data-dir", folder + "/data"});
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_NE(run.output.find("line 1"), std::string::npos) << run.output;
+}
+
+// Polls for a file another process writes, for at most `seconds`.
+bool waitForFile(const std::string& path, double seconds) {
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (!std::filesystem::exists(path)) {
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return true;
+}
+
+TEST(Program, StopSignalsEndALongRunAndKeepTheSettings) {
+    const struct {
+        const char* name;
+        bool headless;
+        int signal;
+    } cases[] = {
+        {"headless-term", true, SIGTERM},
+        {"headless-int", true, SIGINT},
+        {"window-term", false, SIGTERM},
+        {"window-int", false, SIGINT},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string folder = testing_support::scratchDir(std::string("program-stop-") + c.name);
+        std::string settings = folder + "/data/UserDefault.xml";
+        // The screenshot shows the launch and the first frames, which write the settings, are over.
+        std::vector<std::string> arguments = {"--data-dir", folder + "/data", "--screenshot-dir", folder, "--script",
+                                              writeScript(folder, "wait 0.5\nscreenshot started\nwait 1000000\n")};
+        if (c.headless) arguments.push_back("--headless");
+        // The dummy video driver gives the window's frame loop on a machine without a display.
+        ProgramProcess program(arguments, {"SDL_VIDEODRIVER=dummy"});
+        ASSERT_TRUE(waitForFile(folder + "/started.png", 120)) << program.wait(0).output;
+        // With the settings removed, only the way out can write them again.
+        std::filesystem::remove(settings);
+        program.sendSignal(c.signal);
+        ProgramResult run = program.wait(60);
+        EXPECT_FALSE(run.timedOut) << run.output;
+        // Ended by the signal itself, so a shell or `timeout` sees the run was stopped.
+        EXPECT_EQ(run.signal, c.signal) << run.output;
+        EXPECT_TRUE(std::filesystem::exists(settings));
+    }
 }
 
 }  // namespace
