@@ -34,7 +34,7 @@ constexpr const char* kStoreFileName = "UserDefault.xml";
 
 void configureFiles(const Options& options) {
     eng::FileUtils* files = eng::FileUtils::getInstance();
-    files->setSearchPaths({options.assetsDir.empty() ? std::string(PEBBLETON_ASSETS_DIR) : options.assetsDir});
+    files->setSearchPaths({options.assetsDir});
     if (!options.dataDir.empty()) {
         // A relative folder would be looked up among the assets by the readers of downloaded files.
         std::error_code failed;

@@ -2,6 +2,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "desktop/AssetFolder.h"
 #include "desktop/CommandLine.h"
 #include "desktop/Host.h"
 #include "desktop/Script.h"
@@ -41,8 +42,12 @@ int run(int argc, char** argv) {
     }
     desktop::Script script;
     if (!options.scriptFile.empty() && !readScript(options.scriptFile, &script)) return 2;
-
     std::string error;
+    if (!desktop::checkAssetFolder(options.assetsDir, &error)) {
+        std::fprintf(stderr, "pebbleton: %s\n", error.c_str());
+        return 2;
+    }
+
     std::unique_ptr<desktop::Host> host = desktop::Host::create(options, &error);
     if (!host) {
         std::fprintf(stderr, "pebbleton: %s\n", error.c_str());

@@ -18,8 +18,8 @@ using testing_support::ProgramProcess;
 using testing_support::ProgramResult;
 using testing_support::runProgram;
 
-std::string writeScript(const std::string& folder, const std::string& text) {
-    std::string path = folder + "/script.txt";
+std::string writeScript(const std::string& folder, const std::string& text, const std::string& name = "script") {
+    std::string path = folder + "/" + name + ".txt";
     std::ofstream(path) << text;
     return path;
 }
@@ -48,12 +48,19 @@ TEST(Program, RefusesWhatItCannotRun) {
     const struct {
         const char* name;
         std::vector<std::string> arguments;
-        const char* message;
+        std::string message;
     } cases[] = {
         {"unknown option", {"--frobnicate"}, "unknown option"},
         {"headless without a script", {"--headless"}, "--script"},
         {"missing script", {"--headless", "--script", folder + "/none.txt"}, "cannot read the script"},
         {"bad script line", {"--headless", "--script", writeScript(folder, "wait 1\njump\n")}, "line 2"},
+        {"missing asset folder",
+         {"--headless", "--script", writeScript(folder, "quit\n", "quit"), "--assets", folder + "/none"},
+         "pebbleton: the asset folder " + folder + "/none does not exist"},
+        // The scratch folder holds files, but not the app's.
+        {"folder without the app's assets",
+         {"--headless", "--script", writeScript(folder, "quit\n", "quit"), "--assets", folder},
+         "lacks imageData.xml, settings.xml, Localized_en"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
