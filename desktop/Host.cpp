@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "desktop/StopSignals.h"
+#include "desktop/WritableFolders.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Random.h"
 #include "engine/platform/Application.h"
@@ -43,6 +44,7 @@ void configureFiles(const Options& options) {
         files->setWritablePath(dataDir.string());
         files->setCachePath((dataDir / "cache").string());
     }
+    reportUnwritableFolders(files->getWritablePath(), files->getCachePath());
     eng::KeyValueStore::setSharedFilePath(files->getWritablePath() + kStoreFileName);
 }
 

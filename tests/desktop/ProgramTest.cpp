@@ -80,6 +80,36 @@ TEST(Program, AScreenshotThatCannotBeWrittenFailsTheRun) {
     EXPECT_NE(run.output.find("line 1"), std::string::npos) << run.output;
 }
 
+size_t occurrences(const std::string& text, const std::string& part) {
+    size_t count = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
+    return count;
+}
+
+TEST(Program, AnUnwritableDataFolderIsToldOnceAndTheRunGoesOn) {
+    std::string folder = testing_support::scratchDir("program-unwritable-data");
+    // A file where a folder should be: not even root can write below it.
+    std::string blocked = folder + "/blocked";
+    std::ofstream(blocked) << "a file where the folder should be";
+    std::string script = writeScript(folder, "wait 0.5\nscreenshot frame\n");
+    const struct {
+        const char* name;
+        std::vector<std::string> arguments;
+        std::vector<std::string> environment;
+    } cases[] = {
+        {"--data-dir", {"--data-dir", blocked + "/data"}, {}},
+        {"default folder", {}, {"XDG_DATA_HOME=" + blocked, "XDG_CACHE_HOME=" + folder + "/cache"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> arguments = {"--headless", "--script", script, "--screenshot-dir", folder};
+        arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
+        ProgramResult run = runProgram(arguments, c.environment);
+        EXPECT_EQ(run.exitCode, 0) << run.output;
+        EXPECT_EQ(occurrences(run.output, "pebbleton: cannot write to the data folder " + blocked), 1u) << run.output;
+    }
+}
+
 // Polls for a file another process writes, for at most `seconds`.
 bool waitForFile(const std::string& path, double seconds) {
     auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
