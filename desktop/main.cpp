@@ -8,6 +8,7 @@
 #include "desktop/Script.h"
 #include "desktop/ScriptRunner.h"
 #include "desktop/StopSignals.h"
+#include "engine/platform/Display.h"
 
 namespace {
 
@@ -45,6 +46,12 @@ int run(int argc, char** argv) {
     std::string error;
     if (!desktop::checkAssetFolder(options.assetsDir, &error)) {
         std::fprintf(stderr, "pebbleton: %s\n", error.c_str());
+        return 2;
+    }
+    if (!options.headless && !eng::Display::hasScreen()) {
+        std::fprintf(stderr,
+                     "pebbleton: no display to open a window on (DISPLAY and WAYLAND_DISPLAY are unset or cannot be "
+                     "reached); without one, run a script with --headless --script FILE\n");
         return 2;
     }
 

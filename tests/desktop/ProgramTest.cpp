@@ -70,6 +70,16 @@ TEST(Program, RefusesWhatItCannotRun) {
     }
 }
 
+TEST(Program, AWindowWithoutADisplayIsRefusedPointingAtHeadless) {
+    std::string folder = testing_support::scratchDir("program-no-display");
+    // Without a display SDL would run an invisible window.
+    ProgramResult run = runProgram({"--script", writeScript(folder, "quit\n"), "--data-dir", folder + "/data"},
+                                   {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"});
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_NE(run.output.find("pebbleton: no display"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("--headless"), std::string::npos) << run.output;
+}
+
 TEST(Program, AScreenshotThatCannotBeWrittenFailsTheRun) {
     std::string folder = testing_support::scratchDir("program-unwritable");
     std::ofstream(folder + "/blocked") << "a file where the folder should be";
