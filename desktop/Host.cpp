@@ -48,8 +48,19 @@ void configureFiles(const Options& options) {
     eng::KeyValueStore::setSharedFilePath(files->getWritablePath() + kStoreFileName);
 }
 
+// English stands in for a language the app does not have, as on the phone; here the one who asked hears of it.
+void configureLanguage(const std::string& code) {
+    if (code.empty()) return;
+    eng::DeviceLanguage::setCode(code);
+    if (eng::DeviceLanguage::hasCode(code)) return;
+    std::string known;
+    for (const std::string& iso : eng::DeviceLanguage::isoCodes()) known += (known.empty() ? "" : " ") + iso;
+    std::fprintf(stderr, "pebbleton: the app has no language %s (it has %s); using English\n", code.c_str(),
+                 known.c_str());
+}
+
 void configureServices(const Options& options) {
-    if (!options.language.empty()) eng::DeviceLanguage::setCode(options.language);
+    configureLanguage(options.language);
     if (options.seed) eng::Random::seed(*options.seed);
     // Read by the app's settings, which the environment overrides.
     if (!options.serverUrl.empty()) setenv("PEBBLETON_SERVER_URL", options.serverUrl.c_str(), 1);

@@ -120,6 +120,24 @@ TEST(Program, AnUnwritableDataFolderIsToldOnceAndTheRunGoesOn) {
     }
 }
 
+TEST(Program, ALanguageTheAppLacksIsToldOnceAndEnglishIsUsed) {
+    std::string folder = testing_support::scratchDir("program-language");
+    std::string script = writeScript(folder, "wait 0.1\n");
+    const struct {
+        const char* code;
+        size_t messages;
+    } cases[] = {{"xx", 1}, {"sv_SE", 1}, {"de", 0}, {"pt_BR.UTF-8", 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code);
+        ProgramResult run =
+            runProgram({"--headless", "--script", script, "--data-dir", folder + "/data", "--lang", c.code});
+        EXPECT_EQ(run.exitCode, 0) << run.output;
+        EXPECT_EQ(occurrences(run.output, "pebbleton: the app has no language " + std::string(c.code)), c.messages)
+            << run.output;
+        EXPECT_EQ(occurrences(run.output, "using English"), c.messages) << run.output;
+    }
+}
+
 // Polls for a file another process writes, for at most `seconds`.
 bool waitForFile(const std::string& path, double seconds) {
     auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
