@@ -64,7 +64,8 @@ int run(int argc, char** argv) {
         host->runInteractive();
         return 0;
     }
-    desktop::ScriptOutcome outcome = desktop::runScript(script, *host);
+    desktop::ScriptOutcome outcome =
+        desktop::runScript(desktop::scaledToWindow(script, options.width, options.height), *host);
     if (!outcome.ok) {
         std::fprintf(stderr, "pebbleton: %s: %s\n", options.scriptFile.c_str(), outcome.error.c_str());
         return 1;
