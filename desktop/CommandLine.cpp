@@ -4,22 +4,11 @@
 #include <functional>
 #include <map>
 
+#include "desktop/WindowSize.h"
+
 namespace desktop {
 
 namespace {
-
-bool parseSize(const std::string& text, int* width, int* height) {
-    size_t cross = text.find('x');
-    if (cross == std::string::npos) return false;
-    char* end = nullptr;
-    long w = std::strtol(text.c_str(), &end, 10);
-    if (end != text.c_str() + cross) return false;
-    long h = std::strtol(text.c_str() + cross + 1, &end, 10);
-    if (*end != '\0' || w < 16 || h < 16 || w > 8192 || h > 8192) return false;
-    *width = static_cast<int>(w);
-    *height = static_cast<int>(h);
-    return true;
-}
 
 bool parseSeed(const std::string& text, std::optional<uint32_t>* seed) {
     char* end = nullptr;
@@ -36,7 +25,7 @@ ParseResult parseCommandLine(const std::vector<std::string>& arguments) {
     Options& o = result.options;
     using Setter = std::function<bool(const std::string&)>;
     const std::map<std::string, Setter> valued = {
-        {"--size", [&](const std::string& v) { return parseSize(v, &o.width, &o.height); }},
+        {"--size", [&](const std::string& v) { return parseWindowSize(v, &o.width, &o.height); }},
         {"--lang", [&](const std::string& v) { return o.language = v, !v.empty(); }},
         {"--data-dir", [&](const std::string& v) { return o.dataDir = v, !v.empty(); }},
         {"--assets", [&](const std::string& v) { return o.assetsDir = v, !v.empty(); }},

@@ -12,7 +12,7 @@ struct Options {
     int height = 800;
     std::string language;  // empty: from LANG
     std::string dataDir;   // empty: $XDG_DATA_HOME/pebbleton
-    std::string assetsDir;  // empty: the built assets
+    std::string assetsDir = PEBBLETON_ASSETS_DIR;  // the built assets
     std::string serverUrl;  // empty: the setting
     bool headless = false;
     std::string scriptFile;

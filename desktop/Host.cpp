@@ -9,6 +9,8 @@
 #include <limits>
 #include <thread>
 
+#include "desktop/StopSignals.h"
+#include "desktop/WritableFolders.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Random.h"
 #include "engine/platform/Application.h"
@@ -33,7 +35,7 @@ constexpr const char* kStoreFileName = "UserDefault.xml";
 
 void configureFiles(const Options& options) {
     eng::FileUtils* files = eng::FileUtils::getInstance();
-    files->setSearchPaths({options.assetsDir.empty() ? std::string(PEBBLETON_ASSETS_DIR) : options.assetsDir});
+    files->setSearchPaths({options.assetsDir});
     if (!options.dataDir.empty()) {
         // A relative folder would be looked up among the assets by the readers of downloaded files.
         std::error_code failed;
@@ -42,11 +44,23 @@ void configureFiles(const Options& options) {
         files->setWritablePath(dataDir.string());
         files->setCachePath((dataDir / "cache").string());
     }
+    reportUnwritableFolders(files->getWritablePath(), files->getCachePath());
     eng::KeyValueStore::setSharedFilePath(files->getWritablePath() + kStoreFileName);
 }
 
+// English stands in for a language the app does not have, as on the phone; here the one who asked hears of it.
+void configureLanguage(const std::string& code) {
+    if (code.empty()) return;
+    eng::DeviceLanguage::setCode(code);
+    if (eng::DeviceLanguage::hasCode(code)) return;
+    std::string known;
+    for (const std::string& iso : eng::DeviceLanguage::isoCodes()) known += (known.empty() ? "" : " ") + iso;
+    std::fprintf(stderr, "pebbleton: the app has no language %s (it has %s); using English\n", code.c_str(),
+                 known.c_str());
+}
+
 void configureServices(const Options& options) {
-    if (!options.language.empty()) eng::DeviceLanguage::setCode(options.language);
+    configureLanguage(options.language);
     if (options.seed) eng::Random::seed(*options.seed);
     // Read by the app's settings, which the environment overrides.
     if (!options.serverUrl.empty()) setenv("PEBBLETON_SERVER_URL", options.serverUrl.c_str(), 1);
@@ -100,10 +114,13 @@ Host::~Host() {
     director->mainLoop(0);
     director->setRenderer(nullptr);
     eng::AudioEngine::shared().end();
+    // However the run ends, what the app set but had not flushed yet is kept.
+    eng::KeyValueStore::shared().flush();
 }
 
 bool Host::frame(float dt) {
     if (_events && !_events->pump()) return false;
+    if (receivedStopSignal() != 0) return false;
     eng::Director* director = eng::Director::getInstance();
     director->mainLoop(dt);
     if (director->isEnded()) return false;
@@ -118,7 +135,7 @@ bool Host::frame(float dt) {
 
 void Host::runInteractive() { runRealTime(std::numeric_limits<double>::infinity()); }
 
-void Host::runRealTime(double seconds) {
+bool Host::runRealTime(double seconds) {
     using Clock = std::chrono::steady_clock;
     const Clock::time_point start = Clock::now();
     Clock::time_point last = start;
@@ -126,20 +143,21 @@ void Host::runRealTime(double seconds) {
         Clock::time_point now = Clock::now();
         float dt = std::min(std::chrono::duration<float>(now - last).count(), kLongestFrame);
         last = now;
-        if (!frame(dt)) return;
+        if (!frame(dt)) return false;
         // Vsync paces most displays; a faster one, or a renderer without vsync, still gets the app's frame rate.
         auto interval = std::chrono::duration<float>(eng::Director::getInstance()->getAnimationInterval());
         std::this_thread::sleep_until(now + std::chrono::duration_cast<Clock::duration>(interval));
     }
+    return true;
 }
 
-void Host::advance(double seconds) {
-    if (!_options.headless) {
-        runRealTime(seconds);
-        return;
-    }
+bool Host::advance(double seconds) {
+    if (!_options.headless) return runRealTime(seconds);
     long frames = std::lround(seconds / kHeadlessFrame);
-    for (long i = 0; i < frames; ++i) frame(kHeadlessFrame);
+    for (long i = 0; i < frames; ++i) {
+        if (!frame(kHeadlessFrame)) return false;
+    }
+    return true;
 }
 
 void Host::touch(eng::EventTouch::EventCode phase, int touchId, float x, float y) {

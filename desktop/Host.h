@@ -19,10 +19,11 @@ public:
     static std::unique_ptr<Host> create(const Options& options, std::string* error);
     ~Host() override;
 
-    // Runs frames at the display's pace until the window is closed or the app ends (windowed only).
+    // Runs frames at the display's pace until the window is closed, the app ends or a stop signal comes
+    // (windowed only).
     void runInteractive();
 
-    void advance(double seconds) override;
+    bool advance(double seconds) override;
     void touch(eng::EventTouch::EventCode phase, int touchId, float x, float y) override;
     void keyBack() override;
     void enterBackground() override;
@@ -31,10 +32,12 @@ public:
 
 private:
     explicit Host(const Options& options);
-    // One frame of dt seconds, drawn and shown; false once the user closed the window or the app ended.
+    // One frame of dt seconds, drawn and shown; false once the user closed the window, the app ended or a stop
+    // signal came.
     bool frame(float dt);
-    // Frames on the real clock, at most one per animation interval, for the time or until frame() says stop.
-    void runRealTime(double seconds);
+    // Frames on the real clock, at most one per animation interval, for the time or until frame() says stop;
+    // false when it did.
+    bool runRealTime(double seconds);
 
     Options _options;
     std::unique_ptr<eng::Display> _display;

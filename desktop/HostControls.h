@@ -10,8 +10,9 @@ class HostControls {
 public:
     virtual ~HostControls() = default;
 
-    // Runs frames for the given time (simulated when headless, real when windowed).
-    virtual void advance(double seconds) = 0;
+    // Runs frames for the given time (simulated when headless, real when windowed); false once the run is over
+    // (window closed, app ended, stop signal), and then the script ends.
+    virtual bool advance(double seconds) = 0;
     // A finger at window pixels from the top-left.
     virtual void touch(eng::EventTouch::EventCode phase, int touchId, float x, float y) = 0;
     virtual void keyBack() = 0;

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <sstream>
 
+#include "desktop/WindowSize.h"
+
 namespace desktop {
 
 namespace {
@@ -42,6 +44,12 @@ bool readOperands(std::istringstream& in, const Syntax& syntax, ScriptCommand* c
     return false;
 }
 
+Script refused(int line, const std::string& message) {
+    Script script;
+    script.error = "line " + std::to_string(line) + ": " + message;
+    return script;
+}
+
 }  // namespace
 
 Script parseScript(const std::string& text) {
@@ -53,6 +61,14 @@ Script parseScript(const std::string& text) {
         std::istringstream in(line);
         std::string word;
         if (!(in >> word)) continue;
+        if (word == "size") {
+            std::string size, extra;
+            if (!script.commands.empty() || script.width != 0) return refused(number, "size must come first: " + line);
+            if (!(in >> size) || !parseWindowSize(size, &script.width, &script.height) || (in >> extra)) {
+                return refused(number, "bad operands: " + line);
+            }
+            continue;
+        }
         ScriptCommand command;
         command.line = number;
         bool known = false;
@@ -71,13 +87,21 @@ Script parseScript(const std::string& text) {
         }
         std::string extra;
         if (!known || !good || (in >> extra)) {
-            script.error = "line " + std::to_string(number) + ": " + (known ? "bad operands: " : "unknown command: ") +
-                           line;
-            script.commands.clear();
-            return script;
+            return refused(number, (known ? "bad operands: " : "unknown command: ") + line);
         }
         script.commands.push_back(command);
     }
+    return script;
+}
+
+Script scaledToWindow(Script script, int width, int height) {
+    if (script.width == 0) return script;
+    for (ScriptCommand& command : script.commands) {
+        command.x = command.x * width / script.width;
+        command.y = command.y * height / script.height;
+    }
+    script.width = width;
+    script.height = height;
     return script;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 // The commands of a --script file: one per line, `#` starts a comment, positions in window pixels from the top-left.
+// A first line `size WxH` says the window the positions were written for; they are then scaled to the window.
 #include <string>
 #include <vector>
 
@@ -17,9 +18,12 @@ struct ScriptCommand {
 
 struct Script {
     std::vector<ScriptCommand> commands;
-    std::string error;  // "line N: ..." for the first bad line; empty when all lines are good
+    int width = 0, height = 0;  // the window of the positions (`size`); 0 when they are the window's own pixels
+    std::string error;          // "line N: ..." for the first bad line; empty when all lines are good
 };
 
 Script parseScript(const std::string& text);
+// The script with its positions scaled from the window it was written for to this one; as it is without `size`.
+Script scaledToWindow(Script script, int width, int height);
 
 }  // namespace desktop

@@ -12,11 +12,11 @@ ScriptOutcome runScript(const Script& script, HostControls& host) {
     for (const ScriptCommand& command : script.commands) {
         switch (command.kind) {
             case Kind::Wait:
-                host.advance(command.seconds);
+                if (!host.advance(command.seconds)) return {};
                 break;
             case Kind::Tap:
                 host.touch(eng::EventTouch::EventCode::kBegan, 0, command.x, command.y);
-                host.advance(kTapHoldSeconds);
+                if (!host.advance(kTapHoldSeconds)) return {};
                 host.touch(eng::EventTouch::EventCode::kEnded, 0, command.x, command.y);
                 break;
             case Kind::Down:

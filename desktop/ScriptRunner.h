@@ -12,7 +12,7 @@ struct ScriptOutcome {
     std::string error;  // "line N: ..." when a command failed
 };
 
-// Runs the commands in order until the end or `quit`; stops at the first failing command.
+// Runs the commands in order until the end, `quit` or the end of the run; stops at the first failing command.
 ScriptOutcome runScript(const Script& script, HostControls& host);
 
 }  // namespace desktop

@@ -2,10 +2,13 @@
 #include <fstream>
 #include <sstream>
 
+#include "desktop/AssetFolder.h"
 #include "desktop/CommandLine.h"
 #include "desktop/Host.h"
 #include "desktop/Script.h"
 #include "desktop/ScriptRunner.h"
+#include "desktop/StopSignals.h"
+#include "engine/platform/Display.h"
 
 namespace {
 
@@ -25,9 +28,8 @@ bool readScript(const std::string& path, desktop::Script* script) {
     return true;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+// The whole run; the host is gone, its settings written, when it returns.
+int run(int argc, char** argv) {
     desktop::ParseResult parsed = desktop::parseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
     if (parsed.helpRequested || !parsed.error.empty()) {
         if (!parsed.error.empty()) std::fprintf(stderr, "pebbleton: %s\n", parsed.error.c_str());
@@ -41,8 +43,18 @@ int main(int argc, char** argv) {
     }
     desktop::Script script;
     if (!options.scriptFile.empty() && !readScript(options.scriptFile, &script)) return 2;
-
     std::string error;
+    if (!desktop::checkAssetFolder(options.assetsDir, &error)) {
+        std::fprintf(stderr, "pebbleton: %s\n", error.c_str());
+        return 2;
+    }
+    if (!options.headless && !eng::Display::hasScreen()) {
+        std::fprintf(stderr,
+                     "pebbleton: no display to open a window on (DISPLAY and WAYLAND_DISPLAY are unset or cannot be "
+                     "reached); without one, run a script with --headless --script FILE\n");
+        return 2;
+    }
+
     std::unique_ptr<desktop::Host> host = desktop::Host::create(options, &error);
     if (!host) {
         std::fprintf(stderr, "pebbleton: %s\n", error.c_str());
@@ -52,10 +64,21 @@ int main(int argc, char** argv) {
         host->runInteractive();
         return 0;
     }
-    desktop::ScriptOutcome outcome = desktop::runScript(script, *host);
+    desktop::ScriptOutcome outcome =
+        desktop::runScript(desktop::scaledToWindow(script, options.width, options.height), *host);
     if (!outcome.ok) {
         std::fprintf(stderr, "pebbleton: %s: %s\n", options.scriptFile.c_str(), outcome.error.c_str());
         return 1;
     }
     return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // Before anything else: SDL claims only signals still at their default, and never pumps them headless.
+    desktop::catchStopSignals();
+    int status = run(argc, argv);
+    desktop::endByReceivedStopSignal();
+    return status;
 }

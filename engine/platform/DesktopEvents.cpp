@@ -60,6 +60,7 @@ void DesktopEvents::handle(const SDL_Event& event) {
             EventTouch::EventCode phase = event.type == SDL_FINGERDOWN   ? EventTouch::EventCode::kBegan
                                : event.type == SDL_FINGERUP ? EventTouch::EventCode::kEnded
                                                             : EventTouch::EventCode::kMoved;
+            // SDL's renderer has already mapped the finger through the letterbox viewport: fractions of the picture.
             sendTouch(phase, id, event.tfinger.x * _frameSize.width, event.tfinger.y * _frameSize.height);
             if (phase == EventTouch::EventCode::kEnded) _fingerTouchIds.erase(event.tfinger.fingerId);
             break;

@@ -3,6 +3,7 @@
 #include <cctype>
 #include <cstdlib>
 #include <map>
+#include <vector>
 
 namespace eng {
 
@@ -20,9 +21,7 @@ std::string languagePart(const std::string& code) {
     return part;
 }
 
-}  // namespace
-
-Language DeviceLanguage::fromCode(const std::string& code) {
+const std::map<std::string, Language>& byIsoCode() {
     static const std::map<std::string, Language> kByIsoCode = {
         {"en", Language::English},  {"zh", Language::Chinese},   {"fr", Language::French},
         {"it", Language::Italian},  {"de", Language::German},    {"es", Language::Spanish},
@@ -30,8 +29,22 @@ Language DeviceLanguage::fromCode(const std::string& code) {
         {"ja", Language::Japanese}, {"hu", Language::Hungarian}, {"pt", Language::Portuguese},
         {"ar", Language::Arabic},
     };
-    auto found = kByIsoCode.find(languagePart(code));
-    return found == kByIsoCode.end() ? Language::English : found->second;
+    return kByIsoCode;
+}
+
+}  // namespace
+
+Language DeviceLanguage::fromCode(const std::string& code) {
+    auto found = byIsoCode().find(languagePart(code));
+    return found == byIsoCode().end() ? Language::English : found->second;
+}
+
+bool DeviceLanguage::hasCode(const std::string& code) { return byIsoCode().count(languagePart(code)) > 0; }
+
+std::vector<std::string> DeviceLanguage::isoCodes() {
+    std::vector<std::string> codes;
+    for (const auto& [code, language] : byIsoCode()) codes.push_back(code);
+    return codes;
 }
 
 Language DeviceLanguage::current() {

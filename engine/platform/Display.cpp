@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <cstring>
 #include <vector>
 
 #include "engine/render/Renderer.h"
@@ -34,6 +35,18 @@ std::unique_ptr<Display> Display::createWindow(const std::string& title, int wid
     // The app lays out once from the frame size; a resized window scales that picture.
     SDL_RenderSetLogicalSize(sdlRenderer, width, height);
     return display;
+}
+
+bool Display::hasScreen() {
+    const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    if (asked != nullptr && asked[0] != '\0') return true;
+    // Without either variable SDL's probing only ends at an invisible driver, and its Wayland probe prints.
+    if (SDL_getenv("DISPLAY") == nullptr && SDL_getenv("WAYLAND_DISPLAY") == nullptr) return false;
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+    const char* driver = SDL_GetCurrentVideoDriver();
+    bool seen = std::strcmp(driver, "offscreen") != 0 && std::strcmp(driver, "dummy") != 0;
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return seen;
 }
 
 std::unique_ptr<Display> Display::createHeadless(int width, int height, std::string* error) {

@@ -19,6 +19,9 @@ public:
     // the window. Null with a message when no window can be made.
     static std::unique_ptr<Display> createWindow(const std::string& title, int width, int height,
                                                  std::string* error);
+    // Whether a window would be seen: false without DISPLAY and WAYLAND_DISPLAY, or when SDL reaches neither
+    // and would fall back to an invisible window. A driver asked for in SDL_VIDEODRIVER counts as a display.
+    static bool hasScreen();
     // SDL's software renderer on a surface: needs no display at all.
     static std::unique_ptr<Display> createHeadless(int width, int height, std::string* error);
     ~Display();

@@ -1,10 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <fstream>
-#include <regex>
 #include <set>
-#include <sstream>
 #include <string>
 #include <tuple>
 
@@ -15,10 +11,6 @@
 
 namespace {
 
-// The scripts of tests/e2e are written for this window; other shapes get their positions scaled.
-constexpr int kScriptWidth = 1280;
-constexpr int kScriptHeight = 800;
-
 struct Shape {
     int width;
     int height;
@@ -27,36 +19,11 @@ struct Shape {
 
 const Shape kShapes[] = {{1024, 768}, {1280, 800}, {1920, 1080}, {2160, 1080}};
 
-std::string readFile(const std::string& path) {
-    std::ifstream in(path);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-// Scales the positions of tap, down, move and up lines from the script's window to the shape.
-std::string scaledScript(const std::string& script, const Shape& shape) {
-    static const std::regex positioned(R"(^(tap|down \d+|move \d+|up \d+) (-?[\d.]+) (-?[\d.]+)(.*)$)");
-    std::istringstream lines(script);
-    std::ostringstream out;
-    for (std::string line; std::getline(lines, line);) {
-        std::smatch match;
-        if (std::regex_match(line, match, positioned)) {
-            long x = std::lround(std::stod(match[2]) * shape.width / kScriptWidth);
-            long y = std::lround(std::stod(match[3]) * shape.height / kScriptHeight);
-            line = match[1].str() + " " + std::to_string(x) + " " + std::to_string(y) + match[4].str();
-        }
-        out << line << "\n";
-    }
-    return out.str();
-}
-
 // Runs a script of tests/e2e on the shape and leaves its screenshots in the returned folder.
 std::string runE2e(const std::string& scriptName, const Shape& shape) {
     std::string folder = testing_support::scratchDir("e2e-" + scriptName + "-" + shape.name());
-    std::string script = folder + "/" + scriptName + ".txt";
-    std::ofstream(script) << scaledScript(readFile(testing_support::sourcePath("tests/e2e/" + scriptName + ".txt")),
-                                          shape);
+    // The scripts say the window they were written for; the program scales their positions to the shape.
+    std::string script = testing_support::sourcePath("tests/e2e/" + scriptName + ".txt");
     testing_support::ProgramResult run = testing_support::runProgram(
         {"--headless", "--size", shape.name(), "--script", script, "--screenshot-dir", folder, "--data-dir",
          folder + "/data", "--lang", "en", "--seed", "7"});

@@ -1,36 +1,124 @@
 #include "tests/desktop/ProgramRun.h"
 
+#include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <csignal>
+
+extern char** environ;
+
 namespace testing_support {
 
-ProgramResult runProgram(const std::vector<std::string>& arguments) {
-    ProgramResult result;
+namespace {
+
+constexpr double kLongestRunSeconds = 300;
+
+std::vector<std::string> changedEnvironment(const std::vector<std::string>& changes) {
+    std::vector<std::string> result;
+    for (char** entry = environ; *entry != nullptr; ++entry)
+        result.emplace_back(*entry);
+    for (const std::string& change : changes) {
+        std::string name = change.substr(0, change.find('='));
+        result.erase(
+            std::remove_if(result.begin(), result.end(),
+                           [&](const std::string& entry) { return entry.rfind(name + "=", 0) == 0; }),
+            result.end());
+        if (change.find('=') != std::string::npos)
+            result.push_back(change);
+    }
+    return result;
+}
+
+std::vector<char*> pointers(std::vector<std::string>& strings) {
+    std::vector<char*> result;
+    for (std::string& s : strings)
+        result.push_back(s.data());
+    result.push_back(nullptr);
+    return result;
+}
+
+}  // namespace
+
+ProgramProcess::ProgramProcess(const std::vector<std::string>& arguments,
+                               const std::vector<std::string>& environment) {
+    // Everything the child needs is built before the fork: after it, only async-signal-safe calls.
+    std::vector<std::string> argumentCopies = {PEBBLETON_PROGRAM};
+    argumentCopies.insert(argumentCopies.end(), arguments.begin(), arguments.end());
+    std::vector<std::string> environmentCopies = changedEnvironment(environment);
+    std::vector<char*> argv = pointers(argumentCopies);
+    std::vector<char*> envp = pointers(environmentCopies);
     int pipeEnds[2];
-    if (pipe(pipeEnds) != 0) return result;
-    pid_t child = fork();
-    if (child == 0) {
+    if (pipe(pipeEnds) != 0)
+        return;
+    _child = fork();
+    if (_child == 0) {
         dup2(pipeEnds[1], STDOUT_FILENO);
         dup2(pipeEnds[1], STDERR_FILENO);
         close(pipeEnds[0]);
         close(pipeEnds[1]);
-        std::vector<char*> argv;
-        std::string program = PEBBLETON_PROGRAM;
-        argv.push_back(program.data());
-        std::vector<std::string> copies = arguments;
-        for (std::string& argument : copies) argv.push_back(argument.data());
-        argv.push_back(nullptr);
-        execv(program.c_str(), argv.data());
+        signal(SIGINT, SIG_DFL);
+        signal(SIGTERM, SIG_DFL);
+        execve(argv[0], argv.data(), envp.data());
         _exit(127);
     }
     close(pipeEnds[1]);
+    _output = pipeEnds[0];
+}
+
+ProgramProcess::~ProgramProcess() {
+    if (_child > 0)
+        wait(0);
+}
+
+void ProgramProcess::sendSignal(int signal) {
+    if (_child > 0)
+        kill(_child, signal);
+}
+
+ProgramResult ProgramProcess::wait(double seconds) {
+    using Clock = std::chrono::steady_clock;
+    ProgramResult result;
+    if (_child <= 0)
+        return result;
+    const Clock::time_point deadline =
+        Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
     char buffer[4096];
-    for (ssize_t n; (n = read(pipeEnds[0], buffer, sizeof buffer)) > 0;) result.output.append(buffer, n);
-    close(pipeEnds[0]);
+    for (;;) {
+        auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+        if (left <= 0 && !result.timedOut) {
+            result.timedOut = true;
+            kill(_child, SIGKILL);
+        }
+        pollfd ready = {_output, POLLIN, 0};
+        int waited = poll(&ready, 1, result.timedOut ? -1 : static_cast<int>(left));
+        if (waited == 0 || (waited < 0 && errno == EINTR))
+            continue;
+        ssize_t n = read(_output, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        result.output.append(buffer, static_cast<size_t>(n));
+    }
+    close(_output);
     int status = 0;
-    if (child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status)) result.exitCode = WEXITSTATUS(status);
+    if (waitpid(_child, &status, 0) == _child) {
+        if (WIFEXITED(status))
+            result.exitCode = WEXITSTATUS(status);
+        if (WIFSIGNALED(status) && !result.timedOut)
+            result.signal = WTERMSIG(status);
+    }
+    _child = -1;
     return result;
+}
+
+ProgramResult runProgram(const std::vector<std::string>& arguments,
+                         const std::vector<std::string>& environment) {
+    return ProgramProcess(arguments, environment).wait(kLongestRunSeconds);
 }
 
 }  // namespace testing_support

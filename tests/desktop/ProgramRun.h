@@ -1,15 +1,41 @@
 #pragma once
 // Runs the built pebbleton program as a child process, as the end-to-end tests do.
+#include <sys/types.h>
+
 #include <string>
 #include <vector>
 
 namespace testing_support {
 
 struct ProgramResult {
-    int exitCode = -1;  // -1 when the program could not run or was killed
-    std::string output;  // standard output and standard error together
+    int exitCode = -1;      // -1 when the program could not run or did not exit by itself
+    int signal = 0;         // the signal that ended it; 0 when it exited
+    bool timedOut = false;  // it ran past the time given and was killed
+    std::string output;     // standard output and standard error together
 };
 
-ProgramResult runProgram(const std::vector<std::string>& arguments);
+// One run of the program. `environment` changes the child's environment: "NAME=VALUE" sets, "NAME" unsets.
+// The child starts with SIGINT and SIGTERM at their default, whatever the test runner ignores.
+class ProgramProcess {
+public:
+    explicit ProgramProcess(const std::vector<std::string>& arguments,
+                            const std::vector<std::string>& environment = {});
+    // Kills a child that is still running.
+    ~ProgramProcess();
+    ProgramProcess(const ProgramProcess&) = delete;
+    ProgramProcess& operator=(const ProgramProcess&) = delete;
+
+    void sendSignal(int signal);
+    // Waits for the end, at most `seconds`; a child still running then is killed.
+    ProgramResult wait(double seconds);
+
+private:
+    pid_t _child = -1;
+    int _output = -1;
+};
+
+// Runs the program to its end (killed after five minutes, so a hang fails instead of stalling the suite).
+ProgramResult runProgram(const std::vector<std::string>& arguments,
+                         const std::vector<std::string>& environment = {});
 
 }  // namespace testing_support

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <csignal>
+#include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
 
 #include "engine/base/RefPtr.h"
 #include "engine/resources/Image.h"
@@ -10,10 +14,12 @@
 
 namespace {
 
+using testing_support::ProgramProcess;
+using testing_support::ProgramResult;
 using testing_support::runProgram;
 
-std::string writeScript(const std::string& folder, const std::string& text) {
-    std::string path = folder + "/script.txt";
+std::string writeScript(const std::string& folder, const std::string& text, const std::string& name = "script") {
+    std::string path = folder + "/" + name + ".txt";
     std::ofstream(path) << text;
     return path;
 }
@@ -42,12 +48,19 @@ TEST(Program, RefusesWhatItCannotRun) {
     const struct {
         const char* name;
         std::vector<std::string> arguments;
-        const char* message;
+        std::string message;
     } cases[] = {
         {"unknown option", {"--frobnicate"}, "unknown option"},
         {"headless without a script", {"--headless"}, "--script"},
         {"missing script", {"--headless", "--script", folder + "/none.txt"}, "cannot read the script"},
         {"bad script line", {"--headless", "--script", writeScript(folder, "wait 1\njump\n")}, "line 2"},
+        {"missing asset folder",
+         {"--headless", "--script", writeScript(folder, "quit\n", "quit"), "--assets", folder + "/none"},
+         "pebbleton: the asset folder " + folder + "/none does not exist"},
+        // The scratch folder holds files, but not the app's.
+        {"folder without the app's assets",
+         {"--headless", "--script", writeScript(folder, "quit\n", "quit"), "--assets", folder},
+         "lacks imageData.xml, settings.xml, Localized_en"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -55,6 +68,16 @@ TEST(Program, RefusesWhatItCannotRun) {
         EXPECT_EQ(run.exitCode, 2);
         EXPECT_NE(run.output.find(c.message), std::string::npos) << run.output;
     }
+}
+
+TEST(Program, AWindowWithoutADisplayIsRefusedPointingAtHeadless) {
+    std::string folder = testing_support::scratchDir("program-no-display");
+    // Without a display SDL would run an invisible window.
+    ProgramResult run = runProgram({"--script", writeScript(folder, "quit\n"), "--data-dir", folder + "/data"},
+                                   {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"});
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_NE(run.output.find("pebbleton: no display"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("--headless"), std::string::npos) << run.output;
 }
 
 TEST(Program, AScreenshotThatCannotBeWrittenFailsTheRun) {
@@ -65,6 +88,97 @@ TEST(Program, AScreenshotThatCannotBeWrittenFailsTheRun) {
                                                      folder + "/blocked", "--data-dir", folder + "/data"});
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_NE(run.output.find("line 1"), std::string::npos) << run.output;
+}
+
+size_t occurrences(const std::string& text, const std::string& part) {
+    size_t count = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
+    return count;
+}
+
+TEST(Program, AnUnwritableDataFolderIsToldOnceAndTheRunGoesOn) {
+    std::string folder = testing_support::scratchDir("program-unwritable-data");
+    // A file where a folder should be: not even root can write below it.
+    std::string blocked = folder + "/blocked";
+    std::ofstream(blocked) << "a file where the folder should be";
+    std::string script = writeScript(folder, "wait 0.5\nscreenshot frame\n");
+    const struct {
+        const char* name;
+        std::vector<std::string> arguments;
+        std::vector<std::string> environment;
+    } cases[] = {
+        {"--data-dir", {"--data-dir", blocked + "/data"}, {}},
+        {"default folder", {}, {"XDG_DATA_HOME=" + blocked, "XDG_CACHE_HOME=" + folder + "/cache"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> arguments = {"--headless", "--script", script, "--screenshot-dir", folder};
+        arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
+        ProgramResult run = runProgram(arguments, c.environment);
+        EXPECT_EQ(run.exitCode, 0) << run.output;
+        EXPECT_EQ(occurrences(run.output, "pebbleton: cannot write to the data folder " + blocked), 1u) << run.output;
+    }
+}
+
+TEST(Program, ALanguageTheAppLacksIsToldOnceAndEnglishIsUsed) {
+    std::string folder = testing_support::scratchDir("program-language");
+    std::string script = writeScript(folder, "wait 0.1\n");
+    const struct {
+        const char* code;
+        size_t messages;
+    } cases[] = {{"xx", 1}, {"sv_SE", 1}, {"de", 0}, {"pt_BR.UTF-8", 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code);
+        ProgramResult run =
+            runProgram({"--headless", "--script", script, "--data-dir", folder + "/data", "--lang", c.code});
+        EXPECT_EQ(run.exitCode, 0) << run.output;
+        EXPECT_EQ(occurrences(run.output, "pebbleton: the app has no language " + std::string(c.code)), c.messages)
+            << run.output;
+        EXPECT_EQ(occurrences(run.output, "using English"), c.messages) << run.output;
+    }
+}
+
+// Polls for a file another process writes, for at most `seconds`.
+bool waitForFile(const std::string& path, double seconds) {
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (!std::filesystem::exists(path)) {
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return true;
+}
+
+TEST(Program, StopSignalsEndALongRunAndKeepTheSettings) {
+    const struct {
+        const char* name;
+        bool headless;
+        int signal;
+    } cases[] = {
+        {"headless-term", true, SIGTERM},
+        {"headless-int", true, SIGINT},
+        {"window-term", false, SIGTERM},
+        {"window-int", false, SIGINT},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string folder = testing_support::scratchDir(std::string("program-stop-") + c.name);
+        std::string settings = folder + "/data/UserDefault.xml";
+        // The screenshot shows the launch and the first frames, which write the settings, are over.
+        std::vector<std::string> arguments = {"--data-dir", folder + "/data", "--screenshot-dir", folder, "--script",
+                                              writeScript(folder, "wait 0.5\nscreenshot started\nwait 1000000\n")};
+        if (c.headless) arguments.push_back("--headless");
+        // The dummy video driver gives the window's frame loop on a machine without a display.
+        ProgramProcess program(arguments, {"SDL_VIDEODRIVER=dummy"});
+        ASSERT_TRUE(waitForFile(folder + "/started.png", 120)) << program.wait(0).output;
+        // With the settings removed, only the way out can write them again.
+        std::filesystem::remove(settings);
+        program.sendSignal(c.signal);
+        ProgramResult run = program.wait(60);
+        EXPECT_FALSE(run.timedOut) << run.output;
+        // Ended by the signal itself, so a shell or `timeout` sees the run was stopped.
+        EXPECT_EQ(run.signal, c.signal) << run.output;
+        EXPECT_TRUE(std::filesystem::exists(settings));
+    }
 }
 
 }  // namespace

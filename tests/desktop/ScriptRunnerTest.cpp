@@ -10,7 +10,10 @@ namespace {
 // Writes down what the script asked of the host.
 class RecordingHost : public desktop::HostControls {
 public:
-    void advance(double seconds) override { calls.push_back("advance " + std::to_string(seconds)); }
+    bool advance(double seconds) override {
+        calls.push_back("advance " + std::to_string(seconds));
+        return --advancesLeft > 0;
+    }
     void touch(eng::EventTouch::EventCode phase, int id, float x, float y) override {
         const char* names[] = {"down", "move", "up", "cancel"};  // in the order of the event codes
         calls.push_back(std::string(names[static_cast<int>(phase)]) + " " + std::to_string(id) + " " +
@@ -25,6 +28,7 @@ public:
         return name != "broken";
     }
     std::vector<std::string> calls;
+    int advancesLeft = 1000;  // the run is over (window closed, stop signal) after this many
 };
 
 TEST(ScriptRunner, TapIsAShortPressAtOnePlace) {
@@ -48,6 +52,23 @@ TEST(ScriptRunner, QuitEndsTheScript) {
     EXPECT_TRUE(outcome.ok);
     std::vector<std::string> expected = {"back", "background"};
     EXPECT_EQ(host.calls, expected);
+}
+
+TEST(ScriptRunner, TheEndOfTheRunEndsTheScript) {
+    const struct {
+        const char* script;
+        std::vector<std::string> expected;
+    } cases[] = {
+        {"wait 1\nscreenshot late\n", {"advance 1.000000"}},
+        {"tap 5 6\ntap 7 8\n", {"down 0 5 6", "advance 0.050000"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.script);
+        RecordingHost host;
+        host.advancesLeft = 1;
+        EXPECT_TRUE(desktop::runScript(desktop::parseScript(c.script), host).ok);
+        EXPECT_EQ(host.calls, c.expected);
+    }
 }
 
 TEST(ScriptRunner, AFailedScreenshotStopsWithItsLine) {

@@ -32,13 +32,53 @@ TEST(Script, ReadsEveryCommandAndSkipsComments) {
 }
 
 TEST(Script, FirstBadLineStopsTheScript) {
-    const char* bad[] = {"jump 1 2", "wait", "wait -1", "tap 1", "down -1 2 3", "key home",
-                         "screenshot ../escape", "screenshot", "quit now"};
+    const char* bad[] = {
+        "jump 1 2",   "wait",     "wait -1",      "tap 1", "down -1 2 3", "key home", "screenshot ../escape",
+        "screenshot", "quit now", "size 1280x800"};
     for (const char* line : bad) {
         SCOPED_TRACE(line);
         desktop::Script script = parseScript(std::string("wait 1\n") + line + "\n");
         EXPECT_EQ(script.error.rfind("line 2: ", 0), 0u) << script.error;
         EXPECT_TRUE(script.commands.empty());
+    }
+}
+
+TEST(Script, ASizeLineScalesEveryPositionToTheWindow) {
+    desktop::Script script = parseScript(
+        "# written for a 16:10 window\nsize 1280x800\ntap 640 400\ndown 1 1280 0\nmove 1 320 200\n"
+        "up 1 0 800\nwait 1\n");
+    ASSERT_TRUE(script.error.empty()) << script.error;
+    const struct {
+        int width, height;
+        float x[4], y[4];
+    } windows[] = {
+        {1280, 800, {640, 1280, 320, 0}, {400, 0, 200, 800}},
+        {1024, 768, {512, 1024, 256, 0}, {384, 0, 192, 768}},
+        {2160, 1080, {1080, 2160, 540, 0}, {540, 0, 270, 1080}},
+    };
+    for (const auto& window : windows) {
+        SCOPED_TRACE(std::to_string(window.width) + "x" + std::to_string(window.height));
+        desktop::Script scaled = desktop::scaledToWindow(script, window.width, window.height);
+        ASSERT_EQ(scaled.commands.size(), 5u);
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_FLOAT_EQ(scaled.commands[i].x, window.x[i]);
+            EXPECT_FLOAT_EQ(scaled.commands[i].y, window.y[i]);
+        }
+        EXPECT_DOUBLE_EQ(scaled.commands[4].seconds, 1);
+    }
+}
+
+TEST(Script, WithoutASizeLinePositionsAreWindowPixels) {
+    desktop::Script scaled = desktop::scaledToWindow(parseScript("tap 640 400\n"), 1024, 768);
+    ASSERT_EQ(scaled.commands.size(), 1u);
+    EXPECT_FLOAT_EQ(scaled.commands[0].x, 640);
+    EXPECT_FLOAT_EQ(scaled.commands[0].y, 400);
+}
+
+TEST(Script, ABadSizeLineIsRefused) {
+    for (const char* line : {"size 1280", "size 10x10", "size 1280x800 2", "size"}) {
+        SCOPED_TRACE(line);
+        EXPECT_EQ(parseScript(std::string(line) + "\nwait 1\n").error.rfind("line 1: ", 0), 0u);
     }
 }
 

@@ -1,0 +1,29 @@
+#include "desktop/AssetFolder.h"
+
+#include <filesystem>
+
+namespace desktop {
+
+namespace {
+// The launch reads the content file and the fixed settings; English strings stand in for every language.
+const char* const kFilesEveryRunReads[] = {"imageData.xml", "settings.xml", "Localized_en"};
+const char* const kHowToBuild = " (`make assets` builds the app's assets into build/assets)";
+}  // namespace
+
+bool checkAssetFolder(const std::string& folder, std::string* error) {
+    std::error_code failed;
+    if (!std::filesystem::is_directory(folder, failed)) {
+        *error = "the asset folder " + folder + " does not exist" + kHowToBuild;
+        return false;
+    }
+    std::string missing;
+    for (const char* name : kFilesEveryRunReads) {
+        if (std::filesystem::is_regular_file(std::filesystem::path(folder) / name, failed)) continue;
+        missing += (missing.empty() ? "" : ", ") + std::string(name);
+    }
+    if (missing.empty()) return true;
+    *error = "the asset folder " + folder + " lacks " + missing + kHowToBuild;
+    return false;
+}
+
+}  // namespace desktop
