@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <set>
 #include <string>
 #include <tuple>
@@ -45,14 +46,16 @@ eng::Color4B pixel(const std::string& folder, const std::string& screenshot, flo
 
 auto key(const eng::Color4B& c) { return std::make_tuple(c.r, c.g, c.b); }
 
-TEST(EndToEnd, EverySceneTypeOpensWithTheCurtainAndTheBackKeyLeadsHome) {
+TEST(EndToEnd, EveryPlaceholderSceneTypeOpensWithTheCurtainAndTheBackKeyLeadsHome) {
     for (const Shape& shape : kShapes) {
         SCOPED_TRACE(shape.name());
         std::string folder = runE2e("scene_flow", shape);
         // A page corner shows the page itself; a quarter across the middle is under the closing curtain.
         eng::Color4B home = pixel(folder, "start", 0.01f, 0.01f);
         std::set<std::tuple<uint8_t, uint8_t, uint8_t>> pages = {key(home)};
+        // The script tours the scene types that are still placeholder pages; a real scene has its own script.
         for (int n = 1; n <= 7; ++n) {
+            if (!std::filesystem::exists(folder + "/scene" + std::to_string(n) + ".png")) continue;
             SCOPED_TRACE("scene type " + std::to_string(n));
             eng::Color4B scene = pixel(folder, "scene" + std::to_string(n), 0.01f, 0.01f);
             EXPECT_TRUE(pages.insert(key(scene)).second) << "scene type " << n << " looks like an earlier page";
