@@ -15,6 +15,9 @@ namespace {
 constexpr int kWidth = 512;
 constexpr int kHeight = 320;
 
+// Types whose real scene has landed; their own tests cover them.
+bool isRealScene(int type) { return type == GameManager::SCENE_PAINT; }
+
 PlaceholderPage* runningPage() {
     eng::Scene* scene = eng::Director::getInstance()->getRunningScene();
     if (scene == nullptr || scene->getChildrenCount() != 1) return nullptr;
@@ -33,6 +36,7 @@ TEST(PlaceholderPage, TapsLeadFromTheFirstSceneToEveryTypeAndTheBackKeyLeadsHome
     EXPECT_EQ(runningPage()->getSceneType(), GameManager::SCENE_MENU);
 
     for (int type = 0; type < PlaceholderPage::kColumns; ++type) {
+        if (isRealScene(type)) continue;
         SCOPED_TRACE(PlaceholderPage::sceneTypeName(static_cast<GameManager::SceneTypes>(type)));
         const float columnMiddle = (type + 0.5f) * kWidth / PlaceholderPage::kColumns;
         app.tap(columnMiddle, kHeight / 2.0f);
@@ -52,6 +56,7 @@ TEST(PlaceholderPage, FillsTheWindowWithTheColourOfItsType) {
     testing_support::AppHarness app(kWidth, kHeight);
     eng::Color4B seen[PlaceholderPage::kColumns];
     for (int type = 0; type < PlaceholderPage::kColumns; ++type) {
+        if (isRealScene(type)) continue;
         app.runScene(GameManager::sharedInstance()->getScene(type, false));
         seen[type] = app.pixelAt(kWidth / 2, kHeight / 2);
         for (int other = 0; other < type; ++other) EXPECT_FALSE(seen[other] == seen[type]) << other << " " << type;
