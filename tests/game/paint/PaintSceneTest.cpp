@@ -201,6 +201,17 @@ TEST_F(PaintSceneTest, OnlyAGuidedCompletionCelebratesAndOnlyOnce) {
     heard = sounds->take();
     EXPECT_EQ(std::count(heard.begin(), heard.end(), "applausi.mp3"), 0);
     EXPECT_EQ(bridge.events.size(), 2u);
+
+    // Erased and completed again: it celebrates again, but "End" was already reported.
+    tapButton(page->getPanelButton(PaintScene::BUTTON_ERASE));
+    box = messageBox(page);
+    ASSERT_NE(box, nullptr);
+    tapButton(box->getYesButton());
+    wait(1);
+    completeInGuidedMode(page);
+    heard = sounds->take();
+    EXPECT_EQ(std::count(heard.begin(), heard.end(), "applausi.mp3"), 1);
+    EXPECT_EQ(bridge.events.size(), 2u);
 }
 
 TEST_F(PaintSceneTest, EraseBringsThePageBackAndItsNoButtonKeepsIt) {
