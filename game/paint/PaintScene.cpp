@@ -35,6 +35,7 @@
 #include "engine/time/actions/Spawn.h"
 #include "engine/time/easing/EaseInOut.h"
 #include "game/GameManager.h"
+#include "game/paint/detail/PageBuffer.h"
 
 namespace {
 
@@ -233,10 +234,9 @@ bool PaintScene::loadPage() {
     _filenameBorders = pageFile(_page, "borders");
     _dots = eng::Sprite::create(_filenameDots);
     _borders = eng::Sprite::create(_filenameBorders);
-    _pictureBuffer = eng::autoreleased(new eng::Image());
+    _pictureBuffer = paint_detail::loadPageBuffer(_filename);
     _dotsBuffer = eng::autoreleased(new eng::Image());
-    if (_dots == nullptr || _borders == nullptr || !_pictureBuffer->initWithImageFile(_filename) ||
-        !_dotsBuffer->initWithImageFile(_filenameDots)) {
+    if (_dots == nullptr || _borders == nullptr || !_pictureBuffer || !_dotsBuffer->initWithImageFile(_filenameDots)) {
         return false;
     }
     // The fill reads both buffers with the page's size.
@@ -423,8 +423,8 @@ void PaintScene::btnErasePressed(eng::Ref*) {
 }
 
 void PaintScene::messageBox_Erase(eng::Ref*) {
-    eng::RefPtr<eng::Image> fresh(eng::autoreleased(new eng::Image()));
-    if (!fresh->initWithImageFile(_filename)) return;
+    eng::RefPtr<eng::Image> fresh = paint_detail::loadPageBuffer(_filename);
+    if (!fresh) return;
     _pictureBuffer = fresh;
     showPicture();
     _bucketPaint->resetAreaCounter();

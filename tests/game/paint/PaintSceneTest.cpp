@@ -234,7 +234,16 @@ TEST_F(PaintSceneTest, EraseBringsThePageBackAndItsNoButtonKeepsIt) {
     tapButton(box->getYesButton());
     eng::Image fresh;
     ASSERT_TRUE(fresh.initWithImageFile(page->getFilename()));
-    EXPECT_TRUE(std::equal(fresh.getData(), fresh.getData() + fresh.getDataLen(), page->getPictureBuffer()->getData()));
+    const eng::Image* buffer = page->getPictureBuffer();
+    ASSERT_EQ(buffer->getWidth(), fresh.getWidth());
+    ASSERT_EQ(buffer->getHeight(), fresh.getHeight());
+    int differing = 0;
+    for (int row = 0; row < fresh.getHeight(); ++row) {
+        for (int column = 0; column < fresh.getWidth(); ++column) {
+            differing += !(pixel(buffer, column, row) == pixel(&fresh, column, row));
+        }
+    }
+    EXPECT_EQ(differing, 0) << "the page as it was decoded";
     EXPECT_EQ(page->getPictureSprite()->getLocalZOrder(), PaintScene::kPictureZOrder);
 }
 
