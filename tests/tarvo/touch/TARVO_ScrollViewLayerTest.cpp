@@ -222,6 +222,17 @@ TEST_F(ScrollViewLayerTest, AHoldFiresOnceAndTheTouchNoLongerScrolls) {
     up(0, 50, kItem5Y + 30);
 }
 
+TEST_F(ScrollViewLayerTest, LeavingTheSceneEndsTheTouchInProgress) {
+    eng::RefPtr<TARVO_ScrollViewLayer> tray(addTray(makeTray()));
+    down(0, 50, itemY(0));
+    tray->removeFromParentAndCleanup(false);
+    EXPECT_TRUE(tray->getTouchExit());
+    EXPECT_EQ(tray->getCurrentObject(), -1);
+    EXPECT_EQ(tray->getPressedItem(), nullptr);
+    up(0, 50, itemY(0));
+    EXPECT_EQ(log.take(), Log{"pressed 0"});
+}
+
 TEST_F(ScrollViewLayerTest, ATouchBegunOutsideTheTrayIsRefused) {
     TARVO_ScrollViewLayer* tray = addTray(makeTray());
     down(0, kTrayWidth + 20, itemY(0));
