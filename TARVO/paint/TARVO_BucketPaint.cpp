@@ -31,9 +31,6 @@ constexpr int kDotSampleColumnStep = 10;
 constexpr int kDotSampleRowStep = 4;
 constexpr float kDotMergeDistance = 40.0f;
 
-// Bounds the colours a guided fill keeps to take back its painting: a word per 16 pixels at most.
-constexpr size_t kPixelsPerKeptStretch = 16;
-
 template <int kBpp>
 using Picture = BucketPaintPixels<unsigned char, kBpp>;
 template <int kBpp>
@@ -300,17 +297,11 @@ int TARVO_BucketPaint::guidedFill(int x, int y, unsigned char* image, const unsi
     const BusyScope busy(_busy);
     clearTaken();
     _runs.clear();
-    _formerColors.clear(static_cast<size_t>(width) * height / kPixelsPerKeptStretch);
     RegionSearch search;
     int regionIndex = kNoGuide;
     tarvo_detail::withBpp(bpp, [&](auto layout) {
         const Picture<layout()> picture(image, width);
-        exploreArea(picture, x, y, dots, bppDots, fillRgb, search);
-        // With one guide colour the dots have decided; otherwise the replay does, on the picture
-        // as it was.
-        if (search.mixed || search.index != guidedIndexOf(fillRgb)) {
-            restorePaintedRuns(picture);
-        }
+        exploreArea(picture, x, y, dots, bppDots, search);
         regionIndex = search.mixed ? lastGuideInWalkOrder(x, y, image, bpp, dots, bppDots) : search.index;
     });
     ++_colorazioniCounter;
@@ -325,10 +316,8 @@ int TARVO_BucketPaint::guidedFill(int x, int y, unsigned char* image, const unsi
         const auto marker = static_cast<int8_t>(regionIndex);
         // Latest runs first: they are the likeliest to be still in cache.
         for (auto run = _runs.rbegin(); run != _runs.rend(); ++run) {
-            if (run->marker != marker) {
-                setMarkerRun(run->y, run->x0, run->x1, marker);
-            }
-            if (fillIsRight && !run->painted) {
+            setMarkerRun(run->y, run->x0, run->x1, marker);
+            if (fillIsRight) {
                 picture.paintRun(run->y, run->x0, run->x1, fillRgb);
             }
         }
@@ -336,39 +325,19 @@ int TARVO_BucketPaint::guidedFill(int x, int y, unsigned char* image, const unsi
     return fillIsRight ? kDone : kRefused;
 }
 
+// The area is only read: its runs are kept, to be marked and painted once its colour is known.
 template <class Picture>
 void TARVO_BucketPaint::exploreArea(const Picture& picture, int x, int y, const unsigned char* dots,
-                                    int bppDots, uint32_t fillRgb, RegionSearch& search) {
-    const int fillIndex = guidedIndexOf(fillRgb);
-    bool roomToKeep = true;
-    // Runs are marked and painted as they are claimed while the dots met so far allow the fill
-    // colour; the few that turn out wrong are mended afterwards.
-    tarvo_detail::BucketPaintGuidedArea area(
-        picture, _taken, _markers.data(), kOutlineMarker, [&](int py, int x0, int x1) {
-            _taken.setRun(py, x0, x1);
-            if (!search.mixed) {
-                searchDots(search, dots, bppDots, py, x0, x1);
-            }
-            const bool hopeful = fillIndex != kNoGuide && !search.mixed &&
-                                 (search.index == kNoGuide || search.index == fillIndex);
-            const auto marker = static_cast<int8_t>(hopeful ? fillIndex : search.index);
-            setMarkerRun(py, x0, x1, marker);
-            const bool painted =
-                hopeful && roomToKeep && _formerColors.paintKeeping(picture, py, x0, x1, fillRgb);
-            roomToKeep = roomToKeep && (painted || !hopeful);
-            _runs.push_back({py, x0, x1, marker, painted});
-        });
+                                    int bppDots, RegionSearch& search) {
+    tarvo_detail::BucketPaintGuidedArea area(picture, _taken, _markers.data(), kOutlineMarker,
+                                             [&](int py, int x0, int x1) {
+                                                 _taken.setRun(py, x0, x1);
+                                                 if (!search.mixed) {
+                                                     searchDots(search, dots, bppDots, py, x0, x1);
+                                                 }
+                                                 _runs.push_back({py, x0, x1});
+                                             });
     tarvo_detail::scanlineWalk(x, y, _width, _height, _runSeeds, area);
-}
-
-template <class Picture>
-void TARVO_BucketPaint::restorePaintedRuns(const Picture& picture) {
-    for (Run& run : _runs) {
-        if (run.painted) {
-            _formerColors.restoreNext(picture, run.y, run.x0, run.x1);
-            run.painted = false;
-        }
-    }
 }
 
 int TARVO_BucketPaint::lastGuideInWalkOrder(int seedX, int seedY, const unsigned char* image, int bpp,
@@ -513,9 +482,9 @@ int TARVO_BucketPaint::getColorazioniCounter() const {
 
 size_t TARVO_BucketPaint::getHeldBytes() const {
     auto bytesOf = [](const auto& v) { return v.capacity() * sizeof(v[0]); };
-    return sizeof(*this) + _taken.heldBytes() + _replayTaken.heldBytes() + _formerColors.heldBytes() +
-           bytesOf(_markers) + bytesOf(_guidedPalette) + bytesOf(_guidedRgb) + bytesOf(_dots) +
-           bytesOf(_runSeeds) + bytesOf(_stack) + bytesOf(_runs) + bytesOf(_posCells) + bytesOf(_posColumns) +
+    return sizeof(*this) + _taken.heldBytes() + _replayTaken.heldBytes() + bytesOf(_markers) +
+           bytesOf(_guidedPalette) + bytesOf(_guidedRgb) + bytesOf(_dots) + bytesOf(_runSeeds) +
+           bytesOf(_stack) + bytesOf(_runs) + bytesOf(_posCells) + bytesOf(_posColumns) +
            bytesOf(_supportCells) + bytesOf(_supportColumns) +
            _dotColors.size() * (sizeof(DotColorMap::value_type) + 4 * sizeof(void*));
 }

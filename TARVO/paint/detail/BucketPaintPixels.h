@@ -100,17 +100,6 @@ public:
         return x;
     }
 
-    // A column from x0 up to limit + 1 such that every pixel from x0 up to before it has colour
-    // rgb; like blockRight, by whole blocks.
-    int sameRight(int y, int x0, int limit, uint32_t rgb) const {
-        const BlockColor color = blockColor(rgb);
-        int x = x0;
-        while (x + kScanBlock - 1 <= limit && allOf(y, x, color)) {
-            x += kScanBlock;
-        }
-        return x;
-    }
-
     // Writes r, g, b into columns x0 to x1 of row y; alpha stays as it is.
     void paintRun(int y, int x0, int x1, uint32_t rgb) const {
         Byte* p = _data + offset(x0, y);
