@@ -47,6 +47,12 @@ bool isOpaqueAt(const unsigned char* dots, int width, int bppDots, int x, int y)
         bppDots, [&](auto layout) { return ReadOnlyPicture<layout()>(dots, width).isOpaque(x, y); });
 }
 
+// Starts fetching the dots of a run that a walk will likely reach soon.
+void prefetchDots(const unsigned char* dots, int width, int bppDots, int y, int x0, int x1) {
+    tarvo_detail::withBpp(
+        bppDots, [&](auto layout) { ReadOnlyPicture<layout()>(dots, width).prefetchRun(y, x0, x1); });
+}
+
 uint32_t rgbOf(const TARVO_BucketPaint::color& c) {
     return packRgb(c.r, c.g, c.b);
 }
@@ -230,13 +236,20 @@ int TARVO_BucketPaint::plainFill(int x, int y, unsigned char* image, const unsig
     RegionSearch search;
     tarvo_detail::withBpp(bpp, [&](auto layout) {
         const Picture<layout()> picture(image, width);
-        tarvo_detail::BucketPaintPlainArea area(picture, fillRgb, [&](int py, int x0, int x1) {
-            picture.paintRun(py, x0, x1, fillRgb);
-            _taken.setRun(py, x0, x1);
-            if (!search.mixed) {
-                searchDots(search, dots, bppDots, py, x0, x1);
-            }
-        });
+        tarvo_detail::BucketPaintPlainArea area(
+            picture, fillRgb,
+            [&](int py, int x0, int x1) {
+                picture.paintRun(py, x0, x1, fillRgb);
+                _taken.setRun(py, x0, x1);
+                if (!search.mixed) {
+                    searchDots(search, dots, bppDots, py, x0, x1);
+                }
+            },
+            [&](int py, int x0, int x1) {
+                if (!search.mixed) {
+                    prefetchDots(dots, width, bppDots, py, x0, x1);
+                }
+            });
         tarvo_detail::scanlineWalk(x, y, width, height, _runSeeds, area);
     });
     const int regionIndex = search.mixed ? firstGuideInWalkOrder(x, y, dots, bppDots) : search.index;
@@ -329,14 +342,20 @@ int TARVO_BucketPaint::guidedFill(int x, int y, unsigned char* image, const unsi
 template <class Picture>
 void TARVO_BucketPaint::exploreArea(const Picture& picture, int x, int y, const unsigned char* dots,
                                     int bppDots, RegionSearch& search) {
-    tarvo_detail::BucketPaintGuidedArea area(picture, _taken, _markers.data(), kOutlineMarker,
-                                             [&](int py, int x0, int x1) {
-                                                 _taken.setRun(py, x0, x1);
-                                                 if (!search.mixed) {
-                                                     searchDots(search, dots, bppDots, py, x0, x1);
-                                                 }
-                                                 _runs.push_back({py, x0, x1});
-                                             });
+    tarvo_detail::BucketPaintGuidedArea area(
+        picture, _taken, _markers.data(), kOutlineMarker,
+        [&](int py, int x0, int x1) {
+            _taken.setRun(py, x0, x1);
+            if (!search.mixed) {
+                searchDots(search, dots, bppDots, py, x0, x1);
+            }
+            _runs.push_back({py, x0, x1});
+        },
+        [&](int py, int x0, int x1) {
+            if (!search.mixed) {
+                prefetchDots(dots, _width, bppDots, py, x0, x1);
+            }
+        });
     tarvo_detail::scanlineWalk(x, y, _width, _height, _runSeeds, area);
 }
 

@@ -124,10 +124,20 @@ public:
         }
     }
 
+    // Starts fetching columns x0 to x1 of row y into the cache.
+    void prefetchRun(int y, int x0, int x1) const {
+        const Byte* last = at(x1, y);
+        for (const Byte* p = at(x0, y); p < last; p += kCacheLine) {
+            __builtin_prefetch(p);
+        }
+        __builtin_prefetch(last);
+    }
+
     Byte* at(int x, int y) const { return _data + offset(x, y); }
     int width() const { return _width; }
 
 private:
+    static constexpr int kCacheLine = 64;
     // One cache line of 4-byte pixels.
     static constexpr int kScanBlock = 16;
     // Three 8-byte words hold 8 pixels of 3 bytes.
