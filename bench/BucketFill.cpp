@@ -209,15 +209,17 @@ private:
 
 void printRatio(const BestReporter& reporter, const std::string& row, const std::string& of,
                 const std::string& to) {
+    const double numerator = reporter.best(row + "." + of);
     const double denominator = reporter.best(row + "." + to);
-    if (denominator > 0) {
-        std::printf("%s.%s/%s ratio: %.3f\n", row.c_str(), of.c_str(), to.c_str(),
-                    reporter.best(row + "." + of) / denominator);
+    if (numerator > 0 && denominator > 0) {
+        std::printf("%s.%s/%s ratio: %.3f\n", row.c_str(), of.c_str(), to.c_str(), numerator / denominator);
     }
 }
 
-// What one instance holds for the page once a caller has read both grids.
+// What one instance holds for the page once a caller has read both grids, after taps on the
+// largest area and after one tap on a small area.
 void printGridMemory(const Row& row) {
+    const Page& page = *row.page;
     std::vector<unsigned char> work = row.picture;
     const auto paint = setUpPaint(row);
     guided(*paint, row, work, row.wrong);
@@ -226,10 +228,24 @@ void printGridMemory(const Row& row) {
     paint->getArrPos();
     paint->getArrSupport();
     const double after = static_cast<double>(paint->getHeldBytes());
+
+    const auto smallPaint = setUpPaint(row);
+    work = row.picture;
+    const TARVO_BucketPaint::color anyGuide = smallPaint->getGuidedPalette()[0];
+    smallPaint->guidedBucketPaint(page.smallX, page.smallY, work.data(), page.dots.data(), page.width,
+                                  page.height, row.bpp, kDotsBpp, anyGuide);
+    smallPaint->getArrPos();
+    smallPaint->getArrSupport();
+    const double afterSmall = static_cast<double>(smallPaint->getHeldBytes());
+
     const double pageBytes = static_cast<double>(row.picture.size());
-    std::printf("%s memory held: %.2f MB, %.2f MB once both grids are read, for a page of %.2f MB\n",
-                row.name.c_str(), before / 1e6, after / 1e6, pageBytes / 1e6);
+    std::printf(
+        "%s memory held: %.2f MB; once both grids are read %.2f MB, or %.2f MB after a tap on a small "
+        "area; for a page of %.2f MB\n",
+        row.name.c_str(), before / 1e6, after / 1e6, afterSmall / 1e6, pageBytes / 1e6);
     std::printf("%s.held_after_grids/page ratio: %.3f\n", row.name.c_str(), after / pageBytes);
+    std::printf("%s.held_after_grids_small_area/page ratio: %.3f\n", row.name.c_str(),
+                afterSmall / pageBytes);
 }
 
 }  // namespace

@@ -25,6 +25,9 @@ struct Page {
     std::vector<unsigned char> dots;
     int seedX = 0;
     int seedY = 0;
+    // A pixel of a small area, for what the grids hold after a tap there.
+    int smallX = 0;
+    int smallY = 0;
 };
 
 inline bool isInk(const unsigned char* rgba) {
@@ -56,7 +59,28 @@ inline std::vector<unsigned char> decodeRgba(const std::string& path, int& width
     return rgba;
 }
 
-// A built colouring page, tapped in the middle row of its largest area; false when it is missing.
+// The middle of the longest stretch of one colour that the area has in its middle row, clear of
+// its anti-aliasing; false when the area has no pixel there.
+inline bool seedIn(const Page& page, const cv::Mat& labels, const cv::Mat& stats, int label, int& seedX,
+                   int& seedY) {
+    seedY = stats.at<int>(label, cv::CC_STAT_TOP) + stats.at<int>(label, cv::CC_STAT_HEIGHT) / 2;
+    const unsigned char* row = &page.picture[static_cast<size_t>(seedY) * page.width * 4];
+    int bestLength = 0;
+    for (int x = 1, length = 0; x < page.width; ++x) {
+        const bool inArea = labels.at<int>(seedY, x) == label;
+        length = inArea && length > 0 && std::memcmp(row + 4 * x, row + 4 * (x - 1), 3) == 0 ? length + 1
+                 : inArea                                                                    ? 1
+                                                                                             : 0;
+        if (length > bestLength) {
+            bestLength = length;
+            seedX = x - length / 2;
+        }
+    }
+    return bestLength > 0;
+}
+
+// A built colouring page, tapped in its largest area, and in the largest of its areas under a tenth
+// of the page for the small one; false when it is missing.
 inline bool loadRealPage(const std::string& base, Page& page) {
     int dotsWidth = 0;
     int dotsHeight = 0;
@@ -78,31 +102,20 @@ inline bool loadRealPage(const std::string& base, Page& page) {
     cv::Mat stats;
     cv::Mat centroids;
     const int count = cv::connectedComponentsWithStats(open, labels, stats, centroids, 4, CV_32S);
+    const auto area = [&](int label) { return stats.at<int>(label, cv::CC_STAT_AREA); };
+    const int tenth = page.width * page.height / 10;
     int largest = 0;
+    int small = 0;
     for (int label = 1; label < count; ++label) {
-        if (largest == 0 ||
-            stats.at<int>(label, cv::CC_STAT_AREA) > stats.at<int>(largest, cv::CC_STAT_AREA)) {
+        if (largest == 0 || area(label) > area(largest)) {
             largest = label;
         }
-    }
-    if (largest == 0) {
-        return false;
-    }
-    // The middle of the row's longest stretch of one colour in the area, clear of its anti-aliasing.
-    page.seedY = stats.at<int>(largest, cv::CC_STAT_TOP) + stats.at<int>(largest, cv::CC_STAT_HEIGHT) / 2;
-    const unsigned char* row = &page.picture[static_cast<size_t>(page.seedY) * page.width * 4];
-    int bestLength = 0;
-    for (int x = 1, length = 0; x < page.width; ++x) {
-        const bool inArea = labels.at<int>(page.seedY, x) == largest;
-        length = inArea && length > 0 && std::memcmp(row + 4 * x, row + 4 * (x - 1), 3) == 0 ? length + 1
-                 : inArea                                                                    ? 1
-                                                                                             : 0;
-        if (length > bestLength) {
-            bestLength = length;
-            page.seedX = x - length / 2;
+        if (area(label) < tenth && (small == 0 || area(label) > area(small))) {
+            small = label;
         }
     }
-    return bestLength > 0;
+    return largest != 0 && small != 0 && seedIn(page, labels, stats, largest, page.seedX, page.seedY) &&
+           seedIn(page, labels, stats, small, page.smallX, page.smallY);
 }
 
 // Paints the pixels from r0 to r1 away from (cx, cy); r0 = 0 makes a disc.
@@ -150,6 +163,8 @@ inline Page framedRingsPage(eng::Color3B around, eng::Color3B inside) {
     ring(page, page.dots, 40, 40, 0, 12, around);
     page.seedX = page.width - 40;
     page.seedY = page.height - 40;
+    page.smallX = 128;
+    page.smallY = 154;
     return page;
 }
 

@@ -462,33 +462,29 @@ const int* const* TARVO_BucketPaint::getArrPos() const {
     if (_markers.empty()) {
         return nullptr;
     }
-    _posCells.resize(_markers.size());
-    _posColumns.resize(_width);
-    for (int column = 0; column < _width; ++column) {
-        int* cells = &_posCells[static_cast<size_t>(column) * _height];
-        _posColumns[column] = cells;
-        for (int row = 0; row < _height; ++row) {
-            cells[row] = !_takenCleared ? kUntouchedCell : _taken.test(column, row) ? 1 : 0;
-        }
+    _variedColumns.assign(_width, 0);
+    if (_takenCleared) {
+        _taken.markColumnsInUse(_variedColumns);
     }
-    return _posColumns.data();
+    return _posGrid.build(_width, _height, _takenCleared ? 0 : kUntouchedCell, _variedColumns,
+                          [this](int column, int row) { return _taken.test(column, row) ? 1 : 0; });
 }
 
 const int* const* TARVO_BucketPaint::getArrSupport() const {
     if (_markers.empty()) {
         return nullptr;
     }
-    _supportCells.resize(_markers.size());
-    _supportColumns.resize(_width);
-    for (int column = 0; column < _width; ++column) {
-        int* cells = &_supportCells[static_cast<size_t>(column) * _height];
-        _supportColumns[column] = cells;
-        for (int row = 0; row < _height; ++row) {
-            const int8_t stored = marker(column, row);
-            cells[row] = stored == kNeverReachedStored ? kUntouchedCell : stored;
+    _variedColumns.assign(_width, 0);
+    for (int row = 0; row < _height; ++row) {
+        const int8_t* stored = &_markers[static_cast<size_t>(row) * _width];
+        for (int column = 0; column < _width; ++column) {
+            _variedColumns[column] |= stored[column] != kNeverReachedStored ? 1 : 0;
         }
     }
-    return _supportColumns.data();
+    return _supportGrid.build(_width, _height, kUntouchedCell, _variedColumns, [this](int column, int row) {
+        const int8_t stored = marker(column, row);
+        return stored == kNeverReachedStored ? kUntouchedCell : stored;
+    });
 }
 
 int TARVO_BucketPaint::getAreaCounter() const {
@@ -503,7 +499,7 @@ size_t TARVO_BucketPaint::getHeldBytes() const {
     auto bytesOf = [](const auto& v) { return v.capacity() * sizeof(v[0]); };
     return sizeof(*this) + _taken.heldBytes() + _replayTaken.heldBytes() + bytesOf(_markers) +
            bytesOf(_guidedPalette) + bytesOf(_guidedRgb) + bytesOf(_dots) + bytesOf(_runSeeds) +
-           bytesOf(_stack) + bytesOf(_runs) + bytesOf(_posCells) + bytesOf(_posColumns) +
-           bytesOf(_supportCells) + bytesOf(_supportColumns) +
+           bytesOf(_stack) + bytesOf(_runs) + _posGrid.heldBytes() + _supportGrid.heldBytes() +
+           bytesOf(_variedColumns) +
            _dotColors.size() * (sizeof(DotColorMap::value_type) + 4 * sizeof(void*));
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "TARVO/paint/detail/BucketPaintBitGrid.h"
+#include "TARVO/paint/detail/BucketPaintColumnGrid.h"
 #include "TARVO/paint/detail/BucketPaintWalks.h"
 #include "engine/math/Color3B.h"
 #include "engine/math/Vec2.h"
@@ -150,8 +151,7 @@ private:
     std::vector<Run> _runs;
 
     // The grids in the layout the accessors hand out, built when read.
-    mutable std::vector<int> _posCells;
-    mutable std::vector<int*> _posColumns;
-    mutable std::vector<int> _supportCells;
-    mutable std::vector<int*> _supportColumns;
+    mutable tarvo_detail::BucketPaintColumnGrid _posGrid;
+    mutable tarvo_detail::BucketPaintColumnGrid _supportGrid;
+    mutable std::vector<uint8_t> _variedColumns;
 };
