@@ -59,7 +59,8 @@ void BubbleObject::moveUp() {
     _animating = true;
     const eng::Size window = eng::Director::getInstance()->getWinSize();
     const eng::Rect box = getBoundingBox();
-    const float riseSeconds = kSlowestRiseSeconds - kRiseSpeedUp * box.size.width / (kReferenceWidthPart * window.width);
+    const float riseSeconds =
+        kSlowestRiseSeconds - kRiseSpeedUp * box.size.width / (kReferenceWidthPart * window.width);
     const float top = window.height + box.size.height;
     runAction(eng::Sequence::create(
         eng::DelayTime::create(eng::Random::unit() * kLongestStartPause),

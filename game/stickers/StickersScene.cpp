@@ -105,11 +105,10 @@ bool StickersScene::layOutLandscape(const StickersLevel& level) {
     if (!_quinte) return true;
     _quinte->setScale(scale);
     _quinte->setAnchorPoint(eng::Vec2(0, 0));
-    switch (layoutOf(_stickersLevel)) {
-        case 1: _quinteRestX = 0, _quinteParallax = 1.18f; break;
-        case 2: _quinteRestX = 0.4f * _quinte->getBoundingBox().size.width, _quinteParallax = 1.2f; break;
-        default: _quinteRestX = -0.4f * screen.width, _quinteParallax = 1.2f; break;
-    }
+    const int layout = layoutOf(_stickersLevel);
+    _quinteParallax = layout == 1 ? 1.18f : 1.2f;
+    if (layout == 2) _quinteRestX = 0.4f * _quinte->getBoundingBox().size.width;
+    if (layout >= 3) _quinteRestX = -0.4f * screen.width;
     _quinte->setPosition(_quinteRestX, 0);
     addChild(_quinte.get(), kCartinaZOrder);
     return true;
@@ -174,7 +173,8 @@ void StickersScene::setup() {
     if (_trayBackground) _trayBackground->runAction(eased(eng::MoveTo::create(0.5f, _trayRect.origin)));
     if (_btnBack) {
         _btnBack->runAction(
-            eng::Spawn::create(eased(eng::MoveTo::create(1.5f, _btnBackRest)), eased(eng::RotateBy::create(1.5f, 360))));
+            eng::Spawn::create(eased(eng::MoveTo::create(1.5f, _btnBackRest)),
+                               eased(eng::RotateBy::create(1.5f, 360))));
     }
     _cartina->setPosition(screen.width - _cartina->getBoundingBox().size.width, screen.height);
     eng::Action* opening = eased(eng::MoveTo::create(2.0f, eng::Vec2(0, screen.height)));
@@ -195,14 +195,27 @@ void StickersScene::setNewPositionCartina(const eng::Vec2& wanted) {
     const eng::Vec2 margin(_margins.x * _pieceScale, _margins.y * _pieceScale);
     eng::Vec2 position = wanted;
     eng::Vec2 overshoot;
-    if (screen.width - (position.x + size.width - margin.x) > 0) overshoot.x = screen.width - (position.x + size.width - margin.x);
+    const float rightGap = screen.width - (position.x + size.width - margin.x);
+    if (rightGap > 0) overshoot.x = rightGap;
     if (screen.height - (position.y - margin.y) > 0) overshoot.y = screen.height - (position.y - margin.y);
     if (-(position.x + margin.x) < 0) overshoot.x = -(position.x + margin.x);
     if (-(margin.y + position.y - size.height) < 0) overshoot.y = -(margin.y + position.y - size.height);
-    if (overshoot.x <= -margin.x) position.x = 0, overshoot.x = -margin.x;
-    if (overshoot.y <= -margin.y) position.y = size.height, overshoot.y = -margin.y;
-    if (overshoot.x >= margin.x) position.x = screen.width - size.width, overshoot.x = margin.x;
-    if (overshoot.y >= margin.y) position.y = screen.height, overshoot.y = margin.y;
+    if (overshoot.x <= -margin.x) {
+        position.x = 0;
+        overshoot.x = -margin.x;
+    }
+    if (overshoot.y <= -margin.y) {
+        position.y = size.height;
+        overshoot.y = -margin.y;
+    }
+    if (overshoot.x >= margin.x) {
+        position.x = screen.width - size.width;
+        overshoot.x = margin.x;
+    }
+    if (overshoot.y >= margin.y) {
+        position.y = screen.height;
+        overshoot.y = margin.y;
+    }
     _overshoot = overshoot;
     _cartina->setPosition(position);
     placeForeground();
@@ -234,10 +247,10 @@ bool StickersScene::onTouchBegan(eng::Touch* touch, eng::Event*) {
     if (_currentDress) return false;
     _currentTouch = _previousTouch = touch->getLocation();
     _touchInsideTray = _trayRect.containsPoint(_currentTouch);
-    const bool onPlacedCopy =
-        _mode == STICKER_MODE_FREE && std::any_of(_placedPieces.begin(), _placedPieces.end(), [this](const auto& piece) {
-            return piece->containsTouchLocation(_currentTouch);
-        });
+    const bool onPlacedCopy = _mode == STICKER_MODE_FREE &&
+                              std::any_of(_placedPieces.begin(), _placedPieces.end(), [this](const auto& piece) {
+                                  return piece->containsTouchLocation(_currentTouch);
+                              });
     if (!_touchInsideTray && !onPlacedCopy) {
         _cartina->stopActionByTag(kOpeningPanTag);
         _panning = true;
@@ -429,7 +442,8 @@ void StickersScene::animateStickerWithSound(Sticker* piece) {
             break;
         }
         case 1:
-            reward = eng::Sequence::create(eased(eng::RotateTo::create(0.4f, 8)), eased(eng::RotateTo::create(0.4f, -8)),
+            reward = eng::Sequence::create(eased(eng::RotateTo::create(0.4f, 8)),
+                                           eased(eng::RotateTo::create(0.4f, -8)),
                                            eased(eng::RotateTo::create(0.2f, 0)));
             break;
         default:

@@ -21,7 +21,9 @@ TEST_F(StickersSceneTest, EachLevelLaysOutItsLandscapeForegroundPiecesAndSilhoue
         bool panoramic;
         float foregroundRestX;  // as a part of the window width
         float parallax;
-    } cases[] = {{1, true, 0, 1.18f}, {3, true, -0.4f, 1.2f}, {5, false, 0, 0}, {9, true, 0, 1.18f}, {12, true, -0.4f, 1.2f}};
+    } cases[] = {
+        {1, true, 0, 1.18f}, {3, true, -0.4f, 1.2f}, {5, false, 0, 0}, {9, true, 0, 1.18f}, {12, true, -0.4f, 1.2f},
+    };
     for (const auto& test : cases) {
         SCOPED_TRACE("level " + std::to_string(test.level));
         StickersScene* page = start(test.level);

@@ -4,6 +4,7 @@
 
 #include "TARVO/frame/TARVO_PauseBox.h"
 #include "engine/render/Sprite.h"
+#include "game/PlaceholderPage.h"
 #include "game/stickers/BubbleObject.h"
 #include "game/stickers/StickersScene.h"
 #include "tests/game/stickers/StickersSceneTestSupport.h"
@@ -189,6 +190,8 @@ TEST_F(StickersPiecesTest, BubblesRiseOnTheirTimerOnlyWhenSwitchedOnAndNeverPast
     GameManager::sharedInstance()->setBubbleNumber(BubbleObject::kMaxBubbles);
     app->advance(3);
     EXPECT_EQ(bubbles(), BubbleObject::kMaxBubbles);
+    app->runScene(eng::Scene::create());
+    EXPECT_EQ(bubbles(), 0) << "forgotten with the scene";
 }
 
 // Level 9 (free) in a 1024 x 768 window.
@@ -261,6 +264,17 @@ TEST_F(StickersPiecesTest, BackAndPauseWaitWhileAPieceIsDragged) {
     up(400, 300);
     app->keyBack();
     EXPECT_TRUE(showsPausePanel(page));
+
+    button_test::SoundLog backSounds;
+    page->btnBackPressed(nullptr);
+    backSounds.collect();
+    EXPECT_EQ(backSounds.take().front(), "space_click.mp3");
+    app->advance(2.5);
+    eng::Scene* running = eng::Director::getInstance()->getRunningScene();
+    ASSERT_EQ(running->getChildrenCount(), 1u);
+    auto* picker = dynamic_cast<PlaceholderPage*>(running->getChildren()[0]);
+    ASSERT_NE(picker, nullptr);
+    EXPECT_EQ(picker->getSceneType(), GameManager::SCENE_MENU_STICKERS) << "the level picker";
 }
 
 }  // namespace

@@ -34,7 +34,9 @@ protected:
         return piece;
     }
     // The pixel at a world point (y up).
-    eng::Color4B worldPixel(int x, int y) { return touch.app().pixelAt(x, touch_kit_test::TouchScene::kHeight - 1 - y); }
+    eng::Color4B worldPixel(int x, int y) {
+        return touch.app().pixelAt(x, touch_kit_test::TouchScene::kHeight - 1 - y);
+    }
 
     touch_kit_test::TouchScene touch;
 };
