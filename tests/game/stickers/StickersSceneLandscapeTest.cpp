@@ -19,10 +19,11 @@ TEST_F(StickersSceneTest, EachLevelLaysOutItsLandscapeForegroundPiecesAndSilhoue
     const struct {
         int level;
         bool panoramic;
-        float foregroundRestX;  // as a part of the window width
+        float foregroundRestX;  // as a part of the window width (level 2: of its own width)
         float parallax;
     } cases[] = {
-        {1, true, 0, 1.18f}, {3, true, -0.4f, 1.2f}, {5, false, 0, 0}, {9, true, 0, 1.18f}, {12, true, -0.4f, 1.2f},
+        {1, true, 0, 1.18f},    {2, true, 0, 1.2f},  {3, true, -0.4f, 1.2f},
+        {5, false, 0, 0},       {9, true, 0, 1.18f}, {12, true, -0.4f, 1.2f},
     };
     for (const auto& test : cases) {
         SCOPED_TRACE("level " + std::to_string(test.level));
@@ -32,12 +33,14 @@ TEST_F(StickersSceneTest, EachLevelLaysOutItsLandscapeForegroundPiecesAndSilhoue
         EXPECT_EQ(landscape->getPosition(), eng::Vec2(0, kH)) << "the opening pan ends at the left end";
         EXPECT_EQ(landscape->getAnchorPoint(), eng::Vec2(0, 1));
         const eng::Size shown = landscape->getBoundingBox().size;
+        float restX = 0;
         EXPECT_NEAR(shown.height, kH, 0.01);
         if (test.panoramic) {
             EXPECT_FLOAT_EQ(landscape->getScaleX(), landscape->getScaleY());
             ASSERT_NE(page->getQuinte(), nullptr);
             EXPECT_FLOAT_EQ(page->getQuinte()->getScale(), landscape->getScaleX());
-            EXPECT_NEAR(page->getQuinte()->getPositionX(), test.foregroundRestX * kW, 0.01);
+            restX = test.level == 2 ? 0.4f * page->getQuinte()->getBoundingBox().size.width : test.foregroundRestX * kW;
+            EXPECT_NEAR(page->getQuinte()->getPositionX(), restX, 0.01);
         } else {
             EXPECT_NEAR(shown.width, kW, 0.01);
             EXPECT_EQ(page->getQuinte(), nullptr);
@@ -67,7 +70,7 @@ TEST_F(StickersSceneTest, EachLevelLaysOutItsLandscapeForegroundPiecesAndSilhoue
         }
         if (test.panoramic) {
             page->setNewPositionCartina(eng::Vec2(-200, kH));
-            EXPECT_NEAR(page->getQuinte()->getPositionX(), test.foregroundRestX * kW - 200 * test.parallax, 0.01);
+            EXPECT_NEAR(page->getQuinte()->getPositionX(), restX - 200 * test.parallax, 0.01);
         }
         EXPECT_EQ(bridge.events().back(),
                   (testing_support::RecordingBridge::Event{"Start", "Stickers", std::to_string(test.level), 0}));

@@ -99,6 +99,38 @@ TEST_F(StickersPiecesTest, TheSnapFollowsThePannedLandscape) {
     up(shown.x, shown.y);
 }
 
+TEST_F(StickersPiecesTest, EveryRewardAnimationEndsWhereItBeganAndLetsThePieceAnimateAgain) {
+    StickersScene* page = start(5, 400, 300);  // a stretched landscape: placed pieces scale unevenly
+    ASSERT_NE(page, nullptr);
+    const eng::Vec2 target = page->getWaitingPieces().front()->getFinalPosition();
+    ASSERT_TRUE(takeFromTray(page, page->getWaitingPieces().front()->getfilename(), target.x, target.y));
+    up(target.x, target.y);
+    ASSERT_EQ(page->getPlacedPieces().size(), 1u);
+    Sticker* piece = page->getPlacedPieces().front().get();
+    app->advance(1.7);
+    ASSERT_FALSE(piece->getAnimating());
+    const eng::Vec2 position = piece->getPosition();
+    const float scaleX = piece->getScaleX();
+    const float scaleY = piece->getScaleY();
+    ASSERT_NE(scaleX, scaleY);
+    for (int reward = 0; reward < 20; ++reward) {
+        SCOPED_TRACE(reward);
+        page->animateStickerWithSound(piece);
+        EXPECT_TRUE(piece->getAnimating());
+        app->advance(0.1);
+        const bool moved = piece->getPosition() != position || piece->getRotation() != 0 || piece->getScaleX() != scaleX;
+        EXPECT_TRUE(moved);
+        page->animateStickerWithSound(piece);  // ignored while one runs
+        app->advance(1.55);
+        EXPECT_FALSE(piece->getAnimating());
+        EXPECT_NEAR(piece->getPositionX(), position.x, 0.01);
+        EXPECT_NEAR(piece->getPositionY(), position.y, 0.01);
+        EXPECT_FLOAT_EQ(piece->getScaleX(), scaleX);
+        EXPECT_FLOAT_EQ(piece->getScaleY(), scaleY);
+        EXPECT_FLOAT_EQ(piece->getRotation(), 0);
+    }
+}
+
 TEST_F(StickersPiecesTest, TheLastPieceEndsTheLevelWithOneCelebration) {
     StickersScene* page = start(5, 400, 250);
     ASSERT_NE(page, nullptr);
