@@ -164,6 +164,16 @@ void menu(const Art& art, std::vector<PictureJob>& jobs) {
     }
 }
 
+// A gate key's digit: white on a thin outline and a soft shadow, so the holes of 4, 6, 8 and 9 stay open.
+std::string gateDigit(int n) {
+    const std::string text = "x=\"110\" y=\"166\" font-family=\"DejaVu Sans\" font-weight=\"bold\" font-size=\"136\" "
+                             "text-anchor=\"middle\"";
+    const std::string digit = std::to_string(n);
+    return "<text " + text + " transform=\"translate(0 7)\" fill=\"" + kInk + "\" fill-opacity=\"0.35\">" + digit +
+           "</text>\n<text " + text + " fill=\"#fff\" stroke=\"" + kInk + "\" stroke-width=\"9\" stroke-linejoin=\"round\" "
+           "paint-order=\"stroke\">" + digit + "</text>\n";
+}
+
 void panels(const Art& art, std::vector<PictureJob>& jobs) {
     add(jobs, "ui_bckgrayalpha.png",
         svgDocument(16, 16, "<rect width=\"16\" height=\"16\" fill=\"#000\" fill-opacity=\"0.55\"/>"), 16, 16);
@@ -181,8 +191,7 @@ void panels(const Art& art, std::vector<PictureJob>& jobs) {
     const char* digitColours[9] = {"red", "orange", "yellow", "grass", "leaf", "sky", "blue", "purple", "pink"};
     for (int n = 1; n <= 9; ++n)
         add(jobs, "kidscontrol_btn_" + std::to_string(n) + ".png",
-            svgDocument(220, 220, art.tile(4, 4, 212, 212, 50, art.c(digitColours[n - 1])) +
-                                      label(std::to_string(n), 110, 118, 140, "#fff", kInk, "DejaVu Sans")),
+            svgDocument(220, 220, art.tile(4, 4, 212, 212, 50, art.c(digitColours[n - 1])) + gateDigit(n)),
             220, 220);
     for (const auto& [name, colour] : {std::pair<const char*, const char*>{"switch_on", "grass"}, {"switch_off", "grey"}}) {
         const bool on = std::string(name) == "switch_on";
