@@ -6,6 +6,7 @@
 #include "tools/assetgen/ScreenShape.h"
 #include "tools/assetgen/Svg.h"
 #include "tools/assetgen/pictures/Art.h"
+#include "tools/assetgen/pictures/Backdrops.h"
 #include "tools/assetgen/pictures/Pen.h"
 
 namespace assetgen {
@@ -86,7 +87,7 @@ void curtainAndSplash(const Art& art, std::vector<PictureJob>& jobs) {
                                   num(h * 0.12) + "\" fill=\"" + art.c("yellow") + "\" stroke=\"" + kInk +
                                   "\" stroke-width=\"10\"/>\n"),
             w, h);
-        add(jobs, "splash" + shape.suffix + ".jpg", savannaBackground(art, shape.width, shape.height, true),
+        add(jobs, "splash" + shape.suffix + ".jpg", titleCard(art, shape.width, shape.height),
             shape.width, shape.height);
     }
     add(jobs, "SfondoMain.jpg", savannaBackground(art, 2160, 1350, true), 2160, 1350);
@@ -221,7 +222,7 @@ void panels(const Art& art, std::vector<PictureJob>& jobs) {
 }
 
 void paintPanels(const Art& art, std::vector<PictureJob>& jobs) {
-    add(jobs, "Sfondo_Paint_Game.jpg", savannaBackground(art, 2160, 1350, false), 2160, 1350);
+    add(jobs, "Sfondo_Paint_Game.jpg", paintBackground(art, 2160, 1350), 2160, 1350);
     for (const ScreenShape& shape : screenShapes()) {
         const double ratio = static_cast<double>(shape.width) / shape.height;
         const int panelHeight = shape.suffix == "_18_9" ? 1000 : static_cast<int>(1000 / ratio * 1.2);
