@@ -3,11 +3,11 @@
 // the page. Each page is measured at 3 and 4 bytes per pixel, by the plain fill, by the guided fill
 // with the area's colour and by the guided fill with a wrong one. All are repeated in random
 // interleaving, so that a change of load on the machine falls on all of them, and compared by
-// their best repetition.
+// their best repetition. Reading both grids is timed too, and what an instance holds once they are
+// read is printed.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <memory>
