@@ -101,14 +101,21 @@ void menu(const Art& art, std::vector<PictureJob>& jobs) {
     };
     const GameButton buttons[4] = {{"menumainsx1", "yellow", "star"}, {"menumainsx2", "pink", "erase"},
                                    {"menumaindx1", "grass", "star"}, {"menumaindx4", "sky", "play"}};
-    for (const ScreenShape& shape : screenShapes()) {
+    // The game buttons are shown at their own size, scaled by window height over the shape's reference
+    // height: drawn for that reference window, the upper pair stands on the lower one and each pair leaves
+    // the middle of the window free.
+    const std::pair<double, double> reference[4] = {{1024, 768}, {960, 640}, {1136, 640}, {2048, 976}};
+    for (std::size_t i = 0; i < screenShapes().size(); ++i) {
+        const ScreenShape& shape = screenShapes()[i];
         const double ratio = static_cast<double>(shape.width) / shape.height;
-        const int h = 560;
-        const int w = static_cast<int>(h * (0.9 + (ratio - 1.33) * 0.5));
+        const int h = static_cast<int>(reference[i].second * 0.36);
+        const int w = static_cast<int>(reference[i].first * 0.43);
+        const double iconScale = 0.6 * h / 256;
         for (const GameButton& b : buttons) {
             add(jobs, std::string(b.name) + shape.suffix + ".png",
-                svgDocument(w, h, art.tile(8, 8, w - 16, h - 16, 70, art.c(b.colour)) + "<g transform=\"translate(" +
-                                      num(w / 2.0 - 128 * 1.2) + " " + num(h * 0.1) + ") scale(1.2)\">" +
+                svgDocument(w, h, art.tile(4, 4, w - 8, h - 8, h * 0.14, art.c(b.colour)) +
+                                      "<g transform=\"translate(" + num(w / 2.0 - 128 * iconScale) + " " +
+                                      num(h * 0.6 - 128 * iconScale) + ") scale(" + num(iconScale) + ")\">" +
                                       art.disc(128, 128, 120, art.c("orange")) + icon(b.icon) + "</g>\n"),
                 w, h);
         }
@@ -124,9 +131,9 @@ void menu(const Art& art, std::vector<PictureJob>& jobs) {
             {"textsx1", lang.memory}, {"textsx2", lang.paint}, {"textdx1", lang.stickers}, {"textdx4", lang.music}};
         for (const auto& [base, text] : captions)
             add(jobs, std::string(base) + "_" + code + ".png",
-                svgDocument(600, 160, label(text, 300, 80, std::string(text).size() > 10 ? 72 : 96, "#fff", kInk,
-                                            lang.font)),
-                600, 160);
+                svgDocument(300, 80, label(text, 150, 40, std::string(text).size() > 10 ? 36 : 48, "#fff", kInk,
+                                           lang.font)),
+                300, 80);
     }
     add(jobs, "btn_config.png", roundButton(art, art.c("grey"), "gear"), 256, 256);
     add(jobs, "btn_adv.png", svgDocument(400, 400, art.tile(8, 8, 384, 384, 60, art.c("purple"))), 400, 400);
