@@ -99,6 +99,7 @@ bool MenuScene::addTitle() {
     const Shape shape = getAspectRatio(window);
     _titleScale = window.height * menu_layout::titleHeight(shape) / _title->getContentSize().height;
     _titleScaleBig = _titleScale * menu_layout::titleEnlargement(shape);
+    _title->setName("title");
     _title->setAnchorPoint(eng::Vec2(0.5f, 1));
     _title->setPosition(eng::Vec2(window.width / 2, window.height * 0.98f));
     _title->setScale(0);

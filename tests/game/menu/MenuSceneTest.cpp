@@ -441,27 +441,47 @@ TEST_F(MenuSceneTest, GameButtonsKeepTheirLayoutOnEveryWindowOfAShapeAndNeverOve
     }
 }
 
-TEST_F(MenuSceneTest, PageBarsRestAboveTheBottomAndBackButtonsAtTheTopLeft) {
+TEST_F(MenuSceneTest, BarsBackButtonsAndTitleTakeTheirShapesPlaces) {
     struct Case {
         int width;
         int height;
-        float restFraction;
+        float barRest;      // over the window height
+        float titleNormal;  // the title's height over the window height on a page
+        float titleMain;    // and on the main page
     };
-    for (const Case& c : {Case{1024, 768, 0.1f}, Case{2160, 1080, 0.05f}}) {
+    for (const Case& c : {Case{1024, 768, 0.1f, 0.18f, 0.18f * 1.15f}, Case{2160, 1080, 0.05f, 0.14f, 0.14f * 1.25f}}) {
         SCOPED_TRACE(c.width);
         useWindow(c.width, c.height);
-        CountingMenu* menu = startIdle(MENU_MEMORY_IN);
-        eng::Rect bar = worldBox(menu->getChildByName("memoryBar"));
-        EXPECT_NEAR(bar.getMinY(), c.height * c.restFraction, 0.5);
+        CountingMenu* menu = start(MENU_MEMORY_IN);
+        eng::Node* barNode = menu->getChildByName("memoryBar");
+        EXPECT_GT(worldBox(barNode).getMinX(), c.width) << "the bar waits to the right";
+        std::vector<eng::Node*> backs;
+        for (eng::Node* child : menu->getChildren()) {
+            if (child->getName() == "back") backs.push_back(child);
+        }
+        ASSERT_EQ(backs.size(), 3u);
+        for (eng::Node* back : backs) EXPECT_LT(worldBox(back).getMaxX(), 0) << "back buttons wait to the left";
+
+        _app->advance(2.5);
+        eng::Rect bar = worldBox(barNode);
+        EXPECT_NEAR(bar.getMinY(), c.height * c.barRest, 0.5);
         EXPECT_NEAR(bar.getMidX(), c.width / 2.0f, 0.5);
         eng::Node* back = nullptr;
-        for (eng::Node* child : menu->getChildren()) {
-            if (child->getName() == "back" && child->getPositionX() > 0) back = child;
+        for (eng::Node* candidate : backs) {
+            if (candidate->getPositionX() > 0) back = candidate;
         }
         ASSERT_NE(back, nullptr);
         eng::Rect box = worldBox(back);
         EXPECT_NEAR(box.getMinX(), c.width * 0.0075f, 0.5);
         EXPECT_NEAR(box.getMaxY(), c.height - c.width * 0.0075f, 0.5);
+        eng::Rect title = worldBox(menu->getChildByName("title"));
+        EXPECT_NEAR(title.size.height, c.height * c.titleNormal, 1);
+        EXPECT_NEAR(title.getMaxY(), c.height * 0.98f, 1);
+
+        menu->btnBackPressed(nullptr);
+        _app->advance(3);
+        ASSERT_EQ(menu->getMenuState(), MENU_MAIN);
+        EXPECT_NEAR(worldBox(menu->getChildByName("title")).size.height, c.height * c.titleMain, 1);
     }
 }
 
