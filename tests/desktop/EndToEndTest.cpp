@@ -16,6 +16,8 @@ struct Shape {
     int width;
     int height;
     std::string name() const { return std::to_string(width) + "x" + std::to_string(height); }
+    // The 4:3 class, ratio below 1.45.
+    bool isSquare() const { return width * 100 < height * 145; }
 };
 
 const Shape kShapes[] = {{1024, 768}, {1280, 800}, {1920, 1080}, {2160, 1080}};
@@ -59,6 +61,8 @@ bool differIn(const std::string& folder, const std::string& a, const std::string
     return false;
 }
 
+bool isSky(const eng::Color4B& c) { return c.b > c.r; }
+
 bool isWhite(const eng::Color4B& c) { return c.r == 255 && c.g == 255 && c.b == 255; }
 
 TEST(EndToEnd, TheSplashLeadsToTheMenuWhosePagesSlideAndWhichReachesEveryGame) {
@@ -81,6 +85,13 @@ TEST(EndToEnd, TheSplashLeadsToTheMenuWhosePagesSlideAndWhichReachesEveryGame) {
             EXPECT_NE(key(pixel(folder, page, 0.5f, 0.5f)), middle);
             EXPECT_NE(key(pixel(folder, page, 0.04f, 0.08f)), key(pixel(folder, "main", 0.04f, 0.08f)));
         }
+        // The page bar comes in from the right and rests 10 % (4:3) or 5 % above the bottom, 64 % or 75 % tall.
+        EXPECT_TRUE(isSky(pixel(folder, "memory_in", 0.15f, 0.5f)));
+        EXPECT_FALSE(isSky(pixel(folder, "memory_in", 0.9f, 0.5f)));
+        EXPECT_FALSE(isSky(pixel(folder, "memory", 0.15f, 0.5f)));
+        const float barTop = shape.isSquare() ? 1 - (0.1f + 0.64f) : 1 - (0.05f + 0.75f);
+        EXPECT_TRUE(isSky(pixel(folder, "memory", 0.5f, barTop - 0.01f)));
+        EXPECT_FALSE(isSky(pixel(folder, "memory", 0.5f, barTop + 0.01f)));
         EXPECT_TRUE(differIn(folder, "memory_two_players", "memory", 0.78f, 0.74f, 0.92f, 0.86f))
             << "the player buttons swapped their looks";
         for (const char* back : {"main_from_memory", "main_from_stickers"}) {
