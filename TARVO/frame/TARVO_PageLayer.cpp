@@ -26,17 +26,6 @@ constexpr float kCurtainOpenSecondsA = 1.0f;
 constexpr float kCurtainOpenSecondsB = 0.8f;
 constexpr float kCurtainEaseRate = 2.0f;
 
-// The screen size the curtain pictures of each shape class were drawn for.
-eng::Size curtainReferenceSize(TARVO_Layer::AspectRatio aspectRatio) {
-    switch (aspectRatio) {
-        case TARVO_Layer::ASPECT_4_3: return {1024, 768};
-        case TARVO_Layer::ASPECT_16_10: return {960, 640};
-        case TARVO_Layer::ASPECT_16_9: return {1136, 640};
-        case TARVO_Layer::ASPECT_18_9: break;
-    }
-    return {2048, 976};
-}
-
 eng::ActionInterval* easedMove(float seconds, const eng::Vec2& to) {
     return eng::EaseInOut::create(eng::MoveTo::create(seconds, to), kCurtainEaseRate);
 }
@@ -126,6 +115,11 @@ void TARVO_PageLayer::runScene(int sceneType, bool animateOnEnter, TransitionTyp
     }
 }
 
+float TARVO_PageLayer::getOwnSizeScale() {
+    const eng::Size window = eng::Director::getInstance()->getWinSize();
+    return window.height / getReferenceWindowSize(getAspectRatio(window)).height;
+}
+
 void TARVO_PageLayer::configTransitionScaleAndPosition() {
     removeCurtain();
     _curtainA = eng::Sprite::create(getAspectRatioFileName("TransazioneA", "jpg"));
@@ -133,7 +127,7 @@ void TARVO_PageLayer::configTransitionScaleAndPosition() {
     _curtainB = eng::Sprite::create(getAspectRatioFileName("TransazioneB", "png"));
 
     const eng::Size window = eng::Director::getInstance()->getWinSize();
-    const eng::Size reference = curtainReferenceSize(getAspectRatio(window));
+    const eng::Size reference = getReferenceWindowSize(getAspectRatio(window));
     const float pictureHeight = static_cast<float>(_curtainA->getTexture()->getHeight());
     const float scaleX = (window.width / reference.width) * (reference.height / pictureHeight);
     const float scaleY = window.height / pictureHeight;

@@ -4,7 +4,7 @@
 
 #include "TARVO/frame/TARVO_PauseBox.h"
 #include "engine/render/Sprite.h"
-#include "game/PlaceholderPage.h"
+#include "game/menu/MenuScene.h"
 #include "game/stickers/BubbleObject.h"
 #include "game/stickers/StickersScene.h"
 #include "tests/game/stickers/StickersSceneTestSupport.h"
@@ -304,9 +304,10 @@ TEST_F(StickersPiecesTest, BackAndPauseWaitWhileAPieceIsDragged) {
     app->advance(2.5);
     eng::Scene* running = eng::Director::getInstance()->getRunningScene();
     ASSERT_EQ(running->getChildrenCount(), 1u);
-    auto* picker = dynamic_cast<PlaceholderPage*>(running->getChildren()[0]);
+    auto* picker = dynamic_cast<MenuScene*>(running->getChildren()[0]);
     ASSERT_NE(picker, nullptr);
-    EXPECT_EQ(picker->getSceneType(), GameManager::SCENE_MENU_STICKERS) << "the level picker";
+    EXPECT_TRUE(picker->getMenuState() == MENU_STICKERS_IN || picker->getMenuState() == MENU_STICKERS)
+        << "the level picker";
 }
 
 }  // namespace
