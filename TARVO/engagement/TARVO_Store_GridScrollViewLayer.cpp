@@ -66,6 +66,9 @@ eng::Node* TARVO_Store_GridScrollViewLayer::addSectionTitle(const std::string& t
         label->setColor(eng::Color3B(0, 0, 0));
         label->setAnchorPoint(eng::Vec2(0, 0.5f));
         label->setPosition(picture.width * kSectionTitleIndent, picture.height / 2);
+        // A title longer than the view is set smaller rather than cut off at the window's edge.
+        float room = (view.width - 2 * border) / bar->getScale() - picture.width * kSectionTitleIndent;
+        if (label->getContentSize().width > room) label->setScale(room / label->getContentSize().width);
         bar->addChild(label, 1);
     }
     getContainer()->addChild(bar, kSectionTitleZOrder);

@@ -248,7 +248,6 @@ bool TARVO_Store_LoopScroll::onTouchBegan(eng::Touch* touch, eng::Event*) {
     _touchId = touch->getId();
     _pressCancelled = false;
     _swiped = false;
-    _pressedButton = nullptr;
     stopAutoMove();
     return true;
 }
@@ -272,6 +271,7 @@ void TARVO_Store_LoopScroll::onTouchEnded(eng::Touch* touch, eng::Event*) {
 void TARVO_Store_LoopScroll::endTouch() {
     _touching = false;
     _touchId = -1;
+    _pressedButton = nullptr;
     if (!_swiped) centerPlaceHolders();
     startAutoMove();
 }
