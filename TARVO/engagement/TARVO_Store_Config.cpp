@@ -28,7 +28,8 @@ void readItem(const pugi::xml_node& node, const char* titleName, tarvo_detail::S
 }
 
 bool isShowable(const tarvo_detail::StoreItem& item, const std::string& ownPackageIdentifier) {
-    return !item.getDataUrl().empty() && !TARVO_Store_Config::pictureFileName(item.getDataImageUrl()).empty() &&
+    return !item.getDataUrl().empty() &&
+           !TARVO_Store_Config::pictureFileName(item.getDataImageUrl()).empty() &&
            item.getDataName() != ownPackageIdentifier;
 }
 
@@ -79,7 +80,8 @@ bool TARVO_Store_Config::deserialize(const std::string& path) {
             delete banner;
         }
     }
-    for (const pugi::xpath_node& found : document.select_nodes("listStoreDataRoot/arraySections/sectionItem")) {
+    for (const pugi::xpath_node& found :
+         document.select_nodes("listStoreDataRoot/arraySections/sectionItem")) {
         auto* section = new Section();
         section->setDataId(std::atoi(valueOf(found.node(), "id").c_str()));
         section->setDataTitle(valueOf(found.node(), "sectionTitle"));

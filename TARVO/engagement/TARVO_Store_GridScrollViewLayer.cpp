@@ -30,7 +30,8 @@ int columnsFor(const eng::Size& window) {
 
 }  // namespace
 
-TARVO_Store_GridScrollViewLayer* TARVO_Store_GridScrollViewLayer::create(const eng::Rect& rect, Direction direction) {
+TARVO_Store_GridScrollViewLayer* TARVO_Store_GridScrollViewLayer::create(const eng::Rect& rect,
+                                                                         Direction direction) {
     auto* grid = new TARVO_Store_GridScrollViewLayer();
     return eng::autoreleaseIfInitialised(grid, grid->init(rect, direction));
 }
@@ -47,7 +48,8 @@ const Icon* TARVO_Store_GridScrollViewLayer::iconOf(const TARVO_KidsControlButto
     return button != nullptr ? static_cast<const Icon*>(button->getUserData()) : nullptr;
 }
 
-eng::Node* TARVO_Store_GridScrollViewLayer::addSectionTitle(const std::string& title, float border, float& height) {
+eng::Node* TARVO_Store_GridScrollViewLayer::addSectionTitle(const std::string& title, float border,
+                                                            float& height) {
     const eng::Size view = getViewSize();
     eng::Sprite* bar = eng::Sprite::create("store_sfondo_section.jpg");
     if (bar == nullptr) return nullptr;
@@ -61,8 +63,8 @@ eng::Node* TARVO_Store_GridScrollViewLayer::addSectionTitle(const std::string& t
     stretch->setAnchorPoint(eng::Vec2(0, 0));
     stretch->setScaleX(view.width / bar->getScale() / picture.width);
     bar->addChild(stretch);
-    if (TARVO_LabelTTF* label = TARVO_LabelTTF::create(title, kFontTrebuchet, picture.height * kSectionTitleShare,
-                                                       false)) {
+    if (TARVO_LabelTTF* label =
+            TARVO_LabelTTF::create(title, kFontTrebuchet, picture.height * kSectionTitleShare, false)) {
         label->setColor(eng::Color3B(0, 0, 0));
         label->setAnchorPoint(eng::Vec2(0, 0.5f));
         label->setPosition(picture.width * kSectionTitleIndent, picture.height / 2);
@@ -91,7 +93,8 @@ void TARVO_Store_GridScrollViewLayer::loadObjects(const TARVO_Store_Config& conf
     const std::vector<Section*>& sections = config.getSections();
     for (size_t i = 0; i < sections.size(); ++i) {
         if (i > 0 || !sections[i]->getDataTitle().empty()) {
-            if (eng::Node* bar = addSectionTitle(sections[i]->getDataTitle(), border, height)) _placed.push_back(bar);
+            if (eng::Node* bar = addSectionTitle(sections[i]->getDataTitle(), border, height))
+                _placed.push_back(bar);
         }
         int column = 0;
         float rowHeight = 0;
@@ -99,15 +102,17 @@ void TARVO_Store_GridScrollViewLayer::loadObjects(const TARVO_Store_Config& conf
             TARVO_KidsControlButton2* button = tarvo_detail::createStoreButton(*icon, defaultStore);
             if (button == nullptr) continue;
             button->setUserData(const_cast<Icon*>(icon));
-            button->setSelectorPressed(this, eng::selector(&TARVO_Store_GridScrollViewLayer::pressedButton), true);
+            button->setSelectorPressed(this, eng::selector(&TARVO_Store_GridScrollViewLayer::pressedButton),
+                                       true);
             const eng::Size picture = button->getContentSize();
             button->setScale(side / picture.width);
             float buttonHeight = button->getBoundingBox().size.height;
             button->setPosition(gap / 2 + border + side / 2 + (gap + side) * static_cast<float>(column),
                                 height + buttonHeight / 2);
-            std::string title = tarvo_detail::shortenedTitle(icon->getDataTitle(), kLongestTitle, kShortTitle);
-            if (TARVO_LabelTTF* label =
-                    tarvo_detail::addStoreTitle(button, title, kTitleSize, picture.width + gap / button->getScale())) {
+            std::string title =
+                tarvo_detail::shortenedTitle(icon->getDataTitle(), kLongestTitle, kShortTitle);
+            if (TARVO_LabelTTF* label = tarvo_detail::addStoreTitle(
+                    button, title, kTitleSize, picture.width + gap / button->getScale())) {
                 label->setPosition(picture.width / 2, -kTitleDrop * picture.height);
             }
             getContainer()->addChild(button);

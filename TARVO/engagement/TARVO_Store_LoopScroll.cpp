@@ -36,13 +36,14 @@ float halfWidth(const eng::Node* node) { return node->getBoundingBox().size.widt
 
 }  // namespace
 
-TARVO_Store_LoopScroll* TARVO_Store_LoopScroll::create(const eng::Rect& rect, const TARVO_Store_Config& config,
-                                                       bool defaultStore) {
+TARVO_Store_LoopScroll* TARVO_Store_LoopScroll::create(const eng::Rect& rect,
+                                                       const TARVO_Store_Config& config, bool defaultStore) {
     auto* carousel = new TARVO_Store_LoopScroll();
     return eng::autoreleaseIfInitialised(carousel, carousel->init(rect, config, defaultStore));
 }
 
-bool TARVO_Store_LoopScroll::init(const eng::Rect& rect, const TARVO_Store_Config& config, bool defaultStore) {
+bool TARVO_Store_LoopScroll::init(const eng::Rect& rect, const TARVO_Store_Config& config,
+                                  bool defaultStore) {
     if (!eng::Layer::init()) return false;
     _rect = rect;
     setAnchorPoint(eng::Vec2(0, 0));
@@ -87,8 +88,8 @@ bool TARVO_Store_LoopScroll::addButton(const Banner& banner, bool defaultStore) 
     button->setAnchorPoint(eng::Vec2(0.5f, 1));
     button->setScale(h * kHeightShare / button->getContentSize().height);
     std::string title = tarvo_detail::shortenedTitle(banner.getDataTitle(), kLongestTitle, kShortTitle);
-    if (TARVO_LabelTTF* label =
-            tarvo_detail::addStoreTitle(button, title, h * kTitleShare, button->getBoundingBox().size.width)) {
+    if (TARVO_LabelTTF* label = tarvo_detail::addStoreTitle(button, title, h * kTitleShare,
+                                                            button->getBoundingBox().size.width)) {
         label->setScale(1 / button->getScale());
         label->setPosition(button->getContentSize().width / 2, 0);
     }
@@ -100,10 +101,14 @@ bool TARVO_Store_LoopScroll::addButton(const Banner& banner, bool defaultStore) 
 
 void TARVO_Store_LoopScroll::listenForTouches() {
     _listener = eng::EventListenerTouchOneByOne::create();
-    _listener->onTouchBegan = [this](eng::Touch* touch, eng::Event* event) { return onTouchBegan(touch, event); };
+    _listener->onTouchBegan = [this](eng::Touch* touch, eng::Event* event) {
+        return onTouchBegan(touch, event);
+    };
     _listener->onTouchMoved = [this](eng::Touch* touch, eng::Event* event) { onTouchMoved(touch, event); };
     _listener->onTouchEnded = [this](eng::Touch* touch, eng::Event* event) { onTouchEnded(touch, event); };
-    _listener->onTouchCancelled = [this](eng::Touch* touch, eng::Event* event) { onTouchEnded(touch, event); };
+    _listener->onTouchCancelled = [this](eng::Touch* touch, eng::Event* event) {
+        onTouchEnded(touch, event);
+    };
     getEventDispatcher()->addEventListenerWithSceneGraphPriority(_listener.get(), this);
 }
 
@@ -254,7 +259,8 @@ bool TARVO_Store_LoopScroll::onTouchBegan(eng::Touch* touch, eng::Event*) {
 
 void TARVO_Store_LoopScroll::onTouchMoved(eng::Touch* touch, eng::Event*) {
     if (!_touching || touch->getId() != _touchId || _swiped) return;
-    if (_pressedButton != nullptr && std::fabs(touch->getLocation().x - _touchStartX) > _rect.size.width * kCancelShare) {
+    if (_pressedButton != nullptr &&
+        std::fabs(touch->getLocation().x - _touchStartX) > _rect.size.width * kCancelShare) {
         _pressedButton->disablePropagateEvent(nullptr);
         _pressedButton = nullptr;
         _pressCancelled = true;

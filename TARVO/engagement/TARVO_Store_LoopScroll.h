@@ -24,7 +24,8 @@ public:
     static constexpr float kAutoMoveInterval = 4;
 
     // A carousel on the rectangle (placed at its origin); null when no banner picture can be loaded.
-    static TARVO_Store_LoopScroll* create(const eng::Rect& rect, const TARVO_Store_Config& config, bool defaultStore);
+    static TARVO_Store_LoopScroll* create(const eng::Rect& rect, const TARVO_Store_Config& config,
+                                          bool defaultStore);
     bool init(const eng::Rect& rect, const TARVO_Store_Config& config, bool defaultStore);
 
     // One button per entry of the working list: the banners repeated until there are more than four.

@@ -31,7 +31,8 @@ std::function<bool()>& storeCacheCheck() {
 
 // A picture stretched to the size, anchored and placed as given; null when it is missing.
 template <typename Picture>
-Picture* stretched(const char* file, const eng::Size& size, const eng::Vec2& anchor, const eng::Vec2& position) {
+Picture* stretched(const char* file, const eng::Size& size, const eng::Vec2& anchor,
+                   const eng::Vec2& position) {
     Picture* picture = Picture::create(file);
     if (picture == nullptr) return nullptr;
     const eng::Size& own = picture->getContentSize();
@@ -43,7 +44,9 @@ Picture* stretched(const char* file, const eng::Size& size, const eng::Vec2& anc
 
 }  // namespace
 
-void TARVO_Store_Panel::setStoreCacheCheck(std::function<bool()> check) { storeCacheCheck() = std::move(check); }
+void TARVO_Store_Panel::setStoreCacheCheck(std::function<bool()> check) {
+    storeCacheCheck() = std::move(check);
+}
 
 std::string TARVO_Store_Panel::cachedStorePath() {
     return eng::FileUtils::getInstance()->getWritablePath() + "list_store_" +
@@ -63,7 +66,8 @@ bool TARVO_Store_Panel::init() {
     if (!TARVO_PanelLayer::init()) return false;
     setTag(kTag);
     setTurnDownVolume(true);
-    _config = std::make_unique<TARVO_Store_Config>(TARVO_Settings::sharedSettings().getString("bundle_identifier"));
+    _config =
+        std::make_unique<TARVO_Store_Config>(TARVO_Settings::sharedSettings().getString("bundle_identifier"));
     _defaultStore = !(storeCacheCheck() && storeCacheCheck()() && _config->deserialize(cachedStorePath()));
     if (_defaultStore) {
         _config->deserialize(eng::FileUtils::getInstance()->fullPathForFilename(kDefaultStoreFile));
@@ -92,8 +96,8 @@ bool TARVO_Store_Panel::init() {
 bool TARVO_Store_Panel::addGridAndCarousel(eng::Node* panel, float bannerShare) {
     const eng::Size& window = getScreenSize();
     const eng::Size gridSize(window.width, window.height * kGridShare);
-    eng::Sprite* gridBackground =
-        stretched<eng::Sprite>("store_sfondo_icons.jpg", gridSize, eng::Vec2(0, 1), eng::Vec2(0, gridSize.height));
+    eng::Sprite* gridBackground = stretched<eng::Sprite>("store_sfondo_icons.jpg", gridSize, eng::Vec2(0, 1),
+                                                         eng::Vec2(0, gridSize.height));
     if (gridBackground == nullptr) return false;
     panel->addChild(gridBackground);
 
@@ -127,12 +131,12 @@ bool TARVO_Store_Panel::addGridAndCarousel(eng::Node* panel, float bannerShare) 
 
 bool TARVO_Store_Panel::addHeader(eng::Node* panel, const char* closePicture) {
     const eng::Size& window = getScreenSize();
-    TARVO_TouchObject* header =
-        stretched<TARVO_TouchObject>("store_sfondo_header.jpg", eng::Size(window.width, window.height * kHeaderShare),
-                                     eng::Vec2(0, 1), eng::Vec2(0, window.height));
+    TARVO_TouchObject* header = stretched<TARVO_TouchObject>(
+        "store_sfondo_header.jpg", eng::Size(window.width, window.height * kHeaderShare), eng::Vec2(0, 1),
+        eng::Vec2(0, window.height));
     bool standardLogo = window.width > window.height || getAspectRatio(window) == ASPECT_4_3;
-    eng::Sprite* logo = eng::Sprite::create(standardLogo ? "store_logo_header_standard.png"
-                                                         : "store_logo_header_small.png");
+    eng::Sprite* logo =
+        eng::Sprite::create(standardLogo ? "store_logo_header_standard.png" : "store_logo_header_small.png");
     TARVO_Button* close = TARVO_Button::create(closePicture);
     if (header == nullptr || logo == nullptr || close == nullptr) return false;
     panel->addChild(header);
@@ -152,7 +156,8 @@ bool TARVO_Store_Panel::addHeader(eng::Node* panel, const char* closePicture) {
 }
 
 void TARVO_Store_Panel::onIconClick(eng::Ref* sender) {
-    const Icon* icon = TARVO_Store_GridScrollViewLayer::iconOf(dynamic_cast<TARVO_KidsControlButton2*>(sender));
+    const Icon* icon =
+        TARVO_Store_GridScrollViewLayer::iconOf(dynamic_cast<TARVO_KidsControlButton2*>(sender));
     if (icon == nullptr || _grid->isDragged()) return;
     tap(*icon, "Icon");
 }

@@ -64,7 +64,9 @@ std::string readableAddress(std::string url) {
 
 }  // namespace
 
-void TARVO_InfoLayer::setDebugModeSource(std::function<int()> source) { debugModeSource() = std::move(source); }
+void TARVO_InfoLayer::setDebugModeSource(std::function<int()> source) {
+    debugModeSource() = std::move(source);
+}
 
 bool TARVO_InfoLayer::checkMail(const std::string& address) {
     if (address.size() > kMaxMailLength) return false;
@@ -104,8 +106,8 @@ bool TARVO_InfoLayer::init() {
     panel->addChild(background, 0);
 
     if (!addList(panel, background) || !addMailForm() || !addCloseButton(panel, background)) return false;
-    eng::NotificationCenter::getInstance()->addObserver(this, eng::selector(&TARVO_InfoLayer::onResponseNotified),
-                                                       NOTIFY_ResponseMessage);
+    eng::NotificationCenter::getInstance()->addObserver(
+        this, eng::selector(&TARVO_InfoLayer::onResponseNotified), NOTIFY_ResponseMessage);
     bridge()->trackScreen("InfoLayer");
     return true;
 }
@@ -121,7 +123,8 @@ bool TARVO_InfoLayer::addList(eng::Node* panel, eng::Sprite* background) {
 
     _list = eng::ScrollView::create(listSize);
     _list->setDirection(eng::ScrollView::Direction::kVertical);
-    _list->setPosition(window.width / 2 - listSize.width / 2, window.height / 2 - backgroundSize.height * 40 / 100);
+    _list->setPosition(window.width / 2 - listSize.width / 2,
+                       window.height / 2 - backgroundSize.height * 40 / 100);
     panel->addChild(_list, 1);
 
     eng::Sprite* frame = eng::Sprite::create("barre.png");
@@ -131,7 +134,8 @@ bool TARVO_InfoLayer::addList(eng::Node* panel, eng::Sprite* background) {
     panel->addChild(frame, 2);
 
     // Built top to bottom, so that the card buttons keep the order they are read in; stacked bottom up.
-    eng::Node* cards[] = {createPanelVote(), createPanelNewsletter(), createPanelSettings(), createPanelInfo()};
+    eng::Node* cards[] = {createPanelVote(), createPanelNewsletter(), createPanelSettings(),
+                          createPanelInfo()};
     float height = _cardGap;
     for (int i = 3; i >= 0; --i) {
         if (cards[i] == nullptr) return false;
@@ -211,7 +215,8 @@ eng::Node* TARVO_InfoLayer::createPanelNewsletter() {
     tarvo_detail::InfoCard card({_list->getViewSize().width, _margin, _textSize, _titleSize});
     card.addHeader("icon_news.png", localized("sconti_titolo"));
     card.addText(localized("sconti_testo"));
-    if (TARVO_Button* button = card.addBigButton("infobuttonbig.png", nullptr, localized("sconti_iscriviti"))) {
+    if (TARVO_Button* button =
+            card.addBigButton("infobuttonbig.png", nullptr, localized("sconti_iscriviti"))) {
         button->setSelectorRelease(this, eng::selector(&TARVO_InfoLayer::buttonMailClick));
         _cardButtons.push_back(button);
     }
@@ -312,9 +317,9 @@ void TARVO_InfoLayer::buttonReview(eng::Ref*) {
 
 void TARVO_InfoLayer::buttonResetClick(eng::Ref*) {
     const eng::Size& window = getScreenSize();
-    TARVO_MessageBox* box =
-        TARVO_MessageBox::create(localized("are_you_sure"), "popupmessage.png", window.width > window.height ? 40 : 60,
-                                 "btnok.png", "btncancel.png", 50, 50, false);
+    TARVO_MessageBox* box = TARVO_MessageBox::create(localized("are_you_sure"), "popupmessage.png",
+                                                     window.width > window.height ? 40 : 60, "btnok.png",
+                                                     "btncancel.png", 50, 50, false);
     if (box == nullptr) return;
     box->setYesButtonPressedSelector(this, eng::selector(&TARVO_InfoLayer::messageBox_ResetMap_result));
     addChild(box, TARVO_MessageBox::kZOrder);
@@ -322,7 +327,8 @@ void TARVO_InfoLayer::buttonResetClick(eng::Ref*) {
 
 void TARVO_InfoLayer::messageBox_ResetMap_result(eng::Ref*) {
     if (bridge()->existFile(kProgressFile)) {
-        eng::FileUtils::getInstance()->removeFile(eng::FileUtils::getInstance()->getWritablePath() + kProgressFile);
+        eng::FileUtils::getInstance()->removeFile(eng::FileUtils::getInstance()->getWritablePath() +
+                                                  kProgressFile);
     }
     _resetMapSelector(this);
 }
@@ -384,7 +390,9 @@ void TARVO_InfoLayer::buttonMailSend() {
     }
 }
 
-void TARVO_InfoLayer::postMail(const std::string& address) { TARVO_NewsletterProvider::instance()->subscribe(address); }
+void TARVO_InfoLayer::postMail(const std::string& address) {
+    TARVO_NewsletterProvider::instance()->subscribe(address);
+}
 
 void TARVO_InfoLayer::closeEditboxWithResponse(bool ok) {
     _mailOk->setVisible(ok);
@@ -431,7 +439,8 @@ void TARVO_InfoLayer::onResponseNotified(eng::Ref* sender) {
             closeEditboxWithResponse(false);
             bridge()->trackEvent("Newsletter", "Subscribe", "Error", 0);
             break;
-        default: break;
+        default:
+            break;
     }
 }
 

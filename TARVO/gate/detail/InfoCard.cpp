@@ -60,7 +60,8 @@ bool InfoCard::addHeader(const char* icon, const std::string& title) {
 }
 
 bool InfoCard::addText(const std::string& text) {
-    TARVO_LabelTTF* label = blackLabel(text, kFontTrebuchet, _style.textSize, _style.width - 2 * _style.margin);
+    TARVO_LabelTTF* label =
+        blackLabel(text, kFontTrebuchet, _style.textSize, _style.width - 2 * _style.margin);
     if (label == nullptr) {
         _failed = true;
         return false;

@@ -35,15 +35,17 @@ struct Item {
 
 inline std::string itemXml(const char* kind, const char* titleName, const Item& item) {
     return std::string("<") + kind + "><id>1</id><name>" + item.name + "</name><img>" + item.img +
-           "</img><link_Android>" + item.name + "</link_Android><isLink>0</isLink><" + titleName + ">" + item.title +
-           "</" + titleName + "></" + kind + ">";
+           "</img><link_Android>" + item.name + "</link_Android><isLink>0</isLink><" + titleName + ">" +
+           item.title + "</" + titleName + "></" + kind + ">";
 }
 
 // A store document of the banners and of one section with the icons.
 inline std::string storeXml(const std::vector<Item>& banners, const std::vector<Item>& icons) {
     std::string xml = "<listStoreDataRoot><check>5</check><arrayBanners>";
     for (const Item& banner : banners) xml += itemXml("bannerItem", "bannerTitle", banner);
-    xml += "</arrayBanners><arraySections><sectionItem><id>1</id><sectionTitle>Games</sectionTitle><section_Icons>";
+    xml +=
+        "</arrayBanners><arraySections><sectionItem><id>1</id><sectionTitle>Games</"
+        "sectionTitle><section_Icons>";
     for (const Item& icon : icons) xml += itemXml("iconItem", "iconTitle", icon);
     return xml + "</section_Icons></sectionItem></arraySections></listStoreDataRoot>";
 }
@@ -53,7 +55,8 @@ inline std::vector<Item> banners(int n) {
     const char* pictures[] = {"store_banner_oceanfriends.png", "store_banner_dinopuzzles.png",
                               "store_banner_forestband.png"};
     std::vector<Item> items;
-    for (int i = 0; i < n; ++i) items.push_back({"com.test.b" + std::to_string(i), pictures[i % 3], "Banner"});
+    for (int i = 0; i < n; ++i)
+        items.push_back({"com.test.b" + std::to_string(i), pictures[i % 3], "Banner"});
     return items;
 }
 

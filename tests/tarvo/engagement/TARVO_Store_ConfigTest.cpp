@@ -21,8 +21,9 @@ std::string storeDocument(const std::string& banners, const std::string& section
 
 std::string item(const char* kind, const char* titleName, const std::string& name, const std::string& img,
                  const std::string& link) {
-    return std::string("<") + kind + "><id>3</id><name>" + name + "</name><img>" + img + "</img><link_Android>" +
-           link + "</link_Android><isLink>0</isLink><" + titleName + ">T</" + titleName + "></" + kind + ">";
+    return std::string("<") + kind + "><id>3</id><name>" + name + "</name><img>" + img +
+           "</img><link_Android>" + link + "</link_Android><isLink>0</isLink><" + titleName + ">T</" +
+           titleName + "></" + kind + ">";
 }
 
 std::string banner(const std::string& name, const std::string& img, const std::string& link) {
@@ -83,9 +84,11 @@ TEST_F(StoreConfigTest, ReadsTheDefaultStoreOfTheAssets) {
 TEST_F(StoreConfigTest, ReadsEveryFieldAsTheDocumentGivesIt) {
     ASSERT_TRUE(read(
         "<listStoreDataRoot><check>12</check><arrayBanners><bannerItem><id>41x</id><name>com.a</name>"
-        "<img>https://data.example/p/ban.png</img><link_Android>https://a.example/</link_Android><isLink>1</isLink>"
+        "<img>https://data.example/p/ban.png</img><link_Android>https://a.example/</link_Android><isLink>1</"
+        "isLink>"
         "<link_iOS>ignored</link_iOS><bannerTitle>A &amp; B</bannerTitle></bannerItem></arrayBanners>"
-        "<arraySections><sectionItem><sectionTitle/><section_Icons><iconItem><name>com.b</name><img>b.png</img>"
+        "<arraySections><sectionItem><sectionTitle/><section_Icons><iconItem><name>com.b</name><img>b.png</"
+        "img>"
         "<link_Android>com.b</link_Android><isLink>true</isLink></iconItem></section_Icons></sectionItem>"
         "</arraySections></listStoreDataRoot>"));
     EXPECT_EQ(_config.getDataCheck(), "12");
@@ -121,11 +124,13 @@ TEST_F(StoreConfigTest, KeepsOnlyItemsWithLinkPlainPictureAndAnotherApp) {
         {"picture link ending in a folder", "https://d.example/x/", "com.other", "com.other", false},
         {"picture named ..", "https://d.example/x/..", "com.other", "com.other", false},
         {"picture name holding ..", "https://d.example/..pic.png", "com.other", "com.other", false},
-        {"picture name with a backslash", "https://d.example/a\\..\\pic.png", "com.other", "com.other", false},
+        {"picture name with a backslash", "https://d.example/a\\..\\pic.png", "com.other", "com.other",
+         false},
     };
     for (const Case& c : cases) {
-        ASSERT_TRUE(read(storeDocument(banner(c.name, c.img, c.link),
-                                       section("S", icon(c.name, c.img, c.link) + icon("com.z", "z.png", "com.z")))))
+        ASSERT_TRUE(
+            read(storeDocument(banner(c.name, c.img, c.link),
+                               section("S", icon(c.name, c.img, c.link) + icon("com.z", "z.png", "com.z")))))
             << c.what;
         EXPECT_EQ(_config.getBanners().size(), c.kept ? 1u : 0u) << c.what;
         ASSERT_EQ(_config.getSections().size(), 1u) << c.what;
@@ -134,17 +139,19 @@ TEST_F(StoreConfigTest, KeepsOnlyItemsWithLinkPlainPictureAndAnotherApp) {
 }
 
 TEST_F(StoreConfigTest, DropsSectionsWithoutAKeptIcon) {
-    ASSERT_TRUE(read(storeDocument(
-        "", section("empty", "") + section("all dropped", icon(kOwnApp, "a.png", "x") + icon("com.b", "", "x")) +
-                "<sectionItem><sectionTitle>no icon list</sectionTitle></sectionItem>" +
-                section("kept", icon("com.c", "c.png", "com.c")))));
+    ASSERT_TRUE(read(
+        storeDocument("", section("empty", "") +
+                              section("all dropped", icon(kOwnApp, "a.png", "x") + icon("com.b", "", "x")) +
+                              "<sectionItem><sectionTitle>no icon list</sectionTitle></sectionItem>" +
+                              section("kept", icon("com.c", "c.png", "com.c")))));
     ASSERT_EQ(_config.getSections().size(), 1u);
     EXPECT_EQ(_config.getSections()[0]->getDataTitle(), "kept");
     EXPECT_TRUE(_config.getBanners().empty());
 }
 
 TEST_F(StoreConfigTest, BrokenFilesAreRefusedAndLeaveNothingBehind) {
-    ASSERT_TRUE(read(storeDocument(banner("com.a", "a.png", "com.a"), section("S", icon("com.b", "b.png", "com.b")))));
+    ASSERT_TRUE(read(
+        storeDocument(banner("com.a", "a.png", "com.a"), section("S", icon("com.b", "b.png", "com.b")))));
     ASSERT_FALSE(_config.getBanners().empty());
 
     EXPECT_FALSE(read(storeDocument(banner("com.a", "a.png", "com.a"), "<sectionItem>")));
@@ -154,8 +161,8 @@ TEST_F(StoreConfigTest, BrokenFilesAreRefusedAndLeaveNothingBehind) {
 
     EXPECT_FALSE(read(""));
     EXPECT_FALSE(read("<?xml version=\"1.0\"?>"));
-    EXPECT_FALSE(read(std::string("<listStoreDataRoot>") + std::string(TARVO_Store_Config::kMaxFileBytes, ' ') +
-                      "</listStoreDataRoot>"))
+    EXPECT_FALSE(read(std::string("<listStoreDataRoot>") +
+                      std::string(TARVO_Store_Config::kMaxFileBytes, ' ') + "</listStoreDataRoot>"))
         << "an oversized file is not read";
     EXPECT_FALSE(_config.deserialize(_folder + "/missing.xml"));
     EXPECT_FALSE(_config.deserialize(_folder)) << "a folder is no store file";

@@ -22,8 +22,9 @@ constexpr float kHeight = 300;
 class TARVO_Store_LoopScrollTest : public ::testing::Test, public StoreFixture {
 protected:
     TARVO_Store_LoopScroll* carouselOf(int bannerCount) {
-        _config.deserialize(write("store.xml", store_test::storeXml(store_test::banners(bannerCount),
-                                                                    {{"com.i", "store_icon_farmday.png", "I"}})));
+        _config.deserialize(
+            write("store.xml", store_test::storeXml(store_test::banners(bannerCount),
+                                                    {{"com.i", "store_icon_farmday.png", "I"}})));
         TARVO_Store_LoopScroll* carousel =
             TARVO_Store_LoopScroll::create(eng::Rect(0, 200, kWidth, kHeight), _config, true);
         if (carousel != nullptr) page->addChild(carousel);
@@ -31,10 +32,13 @@ protected:
     }
     std::vector<std::string> namesOf(const std::vector<TARVO_KidsControlButton2*>& buttons) const {
         std::vector<std::string> names;
-        for (const TARVO_KidsControlButton2* b : buttons) names.push_back(TARVO_Store_LoopScroll::bannerOf(b)->getDataName());
+        for (const TARVO_KidsControlButton2* b : buttons)
+            names.push_back(TARVO_Store_LoopScroll::bannerOf(b)->getDataName());
         return names;
     }
-    static float centreX(const TARVO_Store_LoopScroll* carousel) { return carousel->getPlaceHolders()[2]->getPositionX(); }
+    static float centreX(const TARVO_Store_LoopScroll* carousel) {
+        return carousel->getPlaceHolders()[2]->getPositionX();
+    }
 
     TARVO_Store_Config _config{"com.corvelapp.pebbleton"};
 };
@@ -52,8 +56,9 @@ TEST_F(TARVO_Store_LoopScrollTest, WorkingListRepeatsTheBannersToMoreThanFour) {
     }
     TARVO_Store_LoopScroll* two = carouselOf(2);
     ASSERT_NE(two, nullptr);
-    EXPECT_EQ(namesOf(two->getObjects()), (std::vector<std::string>{"com.test.b0", "com.test.b1", "com.test.b0",
-                                                                    "com.test.b1", "com.test.b0", "com.test.b1"}));
+    EXPECT_EQ(namesOf(two->getObjects()),
+              (std::vector<std::string>{"com.test.b0", "com.test.b1", "com.test.b0", "com.test.b1",
+                                        "com.test.b0", "com.test.b1"}));
 }
 
 TEST_F(TARVO_Store_LoopScrollTest, NoLoadableBannerGivesNoCarousel) {
@@ -65,8 +70,8 @@ TEST_F(TARVO_Store_LoopScrollTest, FivePlacesAroundTheCentreWithEqualGaps) {
     TARVO_Store_LoopScroll* carousel = carouselOf(5);
     ASSERT_NE(carousel, nullptr);
     const auto places = carousel->getPlaceHolders();
-    EXPECT_EQ(namesOf(places), (std::vector<std::string>{"com.test.b3", "com.test.b4", "com.test.b0", "com.test.b1",
-                                                         "com.test.b2"}));
+    EXPECT_EQ(namesOf(places), (std::vector<std::string>{"com.test.b3", "com.test.b4", "com.test.b0",
+                                                         "com.test.b1", "com.test.b2"}));
     EXPECT_FLOAT_EQ(places[2]->getPositionX(), kWidth / 2);
     EXPECT_FLOAT_EQ(places[2]->getPositionY(), 0.98f * kHeight);
     EXPECT_NEAR(places[2]->getBoundingBox().size.height, 0.88f * kHeight, 0.01f);

@@ -51,7 +51,7 @@ protected:
                 std::string name = TARVO_Store_Config::pictureFileName(item.img);
                 if (name.empty()) continue;
                 std::string asset = name.find("banner") != std::string::npos ? "store_banner_forestband.png"
-                                                                              : "store_icon_farmday.png";
+                                                                             : "store_icon_farmday.png";
                 fs::copy_file(std::string(PEBBLETON_ASSETS_DIR) + "/" + asset, cache + "/" + name,
                               fs::copy_options::overwrite_existing);
             }
@@ -63,7 +63,9 @@ protected:
         }
         return nullptr;
     }
-    bool gateShows(TARVO_Store_Panel* panel) { return panel->getChildByTag(TARVO_KidsControlPopUp::kTag) != nullptr; }
+    bool gateShows(TARVO_Store_Panel* panel) {
+        return panel->getChildByTag(TARVO_KidsControlPopUp::kTag) != nullptr;
+    }
 };
 
 TEST_F(TARVO_Store_PanelTest, ShowsTheDefaultStoreUntilTheDownloadedOneIsComplete) {
@@ -86,7 +88,8 @@ TEST_F(TARVO_Store_PanelTest, ShowsTheDefaultStoreUntilTheDownloadedOneIsComplet
     panel = open();
     ASSERT_NE(panel, nullptr);
     EXPECT_FALSE(panel->isDefaultStore());
-    ASSERT_EQ(panel->getGrid()->getImages().size(), 1u) << "a picture link without a plain file name is dropped";
+    ASSERT_EQ(panel->getGrid()->getImages().size(), 1u)
+        << "a picture link without a plain file name is dropped";
     EXPECT_EQ(panel->getGrid()->getImages()[0]->getfilename(), cache + "/icon_b.png");
     ASSERT_NE(panel->getCarousel(), nullptr);
     EXPECT_EQ(panel->getCarousel()->getObjects()[0]->getfilename(), cache + "/banner_a.png");
@@ -106,7 +109,8 @@ TEST_F(TARVO_Store_PanelTest, MissingPictureIsSkippedAndAsksForTheStoreAgain) {
 }
 
 TEST_F(TARVO_Store_PanelTest, TitlesLongerThanSixteenCharactersAreShortened) {
-    cacheStore({}, {{"com.a", "a.png", "Seventeen letters"}, {"com.b", "b.png", "Sixteen  letters"},
+    cacheStore({}, {{"com.a", "a.png", "Seventeen letters"},
+                    {"com.b", "b.png", "Sixteen  letters"},
                     {"com.c", "c.png", "Memory"}});
     TARVO_Store_Panel::setStoreCacheCheck([] { return true; });
     TARVO_Store_Panel* panel = open();
@@ -231,23 +235,25 @@ TEST(TARVO_Store_GridNumbers, ColumnsCellsAndBordersFollowTheWindow) {
         EXPECT_NEAR(icons[0]->getBoundingBox().size.width, cell - gap, 0.01f) << c.width;
         EXPECT_NEAR(icons[0]->getPositionX(), border + cell / 2, 0.01f) << c.width;
         EXPECT_NEAR(icons[1]->getPositionX() - icons[0]->getPositionX(), cell, 0.01f) << c.width;
-        EXPECT_GT(icons[0]->getPositionY(), icons[c.columns]->getPositionY()) << "the first row is at the top";
+        EXPECT_GT(icons[0]->getPositionY(), icons[c.columns]->getPositionY())
+            << "the first row is at the top";
         EXPECT_EQ(grid->getContentOffset(), grid->minContainerOffset()) << "scrolled to the top";
     }
 }
 
 TEST(TARVO_Store_Shapes, PanelOnEveryScreenShape) {
-    for (const auto& [w, h] : std::vector<std::pair<int, int>>{{1024, 768}, {1280, 800}, {1920, 1080}, {2160, 1080},
-                                                                {768, 1024}}) {
+    for (const auto& [w, h] : std::vector<std::pair<int, int>>{
+             {1024, 768}, {1280, 800}, {1920, 1080}, {2160, 1080}, {768, 1024}}) {
         StoreFixture fixture(w, h);
         TARVO_Store_Panel* panel = TARVO_Store_Panel::create();
         ASSERT_NE(panel, nullptr);
         fixture.page->addChild(panel);
         fixture.harness.advance(1.5);
         const eng::Rect close = panel->getCloseButton()->getBoundingBox();
-        EXPECT_TRUE(eng::Rect(0, 0, static_cast<float>(w), static_cast<float>(h)).containsPoint(close.origin)) << w;
-        std::string name = std::string(PEBBLETON_TEST_OUTPUT_DIR) + "/store_" + std::to_string(w) + "x" +
-                           std::to_string(h);
+        EXPECT_TRUE(eng::Rect(0, 0, static_cast<float>(w), static_cast<float>(h)).containsPoint(close.origin))
+            << w;
+        std::string name =
+            std::string(PEBBLETON_TEST_OUTPUT_DIR) + "/store_" + std::to_string(w) + "x" + std::to_string(h);
         EXPECT_TRUE(fixture.harness.saveScreenshot(name + ".png", nullptr));
         panel->getGrid()->setContentOffset(panel->getGrid()->maxContainerOffset());
         fixture.harness.stepFrames(1);

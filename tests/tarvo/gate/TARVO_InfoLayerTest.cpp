@@ -77,7 +77,8 @@ TEST_F(TARVO_InfoLayerTest, PageOpensThePanelAboveItselfWithTheRatingCardShowing
             << i;
     }
     const eng::Rect view(list->convertToWorldSpace(eng::Vec2()), list->getViewSize());
-    EXPECT_TRUE(view.containsPoint(buttons[0]->convertToWorldSpaceAR(eng::Vec2()))) << "the rating button shows";
+    EXPECT_TRUE(view.containsPoint(buttons[0]->convertToWorldSpaceAR(eng::Vec2())))
+        << "the rating button shows";
 }
 
 TEST_F(TARVO_InfoLayerTest, ResetRowAppearsOnlyWhenEnabled) {
@@ -127,7 +128,8 @@ TEST_F(TARVO_InfoLayerTest, MusicSwitchStopsAndPlaysTheThemeAndStoresTheChoice) 
 
     tapInList(info, info->getSwitchMusic());
     EXPECT_TRUE(store().getBoolForKey(MUSIC_DISABLED, false));
-    EXPECT_EQ(eng::AudioEngine::shared().getState(audio->getBackgroundMusicId()), eng::AudioEngine::State::Stopped);
+    EXPECT_EQ(eng::AudioEngine::shared().getState(audio->getBackgroundMusicId()),
+              eng::AudioEngine::State::Stopped);
 
     audio->setBackgroundMusicVolume(0.7f);
     tapInList(info, info->getSwitchMusic());
@@ -302,9 +304,13 @@ TEST(TARVO_InfoLayerAnswers, AnswersOfTheSignUpShowTheirMarkAndNotice) {
         Events events;
     };
     const std::vector<Case> cases = {
-        {NOTIFY_RESPONSE_NEWSLETTER_NEW, true, "Thank you! Please check your inbox to confirm.",
+        {NOTIFY_RESPONSE_NEWSLETTER_NEW,
+         true,
+         "Thank you! Please check your inbox to confirm.",
          {{"Newsletter", "Subscribe", "OK", 0}}},
-        {NOTIFY_RESPONSE_NEWSLETTER_FAILED, false, "That did not work. Please check the address and try again.",
+        {NOTIFY_RESPONSE_NEWSLETTER_FAILED,
+         false,
+         "That did not work. Please check the address and try again.",
          {{"Newsletter", "Subscribe", "Error", 0}}},
         {NOTIFY_RESPONSE_NEWSLETTER_EXISTING, true, "Thank you! Please check your inbox to confirm.", {}},
     };
@@ -366,11 +372,11 @@ TEST_F(TARVO_InfoLayerMailTest, TypedAddressIsSignedUpAtTheMailingList) {
     }
     const auto received = standIn.received();
     ASSERT_GE(received.size(), 3u);
-    EXPECT_EQ(received[0].target,
-              std::string("/3.0/lists/") + testing_support::MailingListStandIn::kListId +
-                  "/members/new.kid%40example.org?fields=status,tags");
+    EXPECT_EQ(received[0].target, std::string("/3.0/lists/") + testing_support::MailingListStandIn::kListId +
+                                      "/members/new.kid%40example.org?fields=status,tags");
     EXPECT_EQ(received[1].method, "POST");
-    EXPECT_EQ(bridge.events(), (Events{{"Newsletter", "Subscribe", "OK", 0}, {"Newsletter", "Subscribe", "Error", 0}}));
+    EXPECT_EQ(bridge.events(),
+              (Events{{"Newsletter", "Subscribe", "OK", 0}, {"Newsletter", "Subscribe", "Error", 0}}));
 }
 
 TEST(TARVO_InfoLayerDebugMode, NeedsBothButtonsPressedTwiceAndTheRemoteSwitch) {
@@ -382,11 +388,8 @@ TEST(TARVO_InfoLayerDebugMode, NeedsBothButtonsPressedTwiceAndTheRemoteSwitch) {
         bool debugMode;
     };
     const std::vector<Case> cases = {
-        {2, 2, false, 1, true},
-        {2, 2, false, 0, false},
-        {2, 1, false, 1, false},
-        {3, 2, false, 1, false},
-        {2, 2, true, 1, false},
+        {2, 2, false, 1, true},  {2, 2, false, 0, false}, {2, 1, false, 1, false},
+        {3, 2, false, 1, false}, {2, 2, true, 1, false},
     };
     for (const Case& c : cases) {
         InfoFixture fixture;
@@ -444,8 +447,8 @@ namespace {
 
 // On every screen shape the framed list, the close button and the open e-mail form lie inside the window.
 TEST(TARVO_InfoLayerShapes, PanelFitsEveryScreenShape) {
-    const std::vector<std::pair<int, int>> shapes = {{1024, 768}, {1280, 800}, {1920, 1080}, {2160, 1080},
-                                                     {768, 1024}};
+    const std::vector<std::pair<int, int>> shapes = {
+        {1024, 768}, {1280, 800}, {1920, 1080}, {2160, 1080}, {768, 1024}};
     for (const auto& [width, height] : shapes) {
         InfoFixture fixture(width, height);
         TARVO_InfoLayer* info = fixture.open();
