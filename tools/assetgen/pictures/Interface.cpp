@@ -6,6 +6,7 @@
 #include "tools/assetgen/ScreenShape.h"
 #include "tools/assetgen/Svg.h"
 #include "tools/assetgen/pictures/Art.h"
+#include "tools/assetgen/pictures/Backdrops.h"
 #include "tools/assetgen/pictures/Pen.h"
 
 namespace assetgen {
@@ -86,7 +87,7 @@ void curtainAndSplash(const Art& art, std::vector<PictureJob>& jobs) {
                                   num(h * 0.12) + "\" fill=\"" + art.c("yellow") + "\" stroke=\"" + kInk +
                                   "\" stroke-width=\"10\"/>\n"),
             w, h);
-        add(jobs, "splash" + shape.suffix + ".jpg", savannaBackground(art, shape.width, shape.height, true),
+        add(jobs, "splash" + shape.suffix + ".jpg", titleCard(art, shape.width, shape.height),
             shape.width, shape.height);
     }
     add(jobs, "SfondoMain.jpg", savannaBackground(art, 2160, 1350, true), 2160, 1350);
@@ -164,6 +165,16 @@ void menu(const Art& art, std::vector<PictureJob>& jobs) {
     }
 }
 
+// A gate key's digit: white on a thin outline and a soft shadow, so the holes of 4, 6, 8 and 9 stay open.
+std::string gateDigit(int n) {
+    const std::string text = "x=\"110\" y=\"166\" font-family=\"DejaVu Sans\" font-weight=\"bold\" font-size=\"136\" "
+                             "text-anchor=\"middle\"";
+    const std::string digit = std::to_string(n);
+    return "<text " + text + " transform=\"translate(0 7)\" fill=\"" + kInk + "\" fill-opacity=\"0.35\">" + digit +
+           "</text>\n<text " + text + " fill=\"#fff\" stroke=\"" + kInk + "\" stroke-width=\"9\" stroke-linejoin=\"round\" "
+           "paint-order=\"stroke\">" + digit + "</text>\n";
+}
+
 void panels(const Art& art, std::vector<PictureJob>& jobs) {
     add(jobs, "ui_bckgrayalpha.png",
         svgDocument(16, 16, "<rect width=\"16\" height=\"16\" fill=\"#000\" fill-opacity=\"0.55\"/>"), 16, 16);
@@ -181,8 +192,7 @@ void panels(const Art& art, std::vector<PictureJob>& jobs) {
     const char* digitColours[9] = {"red", "orange", "yellow", "grass", "leaf", "sky", "blue", "purple", "pink"};
     for (int n = 1; n <= 9; ++n)
         add(jobs, "kidscontrol_btn_" + std::to_string(n) + ".png",
-            svgDocument(220, 220, art.tile(4, 4, 212, 212, 50, art.c(digitColours[n - 1])) +
-                                      label(std::to_string(n), 110, 118, 140, "#fff", kInk, "DejaVu Sans")),
+            svgDocument(220, 220, art.tile(4, 4, 212, 212, 50, art.c(digitColours[n - 1])) + gateDigit(n)),
             220, 220);
     for (const auto& [name, colour] : {std::pair<const char*, const char*>{"switch_on", "grass"}, {"switch_off", "grey"}}) {
         const bool on = std::string(name) == "switch_on";
@@ -212,7 +222,7 @@ void panels(const Art& art, std::vector<PictureJob>& jobs) {
 }
 
 void paintPanels(const Art& art, std::vector<PictureJob>& jobs) {
-    add(jobs, "Sfondo_Paint_Game.jpg", savannaBackground(art, 2160, 1350, false), 2160, 1350);
+    add(jobs, "Sfondo_Paint_Game.jpg", paintBackground(art, 2160, 1350), 2160, 1350);
     for (const ScreenShape& shape : screenShapes()) {
         const double ratio = static_cast<double>(shape.width) / shape.height;
         const int panelHeight = shape.suffix == "_18_9" ? 1000 : static_cast<int>(1000 / ratio * 1.2);
