@@ -3,6 +3,7 @@
 #include "TARVO/frame/TARVO_AudioEngine.h"
 #include "TARVO/frame/TARVO_GameManager.h"
 #include "TARVO/frame/TARVO_Notifications.h"
+#include "TARVO/gate/TARVO_InfoLayer.h"
 #include "engine/base/NotificationCenter.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/render/Sprite.h"
@@ -80,6 +81,13 @@ void TARVO_PageLayer::onKeyReleased(eng::KeyCode keyCode, eng::Event*) {
 }
 
 void TARVO_PageLayer::onAllEnterTransitionFinished() {}
+
+void TARVO_PageLayer::showInfoLayer() {
+    TARVO_InfoLayer* info = TARVO_InfoLayer::create();
+    if (info == nullptr) return;
+    info->setTag(TARVO_InfoLayer::kTag);
+    addChild(info, TARVO_InfoLayer::kZOrder);
+}
 
 void TARVO_PageLayer::onBtnBackClick(eng::Ref*) {
     TARVO_GameManager* gameManager = TARVO_GameManager::sharedGameManager();

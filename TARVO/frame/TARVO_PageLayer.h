@@ -35,6 +35,8 @@ public:
 
     // Called once input is back after the page entered; the base does nothing.
     virtual void onAllEnterTransitionFinished();
+    // Opens the info and settings panel over the page (tag 8314, z-order 93).
+    virtual void showInfoLayer();
     // Goes to the main menu behind the curtain.
     virtual void onBtnBackClick(eng::Ref* sender);
     // Whether the page opens the curtain when it enters; init sets it.
