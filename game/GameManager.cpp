@@ -6,6 +6,7 @@
 #include "engine/base/Create.h"
 #include "engine/scene/Scene.h"
 #include "game/PlaceholderPage.h"
+#include "game/menu/MenuScene.h"
 #include "game/paint/PaintScene.h"
 
 GameManager* GameManager::sharedInstance() {
@@ -36,6 +37,10 @@ eng::Scene* GameManager::getScene(int sceneType, bool animateOnEnter) {
 
 TARVO_PageLayer* GameManager::createPage(SceneTypes sceneType) {
     switch (sceneType) {
+        case SCENE_MENU:
+        case SCENE_MENU_MEMORY:
+        case SCENE_MENU_PAINT:
+        case SCENE_MENU_STICKERS: return eng::initAndAutorelease(new (std::nothrow) MenuScene());
         case SCENE_PAINT: return eng::initAndAutorelease(new (std::nothrow) PaintScene());
         default: break;
     }
