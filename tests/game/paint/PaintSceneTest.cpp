@@ -5,7 +5,7 @@
 #include "TARVO/frame/TARVO_MessageBox.h"
 #include "TARVO/frame/TARVO_PauseBox.h"
 #include "TARVO/touch/TARVO_ButtonDoubleConfirm.h"
-#include "game/PlaceholderPage.h"
+#include "game/menu/MenuScene.h"
 #include "tests/game/paint/PaintSceneFixture.h"
 
 namespace {
@@ -256,9 +256,9 @@ TEST_F(PaintSceneTest, TheBackButtonsSecondTapLeadsToThePagePicker) {
     wait(2.5);
     eng::Scene* running = eng::Director::getInstance()->getRunningScene();
     ASSERT_NE(running, nullptr);
-    auto* picker = dynamic_cast<PlaceholderPage*>(running->getChildren()[0]);
-    ASSERT_NE(picker, nullptr);
-    EXPECT_EQ(picker->getSceneType(), GameManager::SCENE_MENU_PAINT);
+    auto* menu = dynamic_cast<MenuScene*>(running->getChildren()[0]);
+    ASSERT_NE(menu, nullptr);
+    EXPECT_TRUE(menu->getMenuState() == MENU_PAINT_IN || menu->getMenuState() == MENU_PAINT) << "the page picker";
 }
 
 TEST_F(PaintSceneTest, TheBackKeyOpensThePausePanel) {
