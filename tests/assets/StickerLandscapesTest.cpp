@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <pugixml.hpp>
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <set>
@@ -114,6 +115,52 @@ TEST(StickerLandscapes, WaterCreaturesHaveWaterUnderTheirTargets) {
         }
     }
     EXPECT_GE(checked, 6) << "no water levels found";
+}
+
+// Where the panoramic level's front layer sits right of its landscape, in landscape pixels, for a screen
+// screenWidth landscape pixels wide and the landscape panned to pan (zero or less).
+double frontLayerOffset(int key, double width, double screenWidth, double pan) {
+    const int layout = (key - 1) % 4;
+    const double rest = layout == 0 ? 0 : layout == 1 ? 0.4 * width : -0.4 * screenWidth;
+    return rest + ((layout == 0 ? 1.18 : 1.2) - 1) * pan;
+}
+
+TEST(StickerLandscapes, FrontLayerLeavesEveryTargetInSight) {
+    pugi::xml_document document;
+    ASSERT_TRUE(document.load_file(testing_support::sourcePath("assets/imageData.xml").c_str()));
+    constexpr int kFrontGrass = 80;  // the row of blades along the lower edge may hide feet
+    for (const Level& level : loadLevels()) {
+        if (level.key >= 5 && level.key <= 8)
+            continue;
+        DecodedImage front;
+        const std::string frontName = level.landscape.substr(0, level.landscape.size() - 4) + "_quinte.png";
+        ASSERT_TRUE(decodeImage(builtAsset(frontName), front)) << frontName;
+        const std::string query = "data/livelli/livello[@key='" + std::to_string(level.key) + "']/figura";
+        for (const pugi::xpath_node& node : document.select_nodes(query.c_str())) {
+            const pugi::xml_node piece = node.node();
+            DecodedImage picture;
+            ASSERT_TRUE(decodeImage(builtAsset(piece.attribute("filename").as_string() + std::string(".png")),
+                                    picture));
+            const int cx = static_cast<int>(front.width * piece.attribute("x_4_3").as_double() / 100);
+            const int cy = static_cast<int>(front.height * (1 - piece.attribute("y_4_3").as_double() / 100));
+            for (const double aspect : {4.0 / 3, 16.0 / 10, 16.0 / 9, 2.0}) {
+                const double screen = front.height * aspect;
+                for (const double pan : {0.0, screen - front.width}) {
+                    const int offset =
+                        static_cast<int>(frontLayerOffset(level.key, front.width, screen, pan));
+                    int covered = 0;
+                    for (int y = std::max(0, cy - picture.height / 2);
+                         y < std::min(front.height - kFrontGrass, cy + picture.height / 2); ++y)
+                        for (int x = cx - picture.width / 2; x < cx + picture.width / 2; ++x)
+                            if (x - offset >= 0 && x - offset < front.width &&
+                                front.at(x - offset, y)[3] > 128)
+                                ++covered;
+                    EXPECT_EQ(covered, 0) << frontName << " hides " << piece.attribute("filename").value()
+                                          << "'s place on a screen " << aspect << " wide, panned to " << pan;
+                }
+            }
+        }
+    }
 }
 
 }  // namespace
