@@ -64,8 +64,9 @@ std::string ripples(double w, double y0, double y1) {
 
 std::string savannahMorning(const Art& art, double w, double h) {
     const double horizon = h * 0.45;
+    // Far blue ridges in the morning haze behind the green hills.
     std::string body = skyGradient("sky", w, h, "#8fd8fb", "#fff0d0") + clouds(w, h, 0.12, 0.5, 0.9) +
-                       rollingHills(w, h, horizon, "#c8e28e", "#add66c", "#e6c87e") +
+                       hill(w, h, horizon - 80, 40, 2, 0.8, "#c9dcf0") + rollingHills(w, h, horizon, "#c8e28e", "#add66c", "#e6c87e") +
                        birds(w * 0.2, h * 0.22, 16) + birds(w * 0.58, h * 0.14, 13);
     // Acacias at every distance, in the gaps between the animals' places, and round bushes between them.
     body += standing("acacia", w * 0.3, horizon + 6, h * 0.12, "a1", 0.85) +
