@@ -1,4 +1,6 @@
 #include <cmath>
+#include <tuple>
+#include <utility>
 
 #include "tools/assetgen/Svg.h"
 #include "tools/assetgen/pictures/Emblems.h"
@@ -91,6 +93,24 @@ std::string blossom(double cx, double cy, double r, const std::string& colour) {
                  2);
 }
 
+// A bark-coloured branch tapering from width0 at its foot to width1 at its tip along a quadratic curve.
+std::string taperedBranch(std::pair<double, double> foot, std::pair<double, double> bend,
+                          std::pair<double, double> tip, double width0, double width1) {
+    constexpr int kSteps = 16;
+    std::string left, right;
+    for (int i = 0; i <= kSteps; ++i) {
+        const double t = static_cast<double>(i) / kSteps, u = 1 - t;
+        const double x = u * u * foot.first + 2 * u * t * bend.first + t * t * tip.first;
+        const double y = u * u * foot.second + 2 * u * t * bend.second + t * t * tip.second;
+        const double dx = 2 * u * (bend.first - foot.first) + 2 * t * (tip.first - bend.first);
+        const double dy = 2 * u * (bend.second - foot.second) + 2 * t * (tip.second - bend.second);
+        const double half = (width0 + (width1 - width0) * t) / 2 / std::hypot(dx, dy);
+        left += (i == 0 ? "M" : " L") + pt(x - dy * half, y + dx * half);
+        right = " L" + pt(x + dy * half, y - dx * half) + right;
+    }
+    return "<path d=\"" + left + right + " Z\" fill=\"#8a5a34\"/>\n";
+}
+
 // A hanging vine with small leaves.
 std::string liana(double x, double top, double length) {
     std::string out = "<path d=\"M" + pt(x, top) + " Q" + pt(x + 30, top + length * 0.5) + " " +
@@ -166,27 +186,26 @@ std::string forestEdge(const Art& art, double w, double h) {
     body += inked(back, 5) + inked(front, 5) + hill(w, h, horizon + 70, 12, 4, 0.6, "#9fd06a") +
             grassTufts(0, w, horizon + 90, 30, art.c("grass"), art.c("leaf"), 3) +
             grassTufts(0, w, h * 0.72, 26, art.c("grass"), art.c("leaf"), 23);
-    // The big tree: a tapering trunk with roots, a low bough under the monkey and a long branch for the
-    // parrot.
+    // The big tree: boughs growing out from behind a tapering trunk, a low one under the monkey and a long
+    // one for the parrot, each ending in leaves.
     const double tx = w * 0.05;
-    std::string tree = "<path d=\"M" + pt(tx - 80, h + 10) + " Q" + pt(tx - 44, h * 0.9) + " " +
-                       pt(tx - 42, h * 0.7) + " L" + pt(tx - 32, h * 0.1) + " L" + pt(tx + 32, h * 0.1) +
-                       " L" + pt(tx + 42, h * 0.7) + " Q" + pt(tx + 44, h * 0.9) + " " + pt(tx + 90, h + 10) +
-                       " Z\" fill=\"#8a5a34\"/>\n";
-    const std::string bough =
-        "M" + pt(tx + 30, h * 0.57) + " Q" + pt(w * 0.183, h * 0.49) + " " + pt(w * 0.25, h * 0.47);
-    tree += "<path d=\"" + bough + "\" fill=\"none\" stroke-width=\"42\"/>\n<path d=\"" + bough +
-            "\" fill=\"none\" stroke=\"#8a5a34\" stroke-width=\"30\"/>\n<path d=\"M" + pt(tx - 14, h * 0.95) +
-            " Q" + pt(tx - 20, h * 0.75) + " " + pt(tx - 12, h * 0.6) + " M" + pt(tx + 16, h * 0.85) + " Q" +
-            pt(tx + 22, h * 0.65) + " " + pt(tx + 14, h * 0.45) + "\" fill=\"none\" stroke-width=\"4\"/>\n";
-    tree += canopy(w * 0.26, h * 0.45, 50, "#4f9e5a", "#72bd62") +
+    std::string tree = taperedBranch({tx, h * 0.58}, {w * 0.183, h * 0.49}, {w * 0.25, h * 0.47}, 48, 22) +
+                       taperedBranch({tx, h * 0.2}, {w * 0.25, h * 0.26}, {w * 0.44, h * 0.4}, 40, 18) +
+                       "<path d=\"M" + pt(tx - 80, h + 10) + " Q" + pt(tx - 44, h * 0.9) + " " +
+                       pt(tx - 42, h * 0.7) + " Q" + pt(tx - 40, h * 0.4) + " " + pt(tx - 30, h * 0.1) +
+                       " L" + pt(tx + 32, h * 0.1) + " Q" + pt(tx + 38, h * 0.4) + " " +
+                       pt(tx + 42, h * 0.7) + " Q" + pt(tx + 44, h * 0.9) + " " + pt(tx + 90, h + 10) +
+                       " Z\" fill=\"#8a5a34\"/>\n<path d=\"M" + pt(tx - 14, h * 0.95) + " Q" +
+                       pt(tx - 20, h * 0.75) + " " + pt(tx - 12, h * 0.6) + " M" + pt(tx + 16, h * 0.85) +
+                       " Q" + pt(tx + 22, h * 0.65) + " " + pt(tx + 14, h * 0.45) + " M" +
+                       pt(tx - 6, h * 0.4) + " Q" + pt(tx - 10, h * 0.3) + " " + pt(tx - 4, h * 0.22) +
+                       "\" fill=\"none\" stroke-width=\"4\"/>\n" + "<ellipse cx=\"" + num(tx + 4) +
+                       "\" cy=\"" + num(h * 0.76) + "\" rx=\"14\" ry=\"22\" fill=\"#4a2e1a\"/>\n";
+    tree += canopy(w * 0.262, h * 0.455, 50, "#4f9e5a", "#72bd62") +
+            canopy(w * 0.455, h * 0.385, 56, "#3f8f4f", "#5aa866") +
+            canopy(w * 0.29, h * 0.28, 34, "#4f9e5a", "#72bd62") +
             canopy(w * 0.03, h * 0.08, 180, "#2e8b57", "#4fae6a") +
             canopy(w * 0.15, h * 0.02, 150, "#3f8f4f", "#5aa866");
-    const std::string branch =
-        "M" + pt(tx + 20, h * 0.2) + " Q" + pt(w * 0.3, h * 0.28) + " " + pt(w * 0.44, h * 0.37);
-    tree += "<path d=\"" + branch + "\" fill=\"none\" stroke-width=\"34\"/><path d=\"" + branch +
-            "\" fill=\"none\" stroke=\"#8a5a34\" stroke-width=\"22\"/>\n" +
-            canopy(w * 0.455, h * 0.35, 50, "#3f8f4f", "#5aa866");
     body += inked(tree, 5) + inked(liana(w * 0.105, h * 0.12, 200) + liana(w * 0.2, h * 0.1, 120), 4);
     // The clearing: big leaves and a few flowers, clear of the snake's, the butterfly's and the turtle's
     // places.
