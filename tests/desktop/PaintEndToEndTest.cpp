@@ -110,6 +110,7 @@ protected:
 TEST_P(PaintEndToEndTest, GuidedCompletionEraseFreeColouringAndSave) {
     expectPage("start", kWhite, kWhite, kWhite, kWhite);
     // The sun refused the sky's colour; every area then took its own.
+    expectPage("refused", kWhite, kWhite, kWhite, kWhite);
     expectPage("guided_done", kSkyBlue, kYellow, kGrass, kLeaf);
     int changed = 0;
     int probes = 0;
