@@ -64,6 +64,7 @@ bool isOnline() { return TARVO_Network::sharedInstance()->checkConnection(); }
 std::string ownPackage() { return TARVO_Settings::sharedSettings().getString("bundle_identifier"); }
 std::string languageCode() { return TARVO_LocalizedString("codicelingua", ""); }
 std::string storeFileName() { return "list_store_" + languageCode() + ".xml"; }
+std::string writablePath() { return eng::FileUtils::getInstance()->getWritablePath(); }
 
 void reportError(const char* action, const std::string& label) { bridge()->trackEvent("Error", action, label, 0); }
 
@@ -167,7 +168,6 @@ void TARVO_AdvManager::setSharedInstanceForTesting(TARVO_AdvManager* manager) { 
 
 TARVO_AdvManager::TARVO_AdvManager()
     : _cachePath(eng::FileUtils::getInstance()->getCachePath()),
-      _writablePath(eng::FileUtils::getInstance()->getWritablePath()),
       _trackAmplitudeEnabled(store().getBoolForKey(UDEF_TRACK_VOLUME_AMPLITUDE_ENABLED, true)),
       _trackFirebaseEnabled(store().getBoolForKey(UDEF_TRACK_VOLUME_FIREBASE_ENABLED, true)) {
     setServerAddress(TARVO_Settings::sharedSettings().getString("server_url"));
@@ -307,7 +307,7 @@ void TARVO_AdvManager::onHttpRequestAdvCompleted(eng::HttpClient*, eng::HttpResp
         _loadingAdvData = false;
         return;
     }
-    if (keepWhenNewer(document, "listAdvRoot/check", _writablePath + kAdvFile, DATACHECK_FILE_ADV)) {
+    if (keepWhenNewer(document, "listAdvRoot/check", writablePath() + kAdvFile, DATACHECK_FILE_ADV)) {
         store().setBoolForKey(ADV_IMAGES_DOWNLOADED, false);
         store().setIntegerForKey(POS_NEXT_ADV, 0);
         store().flush();
@@ -323,7 +323,7 @@ void TARVO_AdvManager::onHttpRequestAdvCompleted(eng::HttpClient*, eng::HttpResp
 void TARVO_AdvManager::loadAdvList() {
     _listAdv.clear();
     pugi::xml_document document;
-    if (!readCachedDocument(kAdvFile, _writablePath + kAdvFile, "AdvManager::loadAdvList Parse Xml", document)) return;
+    if (!readCachedDocument(kAdvFile, writablePath() + kAdvFile, "AdvManager::loadAdvList Parse Xml", document)) return;
     const std::string own = ownPackage();
     for (const pugi::xpath_node& found : document.select_nodes("listAdvRoot/arrayAdv/advItem")) {
         const pugi::xml_node item = found.node();
@@ -399,7 +399,7 @@ void TARVO_AdvManager::loadTARVO_Banner() {
 void TARVO_AdvManager::onHttpRequestBannerCompleted(eng::HttpClient*, eng::HttpResponse* response) {
     pugi::xml_document document;
     if (readAnswer(response, kBanner, document) != Answer::Parsed) return;
-    if (keepWhenNewer(document, "listBannerRoot/check", _writablePath + kBannerFile, DATACHECK_FILE_BANNER)) {
+    if (keepWhenNewer(document, "listBannerRoot/check", writablePath() + kBannerFile, DATACHECK_FILE_BANNER)) {
         store().setBoolForKey(BANNER_CLICKED, false);
         store().setBoolForKey(BANNER_SHOWED, false);
         store().flush();
@@ -411,7 +411,7 @@ void TARVO_AdvManager::onHttpRequestBannerCompleted(eng::HttpClient*, eng::HttpR
 void TARVO_AdvManager::loadBannerList() {
     _listBanner.clear();
     pugi::xml_document document;
-    if (!readCachedDocument(kBannerFile, _writablePath + kBannerFile, "AdvManager::loadBannerList Parse Xml",
+    if (!readCachedDocument(kBannerFile, writablePath() + kBannerFile, "AdvManager::loadBannerList Parse Xml",
                             document)) {
         return;
     }
@@ -460,7 +460,7 @@ void TARVO_AdvManager::onHttpRequestStoreCompleted(eng::HttpClient*, eng::HttpRe
     const Answer answer = readAnswer(response, kStore, document);
     if (answer == Answer::Ignored) return;
     if (answer == Answer::Parsed &&
-        keepWhenNewer(document, "listStoreDataRoot/check", _writablePath + storeFileName(), DATACHECK_FILE_STORE)) {
+        keepWhenNewer(document, "listStoreDataRoot/check", writablePath() + storeFileName(), DATACHECK_FILE_STORE)) {
         loadStoreImagesAsync();
         return;
     }
@@ -470,7 +470,7 @@ void TARVO_AdvManager::onHttpRequestStoreCompleted(eng::HttpClient*, eng::HttpRe
 void TARVO_AdvManager::loadStoreImagesAsync() {
     store().setBoolForKey(STORE_IMAGES_DOWNLOADED, false);
     store().flush();
-    _storeFilename = _writablePath + storeFileName();
+    _storeFilename = writablePath() + storeFileName();
     startWorker(
         [path = _storeFilename, own = ownPackage(), cachePath = _cachePath] {
             std::vector<PictureJob> jobs;
@@ -492,7 +492,7 @@ bool TARVO_AdvManager::checkStoreImagesAndSetUDEF() {
     const std::string name = storeFileName();
     if (!bridge()->existFile(name)) return forget();
     if (store().getBoolForKey(STORE_IMAGES_DOWNLOADED, false)) return true;
-    const tarvo_detail::StorePictureLinks found = tarvo_detail::readStorePictureLinks(_writablePath + name, ownPackage());
+    const tarvo_detail::StorePictureLinks found = tarvo_detail::readStorePictureLinks(writablePath() + name, ownPackage());
     if (!found.readable || found.sections == 0 || found.banners == 0 || found.icons == 0) return forget();
     for (const std::string& link : found.links) {
         const std::string picture = tarvo_detail::lastPathSegment(link);

@@ -98,7 +98,6 @@ private:
     std::unique_ptr<TARVO_Banner> _currentBanner;
     std::string _storeFilename;
     std::string _cachePath;
-    std::string _writablePath;
     std::string _serverAddress;
     std::atomic<bool> _loadingStoreData{false};
     std::atomic<bool> _loadingAdvData{false};

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -178,9 +179,11 @@ TEST_F(AdvManagerTest, EveryDocumentReportsItsOwnFailures) {
     _manager->loadTARVO_Banner();
     _manager->loadTARVO_Store();
     ASSERT_TRUE(settle());
-    EXPECT_EQ(_bridge.events(), (std::vector<Event>{
-                                    {"Error", "AdvManager::onHttpRequestConfigCompleted response", "Code: 503 Error: ", 0},
+    std::vector<Event> events = _bridge.events();  // the answers arrive in any order
+    std::sort(events.begin(), events.end(), [](const Event& a, const Event& b) { return a.action < b.action; });
+    EXPECT_EQ(events, (std::vector<Event>{
                                     {"Error", "AdvManager::onHttpRequestBannerCompleted response", "Code: 503 Error: ", 0},
+                                    {"Error", "AdvManager::onHttpRequestConfigCompleted response", "Code: 503 Error: ", 0},
                                     {"Error", "AdvManager::onHttpRequestStoreCompleted response", "Code: 503 Error: ", 0},
                                 }));
     EXPECT_FALSE(_manager->getIsLoadingStoreData());
