@@ -164,6 +164,8 @@ TARVO_AdvManager* TARVO_AdvManager::sharedInstance() {
     return managerForTesting != nullptr ? managerForTesting : manager;
 }
 
+bool TARVO_AdvManager::isOpenableLink(const std::string& link) { return tarvo_detail::isOpenableLink(link); }
+
 void TARVO_AdvManager::setSharedInstanceForTesting(TARVO_AdvManager* manager) { managerForTesting = manager; }
 
 TARVO_AdvManager::TARVO_AdvManager()

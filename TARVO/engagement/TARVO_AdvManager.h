@@ -28,6 +28,8 @@ class TARVO_AdvManager : public eng::Ref {
 public:
     // The one instance, created on first use and never released.
     static TARVO_AdvManager* sharedInstance();
+    // True for the links from the server that may be opened: http(s) and store addresses.
+    static bool isOpenableLink(const std::string& link);
     // Tests only: makes sharedInstance() answer manager (kept by the caller); null restores the default.
     static void setSharedInstanceForTesting(TARVO_AdvManager* manager);
 

@@ -2,7 +2,6 @@
 
 #include "TARVO/bridge/TARVO_Bridge.h"
 #include "TARVO/engagement/TARVO_AdvManager.h"
-#include "TARVO/engagement/detail/CacheFiles.h"
 #include "TARVO/frame/TARVO_UserDefaultKeys.h"
 #include "TARVO/gate/TARVO_KidsControlButton2.h"
 #include "TARVO/localisation/TARVO_Network.h"
@@ -65,7 +64,7 @@ void TARVO_PromoBox::onBannerClick(eng::Ref* sender) {
         const TARVO_Banner* banner = TARVO_AdvManager::sharedInstance()->getCurrentBanner();
         if (banner != nullptr && !banner->getLinkAndroid().empty()) {
             TARVO_Bridge::sharedBridge()->trackEvent("Banner", "Tap", banner->getName(), 0);
-            if (tarvo_detail::isOpenableLink(banner->getLinkAndroid())) {
+            if (TARVO_AdvManager::isOpenableLink(banner->getLinkAndroid())) {
                 TARVO_Bridge::sharedBridge()->openURL(banner->getLinkAndroid());
             }
         }

@@ -244,4 +244,15 @@ TEST_F(AdvManagerTest, AnalyticsShareOfAHundredAlwaysSamplesInAndOfZeroOrOneNeve
     }
 }
 
+TEST(AdvManagerLinkTest, OnlyWebAndStoreLinksAreOpened) {
+    for (const char* link : {"https://play.google.com/store/apps/details?id=x", "http://a.example/", "HTTPS://A/",
+                             "market://details?id=x"}) {
+        EXPECT_TRUE(TARVO_AdvManager::isOpenableLink(link)) << link;
+    }
+    for (const char* link : {"", "null", "file:///etc/passwd", "javascript:alert(1)", "intent://x", "com.app",
+                             "/local/path", "httpsx://a"}) {
+        EXPECT_FALSE(TARVO_AdvManager::isOpenableLink(link)) << link;
+    }
+}
+
 }  // namespace
