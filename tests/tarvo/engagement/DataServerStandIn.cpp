@@ -36,6 +36,14 @@ DataServerStandIn::DataServerStandIn() {
                 break;
         }
     });
+    _server.Get("/localizedstring/Localized_String_Online.ods", [this](const httplib::Request&, httplib::Response& res) {
+        std::lock_guard<std::mutex> lock(_mutex);
+        if (_spreadsheet.empty()) {
+            res.status = 404;
+            return;
+        }
+        res.set_content(_spreadsheet, "application/vnd.oasis.opendocument.spreadsheet");
+    });
     _server.Get(R"(/pics/(.+))", [this](const httplib::Request& req, httplib::Response& res) {
         std::lock_guard<std::mutex> lock(_mutex);
         ++_pictureRequests;
@@ -75,6 +83,11 @@ void DataServerStandIn::setPicture(const std::string& name, const std::string& b
 std::vector<std::string> DataServerStandIn::bodies(const std::string& script) {
     std::lock_guard<std::mutex> lock(_mutex);
     return _bodies[script];
+}
+
+void DataServerStandIn::setSpreadsheet(const std::string& bytes) {
+    std::lock_guard<std::mutex> lock(_mutex);
+    _spreadsheet = bytes;
 }
 
 int DataServerStandIn::pictureRequests() {

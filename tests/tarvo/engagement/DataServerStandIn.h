@@ -30,6 +30,8 @@ public:
     // What a GET of "pics/" + name answers; the link is address() + "pics/" + name.
     void setPicture(const std::string& name, const std::string& bytes);
     std::string pictureLink(const std::string& name) const { return address() + "pics/" + name; }
+    // What "localizedstring/Localized_String_Online.ods" answers; none: 404.
+    void setSpreadsheet(const std::string& bytes);
     // The bodies posted to the script, in order.
     std::vector<std::string> bodies(const std::string& script);
     // GETs of pictures so far.
@@ -49,6 +51,7 @@ private:
     std::map<std::string, Document> _documents;
     std::map<std::string, std::string> _pictures;
     std::map<std::string, std::vector<std::string>> _bodies;
+    std::string _spreadsheet;
     int _pictureRequests = 0;
 };
 

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "TARVO/frame/TARVO_UserDefaultKeys.h"
+#include "TARVO/localisation/TARVO_LocalizedString.h"
+#include "TARVO/localisation/TARVO_OdsReader.h"
 #include "engine/base/Random.h"
 #include "engine/render/Sprite.h"
 #include "tests/tarvo/engagement/AdvManagerFixture.h"
@@ -253,6 +255,31 @@ TEST(AdvManagerLinkTest, OnlyWebAndStoreLinksAreOpened) {
                              "/local/path", "httpsx://a"}) {
         EXPECT_FALSE(TARVO_AdvManager::isOpenableLink(link)) << link;
     }
+}
+
+// Empties the online texts: both tables present, no row in them.
+void clearOnlineStrings() {
+    const std::string content =
+        "<office:document-content><office:body><office:spreadsheet><table:table table:name=\"App Descriptions\"/>"
+        "<table:table table:name=\"FAQ Descriptions\"/></office:spreadsheet></office:body></office:document-content>";
+    TARVO_OdsReader empty(reinterpret_cast<const uint8_t*>(content.data()), content.size());
+    createLocalizedStringOnline(&empty, {"App Descriptions", "FAQ Descriptions"});
+}
+
+TEST_F(AdvManagerTest, OnlineStringsArriveOnTheMainThreadAndAreReadAgainAtTheNextLaunch) {
+    clearOnlineStrings();
+    _server.setSpreadsheet(fileText(testing_support::sourcePath("tests/data/ods/Localized_String_Online.ods")));
+    _manager->loadOnlineLocalizedAsync();
+    EXPECT_STREQ(TARVO_LocalizedStringOnline("app_title", "app_title"), "app_title") << "nothing before the hand-over";
+    ASSERT_TRUE(settle());
+    EXPECT_STREQ(TARVO_LocalizedStringOnline("app_title", ""), "Savannah");
+    EXPECT_TRUE(fileExists(_data + "Localized_String_Online.ods"));
+
+    clearOnlineStrings();
+    _bridge.connectionStatus = 0;
+    _manager->loadTARVO_Config();
+    EXPECT_STREQ(TARVO_LocalizedStringOnline("app_title", ""), "Savannah") << "from the saved file";
+    clearOnlineStrings();
 }
 
 }  // namespace
