@@ -6,6 +6,7 @@
 #include "engine/base/Create.h"
 #include "engine/scene/Scene.h"
 #include "game/PlaceholderPage.h"
+#include "game/menu/MenuScene.h"
 
 GameManager* GameManager::sharedInstance() {
     static GameManager* instance = new GameManager();
@@ -34,6 +35,13 @@ eng::Scene* GameManager::getScene(int sceneType, bool animateOnEnter) {
 }
 
 TARVO_PageLayer* GameManager::createPage(SceneTypes sceneType) {
-    // Every type shows its placeholder until its scene is written.
+    switch (sceneType) {
+        case SCENE_MENU:
+        case SCENE_MENU_MEMORY:
+        case SCENE_MENU_PAINT:
+        case SCENE_MENU_STICKERS: return eng::initAndAutorelease(new (std::nothrow) MenuScene());
+        default: break;
+    }
+    // Every other type shows its placeholder until its scene is written.
     return eng::initAndAutorelease(new (std::nothrow) PlaceholderPage(sceneType));
 }

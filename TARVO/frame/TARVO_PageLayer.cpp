@@ -11,6 +11,7 @@
 #include "TARVO/frame/TARVO_Notifications.h"
 #include "TARVO/frame/TARVO_Settings.h"
 #include "TARVO/frame/TARVO_UserDefaultKeys.h"
+#include "TARVO/gate/TARVO_InfoLayer.h"
 #include "TARVO/localisation/TARVO_LocalizedString.h"
 #include "TARVO/localisation/TARVO_Network.h"
 #include "engine/base/NotificationCenter.h"
@@ -43,17 +44,6 @@ constexpr int kGameActionsBetweenPopups = 10;
 constexpr int kMinutesToNextRating = 7 * TARVO_Clock::kMinutesPerDay;
 constexpr int kMinutesToRatingAfterVote = 28 * TARVO_Clock::kMinutesPerDay;
 constexpr int kMessageTypeOffline = 4;
-
-// The screen size the curtain pictures of each shape class were drawn for.
-eng::Size curtainReferenceSize(TARVO_Layer::AspectRatio aspectRatio) {
-    switch (aspectRatio) {
-        case TARVO_Layer::ASPECT_4_3: return {1024, 768};
-        case TARVO_Layer::ASPECT_16_10: return {960, 640};
-        case TARVO_Layer::ASPECT_16_9: return {1136, 640};
-        case TARVO_Layer::ASPECT_18_9: break;
-    }
-    return {2048, 976};
-}
 
 eng::ActionInterval* easedMove(float seconds, const eng::Vec2& to) {
     return eng::EaseInOut::create(eng::MoveTo::create(seconds, to), kCurtainEaseRate);
@@ -114,6 +104,13 @@ void TARVO_PageLayer::onKeyReleased(eng::KeyCode keyCode, eng::Event*) {
 
 void TARVO_PageLayer::onAllEnterTransitionFinished() {}
 
+void TARVO_PageLayer::showInfoLayer() {
+    TARVO_InfoLayer* info = TARVO_InfoLayer::create();
+    if (info == nullptr) return;
+    info->setTag(TARVO_InfoLayer::kTag);
+    addChild(info, TARVO_InfoLayer::kZOrder);
+}
+
 void TARVO_PageLayer::onBtnBackClick(eng::Ref*) {
     TARVO_GameManager* gameManager = TARVO_GameManager::sharedGameManager();
     if (gameManager != nullptr) runScene(gameManager->getHomeSceneType(), true, TRANSITION_CURTAIN);
@@ -148,6 +145,11 @@ void TARVO_PageLayer::runScene(int sceneType, bool animateOnEnter, TransitionTyp
     }
 }
 
+float TARVO_PageLayer::getOwnSizeScale() {
+    const eng::Size window = eng::Director::getInstance()->getWinSize();
+    return window.height / getReferenceWindowSize(getAspectRatio(window)).height;
+}
+
 void TARVO_PageLayer::configTransitionScaleAndPosition() {
     removeCurtain();
     _curtainA = eng::Sprite::create(getAspectRatioFileName("TransazioneA", "jpg"));
@@ -155,7 +157,7 @@ void TARVO_PageLayer::configTransitionScaleAndPosition() {
     _curtainB = eng::Sprite::create(getAspectRatioFileName("TransazioneB", "png"));
 
     const eng::Size window = eng::Director::getInstance()->getWinSize();
-    const eng::Size reference = curtainReferenceSize(getAspectRatio(window));
+    const eng::Size reference = getReferenceWindowSize(getAspectRatio(window));
     const float pictureHeight = static_cast<float>(_curtainA->getTexture()->getHeight());
     const float scaleX = (window.width / reference.width) * (reference.height / pictureHeight);
     const float scaleY = window.height / pictureHeight;

@@ -2,10 +2,13 @@
 
 #include "engine/base/AutoreleasePool.h"
 #include "engine/input/EventDispatcher.h"
+#include "engine/resources/FileUtils.h"
 #include "engine/scene/Scene.h"
 #include "engine/time/Director.h"
 #include "game/GameManager.h"
 #include "game/PlaceholderPage.h"
+#include "game/menu/MenuScene.h"
+#include "tests/harness/AppHarness.h"
 
 namespace {
 
@@ -15,6 +18,8 @@ GameManager* game() { return GameManager::sharedInstance(); }
 class GameManagerTest : public testing::Test {
 protected:
     void SetUp() override {
+        // The menu is built from the app's pictures.
+        eng::FileUtils::getInstance()->setSearchPaths({std::string(PEBBLETON_ASSETS_DIR)});
         _memoryNop = game()->getMemory_nop();
         _memoryDifficulty = game()->getMemory_difficulty();
         _key = game()->getKey();
@@ -26,11 +31,13 @@ protected:
         eng::AutoreleasePool::shared().drain();
     }
 
-    static PlaceholderPage* pageOf(eng::Scene* scene) {
+    static TARVO_PageLayer* pageOf(eng::Scene* scene) {
         if (scene == nullptr || scene->getChildrenCount() != 1) return nullptr;
-        return dynamic_cast<PlaceholderPage*>(scene->getChildren()[0]);
+        return dynamic_cast<TARVO_PageLayer*>(scene->getChildren()[0]);
     }
 
+    // Pictures need a renderer to become textures.
+    testing_support::AppHarness _app{320, 240};
     int _memoryNop = 0;
     int _memoryDifficulty = 0;
     int _key = 0;
@@ -70,10 +77,17 @@ TEST_F(GameManagerTest, EverySceneTypeBuildsItsPageAndSetsItsState) {
         game()->setMenuState(MENU_MAIN);
         game()->setCurrentGame(GameManager::GAME_MUSIC);
         for (bool animate : {false, true}) {
-            PlaceholderPage* page = pageOf(game()->getScene(c.type, animate));
+            TARVO_PageLayer* page = pageOf(game()->getScene(c.type, animate));
             ASSERT_NE(page, nullptr);
-            EXPECT_EQ(page->getSceneType(), c.type);
-            EXPECT_EQ(page->getName(), PlaceholderPage::sceneTypeName(c.type));
+            if (c.isMenu) {
+                auto* menu = dynamic_cast<MenuScene*>(page);
+                ASSERT_NE(menu, nullptr);
+                EXPECT_EQ(menu->getMenuState(), c.menuState) << "the state is set before the menu is built";
+            } else {
+                auto* placeholder = dynamic_cast<PlaceholderPage*>(page);
+                ASSERT_NE(placeholder, nullptr);
+                EXPECT_EQ(placeholder->getSceneType(), c.type);
+            }
             EXPECT_EQ(page->getEnablePageLayerAnimationOnEnter(), animate);
         }
         if (c.isMenu) {

@@ -5,8 +5,8 @@
 #include "engine/scene/Scene.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/time/Director.h"
-#include "game/AppDelegate.h"
 #include "game/PlaceholderPage.h"
+#include "game/menu/MenuScene.h"
 #include "tests/harness/AppHarness.h"
 #include "tests/harness/TestPaths.h"
 
@@ -15,46 +15,44 @@ namespace {
 constexpr int kWidth = 512;
 constexpr int kHeight = 320;
 
-PlaceholderPage* runningPage() {
+// The game types still shown by placeholders; the menu types have their real scene.
+constexpr int kFirstPlaceholderType = GameManager::SCENE_MEMORY;
+
+template <typename Page>
+Page* runningPage() {
     eng::Scene* scene = eng::Director::getInstance()->getRunningScene();
     if (scene == nullptr || scene->getChildrenCount() != 1) return nullptr;
-    return dynamic_cast<PlaceholderPage*>(scene->getChildren()[0]);
+    return dynamic_cast<Page*>(scene->getChildren()[0]);
 }
 
-TEST(PlaceholderPage, TapsLeadFromTheFirstSceneToEveryTypeAndTheBackKeyLeadsHome) {
+TEST(PlaceholderPage, TapsLeadToEveryPlaceholderTypeAndTheBackKeyLeadsToTheMenu) {
     testing_support::AppHarness app(kWidth, kHeight);
     std::string folder = testing_support::scratchDir("placeholder_page");
     eng::FileUtils::getInstance()->setSearchPaths({std::string(PEBBLETON_ASSETS_DIR), folder});
     eng::KeyValueStore::setSharedFilePath(folder + "/settings.xml");
-    AppDelegate delegate;
-    ASSERT_TRUE(delegate.applicationDidFinishLaunching());
-    app.stepFrames(1);
-    ASSERT_NE(runningPage(), nullptr);
-    EXPECT_EQ(runningPage()->getSceneType(), GameManager::SCENE_MENU);
-
-    for (int type = 0; type < PlaceholderPage::kColumns; ++type) {
+    for (int type = kFirstPlaceholderType; type < PlaceholderPage::kColumns; ++type) {
         SCOPED_TRACE(PlaceholderPage::sceneTypeName(static_cast<GameManager::SceneTypes>(type)));
+        app.runScene(GameManager::sharedInstance()->getScene(kFirstPlaceholderType, false));
         const float columnMiddle = (type + 0.5f) * kWidth / PlaceholderPage::kColumns;
         app.tap(columnMiddle, kHeight / 2.0f);
         app.advance(2.5);
-        ASSERT_NE(runningPage(), nullptr);
-        EXPECT_EQ(runningPage()->getSceneType(), type);
+        ASSERT_NE(runningPage<PlaceholderPage>(), nullptr);
+        EXPECT_EQ(runningPage<PlaceholderPage>()->getSceneType(), type);
         EXPECT_TRUE(eng::Director::getInstance()->getEventDispatcher()->isEnabled());
 
         app.keyBack();
         app.advance(2.5);
-        ASSERT_NE(runningPage(), nullptr);
-        EXPECT_EQ(runningPage()->getSceneType(), GameManager::SCENE_MENU);
+        EXPECT_NE(runningPage<MenuScene>(), nullptr);
     }
 }
 
 TEST(PlaceholderPage, FillsTheWindowWithTheColourOfItsType) {
     testing_support::AppHarness app(kWidth, kHeight);
     eng::Color4B seen[PlaceholderPage::kColumns];
-    for (int type = 0; type < PlaceholderPage::kColumns; ++type) {
+    for (int type = kFirstPlaceholderType; type < PlaceholderPage::kColumns; ++type) {
         app.runScene(GameManager::sharedInstance()->getScene(type, false));
         seen[type] = app.pixelAt(kWidth / 2, kHeight / 2);
-        for (int other = 0; other < type; ++other) EXPECT_FALSE(seen[other] == seen[type]) << other << " " << type;
+        for (int other = kFirstPlaceholderType; other < type; ++other) EXPECT_FALSE(seen[other] == seen[type]) << other << " " << type;
     }
 }
 
