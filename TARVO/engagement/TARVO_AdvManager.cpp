@@ -11,7 +11,7 @@
 
 #include "TARVO/bridge/TARVO_Bridge.h"
 #include "TARVO/engagement/detail/CacheFiles.h"
-#include "TARVO/engagement/detail/StorePictureLinks.h"
+#include "TARVO/engagement/TARVO_Store_Config.h"
 #include "TARVO/frame/TARVO_Clock.h"
 #include "TARVO/frame/TARVO_Settings.h"
 #include "TARVO/frame/TARVO_UserDefault.h"
@@ -148,6 +148,16 @@ void downloadPictures(const std::vector<PictureJob>& jobs, const std::string& ca
         tarvo_detail::savePictureAtomically(*image, cachePath, job.fileName);
         image->release();
     }
+}
+
+// Every banner's picture link, then every icon's of every section, in document order.
+std::vector<std::string> storePictureLinks(const TARVO_Store_Config& config) {
+    std::vector<std::string> links;
+    for (const Banner* banner : config.getBanners()) links.push_back(banner->getDataImageUrl());
+    for (const Section* section : config.getSections()) {
+        for (const Icon* icon : section->getIcons()) links.push_back(icon->getDataImageUrl());
+    }
+    return links;
 }
 
 bool readConfigInt(pugi::xml_node root, const char* name, int& value) {
@@ -475,9 +485,11 @@ void TARVO_AdvManager::loadStoreImagesAsync() {
     _storeFilename = writablePath() + storeFileName();
     startWorker(
         [path = _storeFilename, own = ownPackage(), cachePath = _cachePath] {
+            TARVO_Store_Config config(own);
+            if (!config.deserialize(path)) return;
             std::vector<PictureJob> jobs;
-            for (const std::string& link : tarvo_detail::readStorePictureLinks(path, own).links) {
-                jobs.push_back({link, tarvo_detail::lastPathSegment(link)});
+            for (const std::string& link : storePictureLinks(config)) {
+                jobs.push_back({link, TARVO_Store_Config::pictureFileName(link)});
             }
             downloadPictures(jobs, cachePath);
         },
@@ -494,11 +506,13 @@ bool TARVO_AdvManager::checkStoreImagesAndSetUDEF() {
     const std::string name = storeFileName();
     if (!bridge()->existFile(name)) return forget();
     if (store().getBoolForKey(STORE_IMAGES_DOWNLOADED, false)) return true;
-    const tarvo_detail::StorePictureLinks found = tarvo_detail::readStorePictureLinks(writablePath() + name, ownPackage());
-    if (!found.readable || found.sections == 0 || found.banners == 0 || found.icons == 0) return forget();
-    for (const std::string& link : found.links) {
-        const std::string picture = tarvo_detail::lastPathSegment(link);
-        if (picture.empty() || !bridge()->existCacheFile(picture)) return forget();
+    TARVO_Store_Config config(ownPackage());
+    if (!config.deserialize(writablePath() + name) || config.getSections().empty() || config.getBanners().empty()) {
+        return forget();
+    }
+    // A kept section holds at least one icon.
+    for (const std::string& link : storePictureLinks(config)) {
+        if (!bridge()->existCacheFile(TARVO_Store_Config::pictureFileName(link))) return forget();
     }
     store().setBoolForKey(STORE_IMAGES_DOWNLOADED, true);
     store().flush();

@@ -26,11 +26,6 @@ std::string plainFileName(const std::string& name) {
     return plain;
 }
 
-std::string lastPathSegment(const std::string& link) {
-    const size_t slash = link.rfind('/');
-    return plainFileName(slash == std::string::npos ? link : link.substr(slash + 1));
-}
-
 bool isOpenableLink(const std::string& link) {
     std::string scheme = link.substr(0, link.find(':'));
     for (char& c : scheme) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));

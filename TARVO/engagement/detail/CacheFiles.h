@@ -13,8 +13,6 @@ std::string nameWithExtensionOf(const std::string& name, const std::string& link
 // The text after the last "/" or "\"; empty when that is empty, "." or "..", or holds a control character,
 // so the result joined to a folder always names a file inside it.
 std::string plainFileName(const std::string& name);
-// The text after the last "/" of a link, as a plain file name (empty when it is none).
-std::string lastPathSegment(const std::string& link);
 // True for an http(s) address or a store address: the only links from the server that are opened.
 bool isOpenableLink(const std::string& link);
 // Saves the picture as folder + name (format by the name's extension) through a temporary file of its own,
