@@ -2,8 +2,9 @@
 
 #include "TARVO/engagement/detail/CacheFiles.h"
 
-TARVO_Adv::TARVO_Adv(int idObj, const std::string& name, const std::string& linkImage, const std::string& linkAndroid,
-                     const std::string& linkIos, const std::string& linkAmazon, int displayTime)
+TARVO_Adv::TARVO_Adv(int idObj, const std::string& name, const std::string& linkImage,
+                     const std::string& linkAndroid, const std::string& linkIos,
+                     const std::string& linkAmazon, int displayTime)
     : _idObj(idObj),
       _name(name),
       _fileName(tarvo_detail::nameWithExtensionOf(name, linkImage)),

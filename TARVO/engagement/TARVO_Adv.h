@@ -5,8 +5,9 @@
 class TARVO_Adv {
 public:
     // The file name is the name followed by the image link's extension (dot included); none without a ".".
-    TARVO_Adv(int idObj, const std::string& name, const std::string& linkImage, const std::string& linkAndroid,
-              const std::string& linkIos, const std::string& linkAmazon, int displayTime);
+    TARVO_Adv(int idObj, const std::string& name, const std::string& linkImage,
+              const std::string& linkAndroid, const std::string& linkIos, const std::string& linkAmazon,
+              int displayTime);
     virtual ~TARVO_Adv() = default;
 
     virtual int getIdObj() const { return _idObj; }

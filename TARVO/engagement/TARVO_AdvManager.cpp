@@ -10,8 +10,9 @@
 #include <utility>
 
 #include "TARVO/bridge/TARVO_Bridge.h"
-#include "TARVO/engagement/detail/CacheFiles.h"
 #include "TARVO/engagement/TARVO_Store_Config.h"
+#include "TARVO/engagement/detail/AdvDocuments.h"
+#include "TARVO/engagement/detail/CacheFiles.h"
 #include "TARVO/frame/TARVO_Clock.h"
 #include "TARVO/frame/TARVO_Settings.h"
 #include "TARVO/frame/TARVO_UserDefault.h"
@@ -33,6 +34,11 @@
 
 namespace {
 
+using tarvo_detail::Answer;
+using tarvo_detail::keepWhenNewer;
+using tarvo_detail::readAnswer;
+using tarvo_detail::readCachedDocument;
+
 constexpr char kPlatform[] = "android";
 constexpr char kAdvFile[] = "list_adv.xml";
 constexpr char kBannerFile[] = "list_banner.xml";
@@ -41,101 +47,51 @@ constexpr char kOnlineStringsFolder[] = "localizedstring/";
 constexpr char kAdvPlaceholder[] = "advplaceholder.png";
 const std::vector<std::string> kOnlineStringTables = {"App Descriptions", "FAQ Descriptions"};
 
-struct DocumentKind {
-    const char* tag;
-    const char* responseAction;
-    const char* parseAction;
-};
-
-constexpr DocumentKind kConfig = {"getConfig", "AdvManager::onHttpRequestConfigCompleted response",
-                                  "AdvManager::onHttpRequestConfigCompleted Parse Xml"};
-constexpr DocumentKind kAdv = {"getAdv", "AdvManager::onHttpRequestAdvCompleted response",
-                               "AdvManager::onHttpRequestAdvCompleted Parse Xml"};
-constexpr DocumentKind kBanner = {"getBanner", "AdvManager::onHttpRequestBannerCompleted response",
-                                  "AdvManager::onHttpRequestBannerCompleted Parse Xml"};
-constexpr DocumentKind kStore = {"getStore", "AdvManager::onHttpRequestStoreCompleted response",
-                                 "AdvManager::onHttpRequestStoreCompleted Parse Xml"};
-
 TARVO_AdvManager* managerForTesting = nullptr;
 
-eng::KeyValueStore& store() { return eng::KeyValueStore::shared(); }
-TARVO_Bridge* bridge() { return TARVO_Bridge::sharedBridge(); }
-bool isOnline() { return TARVO_Network::sharedInstance()->checkConnection(); }
-std::string ownPackage() { return TARVO_Settings::sharedSettings().getString("bundle_identifier"); }
-std::string languageCode() { return TARVO_LocalizedString("codicelingua", ""); }
-std::string storeFileName() { return "list_store_" + languageCode() + ".xml"; }
-std::string writablePath() { return eng::FileUtils::getInstance()->getWritablePath(); }
-
-void reportError(const char* action, const std::string& label) { bridge()->trackEvent("Error", action, label, 0); }
+eng::KeyValueStore& store() {
+    return eng::KeyValueStore::shared();
+}
+TARVO_Bridge* bridge() {
+    return TARVO_Bridge::sharedBridge();
+}
+bool isOnline() {
+    return TARVO_Network::sharedInstance()->checkConnection();
+}
+std::string ownPackage() {
+    return TARVO_Settings::sharedSettings().getString("bundle_identifier");
+}
+std::string languageCode() {
+    return TARVO_LocalizedString("codicelingua", "");
+}
+std::string storeFileName() {
+    return "list_store_" + languageCode() + ".xml";
+}
+std::string writablePath() {
+    return eng::FileUtils::getInstance()->getWritablePath();
+}
 
 bool isLandscape() {
     const eng::Size& window = eng::Director::getInstance()->getWinSize();
     return window.width > window.height;
 }
 
-// "1.2" gives 01 02 00, sent as 10200: one-digit parts get a leading zero, missing parts are "00".
-long long encodedVersion(const std::string& version) {
-    std::vector<std::string> parts;
-    std::stringstream text(version);
-    for (std::string part; std::getline(text, part, '.');) parts.push_back(part.size() == 1 ? "0" + part : part);
-    while (parts.size() < 3) parts.push_back("00");
-    std::string digits;
-    for (const std::string& part : parts) digits += part;
-    return std::strtoll(digits.c_str(), nullptr, 10);
-}
-
 long daysFromInstall() {
     const int installDate = store().getIntegerForKey(INSTALL_DATE, 0);
-    if (installDate < 1) return 0;
+    if (installDate < 1)
+        return 0;
     return std::lround((TARVO_Clock::nowInMinutes() - installDate) / 60.0 / 24.0);
 }
 
-enum class Answer { Ignored, Failed, Parsed };
-
-// Steps shared by every answer: the tag, the outcome and the XML, each failure reported with its action.
-Answer readAnswer(eng::HttpResponse* response, const DocumentKind& kind, pugi::xml_document& document) {
-    if (response != nullptr && response->getHttpRequest()->getTag() != kind.tag) return Answer::Ignored;
-    if (response == nullptr || !response->isSucceed()) {
-        const std::string code = std::to_string(response ? response->getResponseCode() : 0);
-        reportError(kind.responseAction,
-                    "Code: " + code + " Error: " + (response ? response->getErrorBuffer() : std::string()));
-        return Answer::Failed;
-    }
-    const std::vector<char>& body = response->getResponseData();
-    const pugi::xml_parse_result parsed = document.load_buffer(body.data(), body.size());
-    if (!parsed) {
-        reportError(kind.parseAction, std::string("Error: ") + parsed.description());
-        return Answer::Failed;
-    }
-    return Answer::Parsed;
+std::string childText(pugi::xml_node item, const char* name) {
+    return item.child(name).text().get();
 }
-
-// A document whose check is above the stored version replaces the cache file; true when it did.
-bool keepWhenNewer(const pugi::xml_document& document, const char* checkPath, const std::string& path,
-                   const char* versionKey) {
-    const int check = std::atoi(document.select_node(checkPath).node().text().get());
-    if (check <= store().getIntegerForKey(versionKey, 0)) return false;
-    std::ostringstream text;
-    document.save(text, "\t");
-    if (!eng::writeFileAtomically(path, text.str()).empty()) return false;
-    store().setIntegerForKey(versionKey, check);
-    store().flush();
-    return true;
+int childInt(pugi::xml_node item, const char* name) {
+    return std::atoi(item.child(name).text().get());
 }
-
-// The cached document at path; false after reporting a parse error under action.
-bool readCachedDocument(const std::string& name, const std::string& path, const char* action,
-                        pugi::xml_document& document) {
-    if (!bridge()->existFile(name)) return false;
-    const pugi::xml_parse_result parsed = document.load_file(path.c_str());
-    if (parsed) return true;
-    reportError(action, std::string("Error: ") + parsed.description());
-    return false;
+bool isMissingLink(const std::string& link) {
+    return link.empty() || link == "null";
 }
-
-std::string childText(pugi::xml_node item, const char* name) { return item.child(name).text().get(); }
-int childInt(pugi::xml_node item, const char* name) { return std::atoi(item.child(name).text().get()); }
-bool isMissingLink(const std::string& link) { return link.empty() || link == "null"; }
 
 // Downloads each picture and saves it under its name in the cache folder (worker thread).
 struct PictureJob {
@@ -153,16 +109,19 @@ void downloadPictures(const std::vector<PictureJob>& jobs, const std::string& ca
 // Every banner's picture link, then every icon's of every section, in document order.
 std::vector<std::string> storePictureLinks(const TARVO_Store_Config& config) {
     std::vector<std::string> links;
-    for (const Banner* banner : config.getBanners()) links.push_back(banner->getDataImageUrl());
+    for (const Banner* banner : config.getBanners())
+        links.push_back(banner->getDataImageUrl());
     for (const Section* section : config.getSections()) {
-        for (const Icon* icon : section->getIcons()) links.push_back(icon->getDataImageUrl());
+        for (const Icon* icon : section->getIcons())
+            links.push_back(icon->getDataImageUrl());
     }
     return links;
 }
 
 bool readConfigInt(pugi::xml_node root, const char* name, int& value) {
     const char* text = root.child(name).text().get();
-    if (*text == '\0') return false;
+    if (*text == '\0')
+        return false;
     value = static_cast<int>(std::strtol(text, nullptr, 10));
     return true;
 }
@@ -174,9 +133,13 @@ TARVO_AdvManager* TARVO_AdvManager::sharedInstance() {
     return managerForTesting != nullptr ? managerForTesting : manager;
 }
 
-bool TARVO_AdvManager::isOpenableLink(const std::string& link) { return tarvo_detail::isOpenableLink(link); }
+bool TARVO_AdvManager::isOpenableLink(const std::string& link) {
+    return tarvo_detail::isOpenableLink(link);
+}
 
-void TARVO_AdvManager::setSharedInstanceForTesting(TARVO_AdvManager* manager) { managerForTesting = manager; }
+void TARVO_AdvManager::setSharedInstanceForTesting(TARVO_AdvManager* manager) {
+    managerForTesting = manager;
+}
 
 TARVO_AdvManager::TARVO_AdvManager()
     : _cachePath(eng::FileUtils::getInstance()->getCachePath()),
@@ -189,7 +152,9 @@ void TARVO_AdvManager::setServerAddress(const std::string& address) {
     _serverAddress = address.empty() || address.back() == '/' ? address : address + "/";
 }
 
-TARVO_AdvManager::~TARVO_AdvManager() { *_alive = false; }
+TARVO_AdvManager::~TARVO_AdvManager() {
+    *_alive = false;
+}
 
 void TARVO_AdvManager::sendRequest(const std::string& script, const std::string& tag,
                                    const std::string& bodyAfterLanguage,
@@ -207,7 +172,8 @@ void TARVO_AdvManager::sendRequest(const std::string& script, const std::string&
 void TARVO_AdvManager::startWorker(std::function<void()> work, std::function<void()> apply) {
     ++_runningWorkers;
     auto finish = [this, alive = _alive, apply]() {
-        if (!*alive) return;
+        if (!*alive)
+            return;
         --_runningWorkers;
         apply();
     };
@@ -228,29 +194,35 @@ void TARVO_AdvManager::startWorker(std::function<void()> work, std::function<voi
 // Configuration.
 
 void TARVO_AdvManager::loadTARVO_Config() {
-    if (_trackFirebaseEnabled) bridge()->initTrackingFirebase();
+    if (_trackFirebaseEnabled)
+        bridge()->initTrackingFirebase();
     if (bridge()->existFile(kOnlineStringsFile)) {
         TARVO_OdsReader reader(kOnlineStringsFile, false);
-        if (!reader.GetTablesList().empty()) createLocalizedStringOnline(&reader, kOnlineStringTables);
+        if (!reader.GetTablesList().empty())
+            createLocalizedStringOnline(&reader, kOnlineStringTables);
     }
-    if (!isOnline()) return;
-    const std::string body = std::string("&appId=") + ownPackage() + "&platform=" + kPlatform +
-                             "&version=" + std::to_string(encodedVersion(bridge()->getAppVersion())) +
+    if (!isOnline())
+        return;
+    const std::string body = std::string("&appId=") + ownPackage() + "&platform=" + kPlatform + "&version=" +
+                             std::to_string(tarvo_detail::encodedVersion(bridge()->getAppVersion())) +
                              "&daysFromInstall=" + std::to_string(daysFromInstall()) +
                              "&configTestAB=" + std::to_string(store().getIntegerForKey(GROUP_TEST_AB, 0));
-    sendRequest("getConfig_xml.php", kConfig.tag, body, &TARVO_AdvManager::onHttpRequestConfigCompleted);
+    sendRequest("getConfig_xml.php", tarvo_detail::kConfigDocument.tag, body,
+                &TARVO_AdvManager::onHttpRequestConfigCompleted);
 }
 
 void TARVO_AdvManager::onHttpRequestConfigCompleted(eng::HttpClient*, eng::HttpResponse* response) {
     pugi::xml_document document;
-    if (readAnswer(response, kConfig, document) != Answer::Parsed) return;
+    if (readAnswer(response, tarvo_detail::kConfigDocument, document) != Answer::Parsed)
+        return;
     applyConfiguration(document.child("listConfigRoot"));
     store().setIntegerForKey(TIME_REMOTE_CONFIG, TARVO_Clock::nowInMinutes());
     store().flush();
     bridge()->initTracking();
     bridge()->requestAttributionData();
     loadTARVO_Store();
-    if (!store().getBoolForKey(BANNER_DISABLED, true)) loadTARVO_Banner();
+    if (!store().getBoolForKey(BANNER_DISABLED, true))
+        loadTARVO_Banner();
     loadOnlineLocalizedAsync();
 }
 
@@ -259,8 +231,10 @@ void TARVO_AdvManager::applyConfiguration(const pugi::xml_node& root) {
     readConfigInt(root, "configCode", _configCode);
     readConfigInt(root, "configSequenceCount", _configSequenceCount);
     readConfigInt(root, "configValue", _configValue);
-    if (readConfigInt(root, "enableCustomAmplitudeId", value)) store().setBoolForKey(UDEF_ENABLE_CUSTOM_AMPLTITUDE_ID, value > 0);
-    if (readConfigInt(root, "trackOnlyCampaignUsers", value)) store().setBoolForKey(UDEF_TRACK_ONLY_CAMPAIGN, value > 0);
+    if (readConfigInt(root, "enableCustomAmplitudeId", value))
+        store().setBoolForKey(UDEF_ENABLE_CUSTOM_AMPLTITUDE_ID, value > 0);
+    if (readConfigInt(root, "trackOnlyCampaignUsers", value))
+        store().setBoolForKey(UDEF_TRACK_ONLY_CAMPAIGN, value > 0);
     if (readConfigInt(root, "configTestAB", value)) {
         store().setIntegerForKey(GROUP_TEST_AB, value);
         bridge()->setFirebaseUserTestAB(value);
@@ -279,22 +253,27 @@ void TARVO_AdvManager::applyConfiguration(const pugi::xml_node& root) {
         value > secure->getEncryptedIntegerForKey(UDEF_RESET_AMPLITUDE_ID, -1)) {
         secure->setEncryptedIntegerForKey(UDEF_RESET_AMPLITUDE_ID, value);
         const std::string userId = secure->getEncryptedStringForKey(UDEF_USER_ID_AMPLITUDE);
-        if (!userId.empty()) secure->setEncryptedStringForKey(UDEF_PREVIOUS_AMPLITUDE_ID, userId);
+        if (!userId.empty())
+            secure->setEncryptedStringForKey(UDEF_PREVIOUS_AMPLITUDE_ID, userId);
         secure->setEncryptedStringForKey(UDEF_USER_ID_AMPLITUDE, "");
     }
     readConfigInt(root, "configDebugMode", _configDebugMode);
-    if (_configDebugMode <= 0) store().setBoolForKey(DEBUG_MODE, false);
+    if (_configDebugMode <= 0)
+        store().setBoolForKey(DEBUG_MODE, false);
     const std::string enableCode = TARVO_Settings::sharedSettings().getString("banner_enable_code");
-    store().setBoolForKey(BANNER_DISABLED, !(readConfigInt(root, "configRange", value) && !enableCode.empty() &&
-                                             value == std::atoi(enableCode.c_str())));
+    store().setBoolForKey(BANNER_DISABLED, !(readConfigInt(root, "configRange", value) &&
+                                             !enableCode.empty() && value == std::atoi(enableCode.c_str())));
     const char* domain = root.child("domainScript").text().get();
-    if (*domain != '\0') store().setStringForKey(UDEF_DOMAIN_SCRIPT, domain);
+    if (*domain != '\0')
+        store().setStringForKey(UDEF_DOMAIN_SCRIPT, domain);
 }
 
 // An unchanged share keeps the earlier draw; a new one draws 1..99 and enables the service below it.
-void TARVO_AdvManager::sampleAnalyticsShare(int value, const char* volumeKey, const char* enabledKey, bool& enabled) {
+void TARVO_AdvManager::sampleAnalyticsShare(int value, const char* volumeKey, const char* enabledKey,
+                                            bool& enabled) {
     const int share = std::min(std::max(value, 0), 100);
-    if (share == store().getIntegerForKey(volumeKey, -1)) return;
+    if (share == store().getIntegerForKey(volumeKey, -1))
+        return;
     const int draw = static_cast<int>(eng::Random::engine()() % 99) + 1;
     enabled = draw < share;
     store().setBoolForKey(enabledKey, enabled);
@@ -305,16 +284,18 @@ void TARVO_AdvManager::sampleAnalyticsShare(int value, const char* volumeKey, co
 
 void TARVO_AdvManager::loadTARVO_Adv() {
     loadAdvList();
-    if (!isOnline() || _loadingAdvData) return;
+    if (!isOnline() || _loadingAdvData)
+        return;
     _loadingAdvData = true;
-    sendRequest("getAdv_xml.php", kAdv.tag, std::string("&platform=") + kPlatform,
+    sendRequest("getAdv_xml.php", tarvo_detail::kAdvDocument.tag, std::string("&platform=") + kPlatform,
                 &TARVO_AdvManager::onHttpRequestAdvCompleted);
 }
 
 void TARVO_AdvManager::onHttpRequestAdvCompleted(eng::HttpClient*, eng::HttpResponse* response) {
     pugi::xml_document document;
-    const Answer answer = readAnswer(response, kAdv, document);
-    if (answer == Answer::Ignored) return;
+    const Answer answer = readAnswer(response, tarvo_detail::kAdvDocument, document);
+    if (answer == Answer::Ignored)
+        return;
     if (answer == Answer::Failed) {
         _loadingAdvData = false;
         return;
@@ -335,35 +316,43 @@ void TARVO_AdvManager::onHttpRequestAdvCompleted(eng::HttpClient*, eng::HttpResp
 void TARVO_AdvManager::loadAdvList() {
     _listAdv.clear();
     pugi::xml_document document;
-    if (!readCachedDocument(kAdvFile, writablePath() + kAdvFile, "AdvManager::loadAdvList Parse Xml", document)) return;
+    if (!readCachedDocument(kAdvFile, writablePath() + kAdvFile, "AdvManager::loadAdvList Parse Xml",
+                            document))
+        return;
     const std::string own = ownPackage();
     for (const pugi::xpath_node& found : document.select_nodes("listAdvRoot/arrayAdv/advItem")) {
         const pugi::xml_node item = found.node();
-        auto adv = std::make_unique<TARVO_Adv>(childInt(item, "id"), childText(item, "name"), childText(item, "img"),
-                                               childText(item, "link_Android"), childText(item, "link_iOS"),
-                                               childText(item, "link_Amazon"), childInt(item, "displayTime"));
+        auto adv =
+            std::make_unique<TARVO_Adv>(childInt(item, "id"), childText(item, "name"), childText(item, "img"),
+                                        childText(item, "link_Android"), childText(item, "link_iOS"),
+                                        childText(item, "link_Amazon"), childInt(item, "displayTime"));
         adv->setFileName(tarvo_detail::plainFileName(adv->getFileName()));
-        if (adv->getFileName().empty() || isMissingLink(adv->getLinkAndroid()) || adv->getName() == own) continue;
+        if (adv->getFileName().empty() || isMissingLink(adv->getLinkAndroid()) || adv->getName() == own)
+            continue;
         _listAdv.push_back(std::move(adv));
     }
 }
 
 void TARVO_AdvManager::loadAdvImagesAsync() {
     std::vector<PictureJob> jobs;
-    for (const auto& adv : _listAdv) jobs.push_back({adv->getLinkImage(), adv->getFileName()});
+    for (const auto& adv : _listAdv)
+        jobs.push_back({adv->getLinkImage(), adv->getFileName()});
     startWorker([jobs, cachePath = _cachePath] { downloadPictures(jobs, cachePath); },
                 [this] { _loadingAdvData = false; });
 }
 
 bool TARVO_AdvManager::checkAdvImagesAndSetUDEF() {
-    if (_loadingAdvData) return false;
+    if (_loadingAdvData)
+        return false;
     if (_listAdv.empty()) {
         store().setIntegerForKey(DATACHECK_FILE_ADV, 0);
         store().flush();
         return false;
     }
-    if (store().getBoolForKey(ADV_IMAGES_DOWNLOADED, false)) return true;
-    if (store().getIntegerForKey(DATACHECK_FILE_ADV, 0) == 0) return false;
+    if (store().getBoolForKey(ADV_IMAGES_DOWNLOADED, false))
+        return true;
+    if (store().getIntegerForKey(DATACHECK_FILE_ADV, 0) == 0)
+        return false;
     for (const auto& adv : _listAdv) {
         if (!bridge()->existCacheFile(adv->getFileName())) {
             store().setIntegerForKey(DATACHECK_FILE_ADV, 0);
@@ -381,7 +370,8 @@ eng::Sprite* TARVO_AdvManager::loadCurrentAdvImage() {
     if (checkAdvImagesAndSetUDEF()) {
         const int count = static_cast<int>(_listAdv.size());
         int index = store().getIntegerForKey(POS_NEXT_ADV, 0) % count;
-        if (index < 0) index = 0;
+        if (index < 0)
+            index = 0;
         picture = _cachePath + _listAdv[index]->getFileName();
         store().setStringForKey(LINK_CURRENT_ADV, _listAdv[index]->getLinkAndroid());
         store().setIntegerForKey(POS_NEXT_ADV, index + 1);
@@ -404,14 +394,17 @@ void TARVO_AdvManager::loadTARVO_Banner() {
         loadBannerList();
         return;
     }
-    sendRequest("getBanner_xml.php", kBanner.tag, std::string("&appId=") + ownPackage() + "&platform=" + kPlatform,
+    sendRequest("getBanner_xml.php", tarvo_detail::kBannerDocument.tag,
+                std::string("&appId=") + ownPackage() + "&platform=" + kPlatform,
                 &TARVO_AdvManager::onHttpRequestBannerCompleted);
 }
 
 void TARVO_AdvManager::onHttpRequestBannerCompleted(eng::HttpClient*, eng::HttpResponse* response) {
     pugi::xml_document document;
-    if (readAnswer(response, kBanner, document) != Answer::Parsed) return;
-    if (keepWhenNewer(document, "listBannerRoot/check", writablePath() + kBannerFile, DATACHECK_FILE_BANNER)) {
+    if (readAnswer(response, tarvo_detail::kBannerDocument, document) != Answer::Parsed)
+        return;
+    if (keepWhenNewer(document, "listBannerRoot/check", writablePath() + kBannerFile,
+                      DATACHECK_FILE_BANNER)) {
         store().setBoolForKey(BANNER_CLICKED, false);
         store().setBoolForKey(BANNER_SHOWED, false);
         store().flush();
@@ -437,11 +430,14 @@ void TARVO_AdvManager::loadBannerList() {
             childInt(item, "discount") != 0);
         banner->setFileName(tarvo_detail::plainFileName(banner->getFileName()));
         const bool namesThisApp = banner->getName() == own;
-        const bool shown = namesThisApp ? banner->getExclusive() && !banner->getDiscount() : !banner->getExclusive();
-        if (isMissingLink(banner->getLinkAndroid()) || banner->getFileName().empty() || !shown) continue;
+        const bool shown =
+            namesThisApp ? banner->getExclusive() && !banner->getDiscount() : !banner->getExclusive();
+        if (isMissingLink(banner->getLinkAndroid()) || banner->getFileName().empty() || !shown)
+            continue;
         _listBanner.push_back(std::move(banner));
     }
-    if (!_listBanner.empty()) _currentBanner = std::make_unique<TARVO_Banner>(*_listBanner.front());
+    if (!_listBanner.empty())
+        _currentBanner = std::make_unique<TARVO_Banner>(*_listBanner.front());
 }
 
 void TARVO_AdvManager::startUpdateBanner() {
@@ -451,7 +447,8 @@ void TARVO_AdvManager::startUpdateBanner() {
 }
 
 void TARVO_AdvManager::loadBannerImageAsync() {
-    if (!_currentBanner) return;
+    if (!_currentBanner)
+        return;
     const std::vector<PictureJob> jobs = {
         {isLandscape() ? _currentBanner->getLinkImageLandscape() : _currentBanner->getLinkImagePortrait(),
          _currentBanner->getFileName()}};
@@ -461,18 +458,21 @@ void TARVO_AdvManager::loadBannerImageAsync() {
 // Store.
 
 void TARVO_AdvManager::loadTARVO_Store() {
-    if (!isOnline() || _loadingStoreData) return;
+    if (!isOnline() || _loadingStoreData)
+        return;
     _loadingStoreData = true;
-    sendRequest("getDataStore_xml.php", kStore.tag, std::string("&appId=") + ownPackage() + "&platform=" + kPlatform,
+    sendRequest("getDataStore_xml.php", tarvo_detail::kStoreDocument.tag,
+                std::string("&appId=") + ownPackage() + "&platform=" + kPlatform,
                 &TARVO_AdvManager::onHttpRequestStoreCompleted);
 }
 
 void TARVO_AdvManager::onHttpRequestStoreCompleted(eng::HttpClient*, eng::HttpResponse* response) {
     pugi::xml_document document;
-    const Answer answer = readAnswer(response, kStore, document);
-    if (answer == Answer::Ignored) return;
-    if (answer == Answer::Parsed &&
-        keepWhenNewer(document, "listStoreDataRoot/check", writablePath() + storeFileName(), DATACHECK_FILE_STORE)) {
+    const Answer answer = readAnswer(response, tarvo_detail::kStoreDocument, document);
+    if (answer == Answer::Ignored)
+        return;
+    if (answer == Answer::Parsed && keepWhenNewer(document, "listStoreDataRoot/check",
+                                                  writablePath() + storeFileName(), DATACHECK_FILE_STORE)) {
         loadStoreImagesAsync();
         return;
     }
@@ -486,7 +486,8 @@ void TARVO_AdvManager::loadStoreImagesAsync() {
     startWorker(
         [path = _storeFilename, own = ownPackage(), cachePath = _cachePath] {
             TARVO_Store_Config config(own);
-            if (!config.deserialize(path)) return;
+            if (!config.deserialize(path))
+                return;
             std::vector<PictureJob> jobs;
             for (const std::string& link : storePictureLinks(config)) {
                 jobs.push_back({link, TARVO_Store_Config::pictureFileName(link)});
@@ -497,22 +498,27 @@ void TARVO_AdvManager::loadStoreImagesAsync() {
 }
 
 bool TARVO_AdvManager::checkStoreImagesAndSetUDEF() {
-    if (_loadingStoreData || store().getIntegerForKey(DATACHECK_FILE_STORE, 0) == 0) return false;
+    if (_loadingStoreData || store().getIntegerForKey(DATACHECK_FILE_STORE, 0) == 0)
+        return false;
     const auto forget = [] {
         store().setIntegerForKey(DATACHECK_FILE_STORE, 0);
         store().flush();
         return false;
     };
     const std::string name = storeFileName();
-    if (!bridge()->existFile(name)) return forget();
-    if (store().getBoolForKey(STORE_IMAGES_DOWNLOADED, false)) return true;
+    if (!bridge()->existFile(name))
+        return forget();
+    if (store().getBoolForKey(STORE_IMAGES_DOWNLOADED, false))
+        return true;
     TARVO_Store_Config config(ownPackage());
-    if (!config.deserialize(writablePath() + name) || config.getSections().empty() || config.getBanners().empty()) {
+    if (!config.deserialize(writablePath() + name) || config.getSections().empty() ||
+        config.getBanners().empty()) {
         return forget();
     }
     // A kept section holds at least one icon.
     for (const std::string& link : storePictureLinks(config)) {
-        if (!bridge()->existCacheFile(TARVO_Store_Config::pictureFileName(link))) return forget();
+        if (!bridge()->existCacheFile(TARVO_Store_Config::pictureFileName(link)))
+            return forget();
     }
     store().setBoolForKey(STORE_IMAGES_DOWNLOADED, true);
     store().flush();
@@ -524,10 +530,12 @@ bool TARVO_AdvManager::checkStoreImagesAndSetUDEF() {
 void TARVO_AdvManager::loadOnlineLocalizedAsync() {
     auto reader = std::make_shared<std::unique_ptr<TARVO_OdsReader>>();
     const std::string url = _serverAddress + kOnlineStringsFolder + kOnlineStringsFile;
-    startWorker([reader, url] { reader->reset(TARVO_Network::sharedInstance()->loadFileODSFromURL(url.c_str())); },
-                [reader] {
-                    if (!*reader || (*reader)->GetTablesList().empty()) return;
-                    createLocalizedStringOnline(reader->get(), kOnlineStringTables);
-                    (*reader)->saveOdsToFile(kOnlineStringsFile);
-                });
+    startWorker(
+        [reader, url] { reader->reset(TARVO_Network::sharedInstance()->loadFileODSFromURL(url.c_str())); },
+        [reader] {
+            if (!*reader || (*reader)->GetTablesList().empty())
+                return;
+            createLocalizedStringOnline(reader->get(), kOnlineStringTables);
+            (*reader)->saveOdsToFile(kOnlineStringsFile);
+        });
 }

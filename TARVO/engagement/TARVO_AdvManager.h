@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/base/Ref.h"
 #include "TARVO/engagement/TARVO_Adv.h"
 #include "TARVO/engagement/TARVO_Banner.h"
+#include "engine/base/Ref.h"
 
 namespace eng {
 class HttpClient;

@@ -14,12 +14,12 @@ bool windowIsLandscape() {
 
 TARVO_Banner::TARVO_Banner(int idObj, const std::string& name, const std::string& linkImageLandscape,
                            const std::string& linkImagePortrait, const std::string& linkAndroid,
-                           const std::string& linkIos, const std::string& linkAmazon, int repeatTime, bool exclusive,
-                           bool discount)
+                           const std::string& linkIos, const std::string& linkAmazon, int repeatTime,
+                           bool exclusive, bool discount)
     : _idObj(idObj),
       _name(name),
-      _fileName(tarvo_detail::nameWithExtensionOf(name + "_banner",
-                                                  windowIsLandscape() ? linkImageLandscape : linkImagePortrait)),
+      _fileName(tarvo_detail::nameWithExtensionOf(
+          name + "_banner", windowIsLandscape() ? linkImageLandscape : linkImagePortrait)),
       _linkImageLandscape(linkImageLandscape),
       _linkImagePortrait(linkImagePortrait),
       _linkAndroid(linkAndroid),

@@ -4,11 +4,12 @@
 
 class TARVO_Banner {
 public:
-    // The file name is name + "_banner" + the extension (dot included) of the landscape link when the window is
-    // wider than tall, else of the portrait link; none without a ".".
+    // The file name is name + "_banner" + the extension (dot included) of the landscape link when the window
+    // is wider than tall, else of the portrait link; none without a ".".
     TARVO_Banner(int idObj, const std::string& name, const std::string& linkImageLandscape,
-                 const std::string& linkImagePortrait, const std::string& linkAndroid, const std::string& linkIos,
-                 const std::string& linkAmazon, int repeatTime, bool exclusive, bool discount);
+                 const std::string& linkImagePortrait, const std::string& linkAndroid,
+                 const std::string& linkIos, const std::string& linkAmazon, int repeatTime, bool exclusive,
+                 bool discount);
     virtual ~TARVO_Banner() = default;
 
     virtual int getIdObj() const { return _idObj; }

@@ -17,9 +17,11 @@ constexpr int kMinutesPerHour = 60;
 
 TARVO_PageLayer* runningPage() {
     eng::Scene* scene = eng::Director::getInstance()->getRunningScene();
-    if (scene == nullptr) return nullptr;
+    if (scene == nullptr)
+        return nullptr;
     for (eng::Node* child : scene->getChildren()) {
-        if (auto* page = dynamic_cast<TARVO_PageLayer*>(child)) return page;
+        if (auto* page = dynamic_cast<TARVO_PageLayer*>(child))
+            return page;
     }
     return nullptr;
 }
@@ -34,18 +36,21 @@ TARVO_PopupManager* TARVO_PopupManager::sharedInstance() {
 void TARVO_PopupManager::actionEvent() {
     _actionPending = true;
     eng::KeyValueStore& store = eng::KeyValueStore::shared();
-    store.setIntegerForKey(ACTIONS_GAME_LEFT_SESSION, store.getIntegerForKey(ACTIONS_GAME_LEFT_SESSION, 2) - 1);
+    store.setIntegerForKey(ACTIONS_GAME_LEFT_SESSION,
+                           store.getIntegerForKey(ACTIONS_GAME_LEFT_SESSION, 2) - 1);
     store.setIntegerForKey(ACTIONS_GAME_LEFT_TOTAL, store.getIntegerForKey(ACTIONS_GAME_LEFT_TOTAL, 10) - 1);
     store.flush();
 }
 
 void TARVO_PopupManager::chooseAndShowPopup() {
     TARVO_PageLayer* page = runningPage();
-    if (page == nullptr || !_actionPending) return;
+    if (page == nullptr || !_actionPending)
+        return;
     _actionPending = false;
     eng::KeyValueStore& store = eng::KeyValueStore::shared();
     const int32_t now = TARVO_Clock::nowInMinutes();
-    if (store.getIntegerForKey(ACTIONS_GAME_LEFT_TOTAL, 0) > 0 || store.getIntegerForKey(ACTIONS_GAME_LEFT_SESSION, 0) > 0 ||
+    if (store.getIntegerForKey(ACTIONS_GAME_LEFT_TOTAL, 0) > 0 ||
+        store.getIntegerForKey(ACTIONS_GAME_LEFT_SESSION, 0) > 0 ||
         now <= store.getIntegerForKey(TIME_LAST_POPUP, 0) + TARVO_Clock::kMinutesPerDay) {
         return;
     }

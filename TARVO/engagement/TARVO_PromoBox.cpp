@@ -21,10 +21,12 @@ TARVO_PromoBox* TARVO_PromoBox::create(const std::string& picturePath, float per
 }
 
 bool TARVO_PromoBox::init(const std::string& picturePath, float percent) {
-    if (!TARVO_PanelLayer::init()) return false;
+    if (!TARVO_PanelLayer::init())
+        return false;
     _bannerButton = TARVO_KidsControlButton2::create(picturePath.c_str());
     TARVO_Button* close = TARVO_Button::create("X_banner.png");
-    if (_bannerButton == nullptr || close == nullptr) return false;
+    if (_bannerButton == nullptr || close == nullptr)
+        return false;
     const eng::Size& visible = getScreenSize();
     eng::Node* panel = eng::Node::create();
     panel->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
@@ -39,7 +41,8 @@ bool TARVO_PromoBox::init(const std::string& picturePath, float percent) {
     _bannerButton->setEnableSemplifiedKidsControl(true);
     _bannerButton->setSelectorRelease(this, eng::selector(&TARVO_PromoBox::onBannerClick));
     panel->addChild(_bannerButton);
-    const eng::Size size(picture.width * _bannerButton->getScale(), picture.height * _bannerButton->getScale());
+    const eng::Size size(picture.width * _bannerButton->getScale(),
+                         picture.height * _bannerButton->getScale());
     panel->setContentSize(size);
 
     const float closeSide = kCloseShare * (visible.width <= visible.height ? visible.width : visible.height);
@@ -49,7 +52,8 @@ bool TARVO_PromoBox::init(const std::string& picturePath, float percent) {
     const float overRight = 0.5f * (visible.width + size.width + closeSide) - visible.width;
     const float overTop = 0.5f * (visible.height + size.height + closeSide) - visible.height;
     const float scale = panel->getScale();
-    close->setPosition(size.width - std::max(overRight, 0.0f) / scale, size.height - std::max(overTop, 0.0f) / scale);
+    close->setPosition(size.width - std::max(overRight, 0.0f) / scale,
+                       size.height - std::max(overTop, 0.0f) / scale);
     close->setSelectorPressed(this, eng::selector(&TARVO_PromoBox::onBtnCloseClick));
     panel->addChild(close);
     TARVO_Bridge::sharedBridge()->trackScreen("Promo Banner");

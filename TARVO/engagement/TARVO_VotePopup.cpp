@@ -25,16 +25,19 @@ TARVO_VotePopup* TARVO_VotePopup::create(const std::string& text, const std::str
 }
 
 bool TARVO_VotePopup::init(const std::string& text, const std::string& image, float percent) {
-    if (!TARVO_PanelLayer::init()) return false;
+    if (!TARVO_PanelLayer::init())
+        return false;
     eng::Sprite* picture = eng::Sprite::create(image);
     _voteButton = TARVO_KidsControlButton2::create("popup_button.png");
     TARVO_Button* close = TARVO_Button::create("vote_close.png");
-    if (picture == nullptr || _voteButton == nullptr || close == nullptr) return false;
+    if (picture == nullptr || _voteButton == nullptr || close == nullptr)
+        return false;
     const eng::Size& size = picture->getContentSize();
-    TARVO_LabelTTF* message = TARVO_LabelTTF::create(text, kFontTrebuchetBold, kTextSize, false,
-                                                     eng::Size(kTextWidthShare * size.width, 0),
-                                                     eng::Label::HAlignment::kCenter);
-    if (message == nullptr) return false;
+    TARVO_LabelTTF* message =
+        TARVO_LabelTTF::create(text, kFontTrebuchetBold, kTextSize, false,
+                               eng::Size(kTextWidthShare * size.width, 0), eng::Label::HAlignment::kCenter);
+    if (message == nullptr)
+        return false;
     addChild(picture);
     setPanel(picture);
 
@@ -62,6 +65,10 @@ void TARVO_VotePopup::setVoteButtonPressedSelector(eng::Ref* target, eng::Select
     _voteSelector = eng::Selector(target, function);
 }
 
-void TARVO_VotePopup::onBtnVoteClick(eng::Ref*) { _voteSelector(this); }
+void TARVO_VotePopup::onBtnVoteClick(eng::Ref*) {
+    _voteSelector(this);
+}
 
-void TARVO_VotePopup::onBtnCloseClick(eng::Ref* sender) { TARVO_PanelLayer::onBtnCloseClick(sender); }
+void TARVO_VotePopup::onBtnCloseClick(eng::Ref* sender) {
+    TARVO_PanelLayer::onBtnCloseClick(sender);
+}

@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/resources/Image.h"
-#include "engine/resources/ZipReader.h"
-#include "engine/time/MainThreadQueue.h"
 #include "TARVO/bridge/TARVO_Bridge.h"
 #include "TARVO/localisation/TARVO_OdsReader.h"
 #include "TARVO/localisation/detail/PictureSize.h"
+#include "engine/resources/Image.h"
+#include "engine/resources/ZipReader.h"
+#include "engine/time/MainThreadQueue.h"
 
 namespace {
 
@@ -25,7 +25,8 @@ struct DownloadBuffer {
 };
 
 bool grow(DownloadBuffer& buffer, const char* data, size_t length) {
-    if (length > buffer.maxBytes - buffer.bytes.size()) return false;
+    if (length > buffer.maxBytes - buffer.bytes.size())
+        return false;
     try {
         buffer.bytes.append(data, length);
     } catch (const std::bad_alloc&) {
@@ -64,7 +65,8 @@ std::string download(const char* url, const TARVO_Network::Limits& limits) {
     buffer.maxBytes = limits.maxBytes;
     initialiseCurlOnce();
     CURL* handle = curl_easy_init();
-    if (handle == nullptr) return {};
+    if (handle == nullptr)
+        return {};
     curl_easy_setopt(handle, CURLOPT_URL, url);
     curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, writeMemoryCallback);
     curl_easy_setopt(handle, CURLOPT_WRITEDATA, &buffer);
@@ -76,12 +78,15 @@ std::string download(const char* url, const TARVO_Network::Limits& limits) {
     curl_easy_setopt(handle, CURLOPT_LOW_SPEED_TIME, static_cast<long>(limits.stallTimeout.count()));
     curl_easy_setopt(handle, CURLOPT_TIMEOUT, static_cast<long>(limits.deadline.count()));
     const CURLcode code = curl_easy_perform(handle);
-    if (!succeeded(handle, code)) buffer.bytes.clear();
+    if (!succeeded(handle, code))
+        buffer.bytes.clear();
     curl_easy_cleanup(handle);
     return std::move(buffer.bytes);
 }
 
-bool isZipArchive(const std::string& bytes) { return bytes.rfind("PK", 0) == 0; }
+bool isZipArchive(const std::string& bytes) {
+    return bytes.rfind("PK", 0) == 0;
+}
 
 bool fitsThePixelLimit(const std::string& bytes, uint64_t maxPixels) {
     const auto size =
@@ -96,7 +101,9 @@ TARVO_Network* TARVO_Network::sharedInstance() {
     return network;
 }
 
-bool TARVO_Network::checkConnection() { return TARVO_Bridge::sharedBridge()->getConnectionStatus() != 0; }
+bool TARVO_Network::checkConnection() {
+    return TARVO_Bridge::sharedBridge()->getConnectionStatus() != 0;
+}
 
 eng::Image* TARVO_Network::loadImageFromURL(const char* url) {
     auto* image = new eng::Image();
@@ -118,9 +125,9 @@ TARVO_OdsReader* TARVO_Network::loadFileODSFromURL(const char* url) {
     try {
         bytes = download(url, _limits);
         if (isZipArchive(bytes)) {
-            const std::vector<uint8_t> content =
-                eng::ZipReader::readEntryFromMemory(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(),
-                                                    kSpreadsheetContent, _limits.maxUnpackedBytes);
+            const std::vector<uint8_t> content = eng::ZipReader::readEntryFromMemory(
+                reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), kSpreadsheetContent,
+                _limits.maxUnpackedBytes);
             bytes.assign(content.begin(), content.end());
         }
         return new TARVO_OdsReader(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());

@@ -27,7 +27,8 @@ void MainThreadQueue::drain() {
         ready.swap(_tasks);
     }
     for (Task& task : ready) {
-        if (task) task();
+        if (task)
+            task();
     }
 }
 

@@ -10,7 +10,8 @@
 
 class DevServer {
 public:
-    // samples: the folder of "<script>.xml" documents and the spreadsheet; pictures: where "pics/<name>" is read.
+    // samples: the folder of "<script>.xml" documents and the spreadsheet; pictures: where "pics/<name>" is
+    // read.
     DevServer(std::string samples, std::string pictures, std::ostream& log);
 
     // Binds the loopback port (0: any free one); false when it cannot.

@@ -47,10 +47,11 @@ int main(int argc, char** argv) {
         std::cerr << "devserver: cannot listen on port " << options.port << " of 127.0.0.1\n";
         return 1;
     }
-    std::cout << "devserver: listening on " << server.address() << "\n"
-              << "devserver: start the game with  make run ARGS=\"--server " << server.address() << "\"\n"
-              << "devserver: type \"raise adv\", \"raise banner\" or \"raise store\" to publish a new document"
-              << std::endl;
+    std::cout
+        << "devserver: listening on " << server.address() << "\n"
+        << "devserver: start the game with  make run ARGS=\"--server " << server.address() << "\"\n"
+        << "devserver: type \"raise adv\", \"raise banner\" or \"raise store\" to publish a new document"
+        << std::endl;
     std::thread listener([&server] { server.listen(); });
     for (std::string line; std::getline(std::cin, line);) {
         const std::string prefix = "raise ";

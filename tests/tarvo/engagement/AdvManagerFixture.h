@@ -38,7 +38,9 @@ inline std::string fileText(const std::string& path) {
     return text.str();
 }
 
-inline bool fileExists(const std::string& path) { return std::ifstream(path).is_open(); }
+inline bool fileExists(const std::string& path) {
+    return std::ifstream(path).is_open();
+}
 
 // PNG bytes of a picture of that size.
 inline std::string pngBytes(int width, int height, const std::string& folder) {
@@ -60,8 +62,8 @@ inline std::string advDocument(int check, const std::vector<AdItem>& items) {
     std::string xml = "<listAdvRoot><check>" + std::to_string(check) + "</check><arrayAdv>";
     int id = 1;
     for (const AdItem& item : items) {
-        xml += "<advItem><id>" + std::to_string(id++) + "</id><name>" + item.name + "</name><img>" + item.img +
-               "</img><link_Android>" + item.link + "</link_Android><link_iOS>null</link_iOS>" +
+        xml += "<advItem><id>" + std::to_string(id++) + "</id><name>" + item.name + "</name><img>" +
+               item.img + "</img><link_Android>" + item.link + "</link_Android><link_iOS>null</link_iOS>" +
                "<link_Amazon>null</link_Amazon><displayTime>5</displayTime></advItem>";
     }
     return xml + "</arrayAdv></listAdvRoot>";
@@ -93,14 +95,17 @@ inline std::string storeDocument(int check, const std::vector<std::string>& bann
                                  const std::vector<std::string>& iconLinks) {
     std::string xml = "<listStoreDataRoot><check>" + std::to_string(check) + "</check><arrayBanners>";
     for (const std::string& link : bannerLinks) {
-        xml += "<bannerItem><id>1</id><name>com.other.app</name><img>" + link +
-               "</img><link_Android>com.other.app</link_Android><isLink>0</isLink><bannerTitle>B</bannerTitle>"
-               "</bannerItem>";
+        xml +=
+            "<bannerItem><id>1</id><name>com.other.app</name><img>" + link +
+            "</img><link_Android>com.other.app</link_Android><isLink>0</isLink><bannerTitle>B</bannerTitle>"
+            "</bannerItem>";
     }
-    xml += "</arrayBanners><arraySections><sectionItem><id>1</id><sectionTitle>S</sectionTitle><section_Icons>";
+    xml +=
+        "</arrayBanners><arraySections><sectionItem><id>1</id><sectionTitle>S</sectionTitle><section_Icons>";
     for (const std::string& link : iconLinks) {
         xml += "<iconItem><id>2</id><name>com.other.app</name><img>" + link +
-               "</img><link_Android>com.other.app</link_Android><isLink>0</isLink><iconTitle>I</iconTitle></iconItem>";
+               "</img><link_Android>com.other.app</link_Android><isLink>0</isLink><iconTitle>I</iconTitle></"
+               "iconItem>";
     }
     return xml + "</section_Icons></sectionItem></arraySections></listStoreDataRoot>";
 }
@@ -112,7 +117,8 @@ protected:
         _assets = testing_support::testScratchDir("assets");
         _data = testing_support::testScratchDir("data") + "/";
         _cache = testing_support::testScratchDir("cache") + "/";
-        std::ofstream(_assets + "/Localized_en") << "\"codicelingua\" = \"en\";\n\"noconnessione\" = \"Offline\";\n";
+        std::ofstream(_assets + "/Localized_en")
+            << "\"codicelingua\" = \"en\";\n\"noconnessione\" = \"Offline\";\n";
         std::ofstream(_assets + "/advplaceholder.png", std::ios::binary) << pngBytes(3, 2, _assets);
         eng::FileUtils* files = eng::FileUtils::getInstance();
         files->setSearchPaths({_assets});
@@ -151,7 +157,8 @@ protected:
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(15);
         while (std::chrono::steady_clock::now() < deadline) {
             _app.stepFrames(1);
-            if (done()) return true;
+            if (done())
+                return true;
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
         }
         return false;
@@ -164,7 +171,8 @@ protected:
     }
     std::vector<std::string> adNames() const {
         std::vector<std::string> names;
-        for (const auto& adv : _manager->getListAdv()) names.push_back(adv->getName());
+        for (const auto& adv : _manager->getListAdv())
+            names.push_back(adv->getName());
         return names;
     }
     // Serves the ads document and loads it to the end, pictures included.
@@ -174,7 +182,8 @@ protected:
         ASSERT_TRUE(settle());
     }
     void servePictures(const std::vector<std::string>& names) {
-        for (const std::string& name : names) _server.setPicture(name, _picture);
+        for (const std::string& name : names)
+            _server.setPicture(name, _picture);
     }
 
     testing_support::AppHarness _app{1280, 800};

@@ -25,25 +25,29 @@ DataServerStandIn::DataServerStandIn() {
                 break;
             case Answer::Cut:
                 res.status = 200;
-                res.set_content_provider(1000, "text/xml", [](size_t offset, size_t, httplib::DataSink& sink) {
-                    if (offset > 0) return false;
-                    sink.write("<listAdvRoot><check>99</check>", 30);
-                    return true;
-                });
+                res.set_content_provider(1000, "text/xml",
+                                         [](size_t offset, size_t, httplib::DataSink& sink) {
+                                             if (offset > 0)
+                                                 return false;
+                                             sink.write("<listAdvRoot><check>99</check>", 30);
+                                             return true;
+                                         });
                 break;
             case Answer::Silent:
-                while (!_stopping) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+                while (!_stopping)
+                    std::this_thread::sleep_for(std::chrono::milliseconds(10));
                 break;
         }
     });
-    _server.Get("/localizedstring/Localized_String_Online.ods", [this](const httplib::Request&, httplib::Response& res) {
-        std::lock_guard<std::mutex> lock(_mutex);
-        if (_spreadsheet.empty()) {
-            res.status = 404;
-            return;
-        }
-        res.set_content(_spreadsheet, "application/vnd.oasis.opendocument.spreadsheet");
-    });
+    _server.Get("/localizedstring/Localized_String_Online.ods",
+                [this](const httplib::Request&, httplib::Response& res) {
+                    std::lock_guard<std::mutex> lock(_mutex);
+                    if (_spreadsheet.empty()) {
+                        res.status = 404;
+                        return;
+                    }
+                    res.set_content(_spreadsheet, "application/vnd.oasis.opendocument.spreadsheet");
+                });
     _server.Get(R"(/pics/(.+))", [this](const httplib::Request& req, httplib::Response& res) {
         std::lock_guard<std::mutex> lock(_mutex);
         ++_pictureRequests;
@@ -56,7 +60,8 @@ DataServerStandIn::DataServerStandIn() {
     });
     _port = _server.bind_to_any_port("127.0.0.1");
     _thread = std::thread([this] { _server.listen_after_bind(); });
-    while (!_server.is_running()) std::this_thread::yield();
+    while (!_server.is_running())
+        std::this_thread::yield();
 }
 
 DataServerStandIn::~DataServerStandIn() {

@@ -24,7 +24,8 @@ protected:
     }
     std::vector<std::string> bannerNames() const {
         std::vector<std::string> names;
-        for (const auto& banner : _manager->getListBanner()) names.push_back(banner->getName());
+        for (const auto& banner : _manager->getListBanner())
+            names.push_back(banner->getName());
         return names;
     }
 };
@@ -85,16 +86,17 @@ TEST_F(AdvManagerBannerTest, EveryPageFetchesTheMissingBannerPictureUntilItIsCac
 
 TEST_F(AdvManagerTest, StorePicturesArriveWithANewerDocumentOnly) {
     servePictures({"b1.png", "i1.png", "i2.png"});
-    _server.setDocument("getDataStore_xml.php",
-                        adv_test::storeDocument(4, {_server.pictureLink("b1.png")},
-                                                {_server.pictureLink("i1.png"), _server.pictureLink("i2.png")}));
+    _server.setDocument("getDataStore_xml.php", adv_test::storeDocument(4, {_server.pictureLink("b1.png")},
+                                                                        {_server.pictureLink("i1.png"),
+                                                                         _server.pictureLink("i2.png")}));
     EXPECT_FALSE(_manager->checkStoreImagesAndSetUDEF()) << "nothing cached";
     _manager->loadTARVO_Store();
     EXPECT_TRUE(_manager->getIsLoadingStoreData());
     EXPECT_FALSE(_manager->checkStoreImagesAndSetUDEF()) << "not while loading";
     ASSERT_TRUE(settle());
     EXPECT_FALSE(_manager->getIsLoadingStoreData());
-    for (const char* name : {"b1.png", "i1.png", "i2.png"}) EXPECT_TRUE(fileExists(_cache + name)) << name;
+    for (const char* name : {"b1.png", "i1.png", "i2.png"})
+        EXPECT_TRUE(fileExists(_cache + name)) << name;
     EXPECT_TRUE(_manager->checkStoreImagesAndSetUDEF());
     EXPECT_TRUE(store().getBoolForKey(STORE_IMAGES_DOWNLOADED));
 
@@ -107,14 +109,15 @@ TEST_F(AdvManagerTest, StorePicturesArriveWithANewerDocumentOnly) {
 
 TEST_F(AdvManagerTest, StoreDocumentWithoutIconsOrWithAMissingPictureIsRejected) {
     servePictures({"b1.png", "i1.png"});
-    _server.setDocument("getDataStore_xml.php", adv_test::storeDocument(4, {_server.pictureLink("b1.png")}, {}));
+    _server.setDocument("getDataStore_xml.php",
+                        adv_test::storeDocument(4, {_server.pictureLink("b1.png")}, {}));
     _manager->loadTARVO_Store();
     ASSERT_TRUE(settle());
     EXPECT_FALSE(_manager->checkStoreImagesAndSetUDEF());
     EXPECT_EQ(store().getIntegerForKey(DATACHECK_FILE_STORE, -1), 0);
 
-    _server.setDocument("getDataStore_xml.php", adv_test::storeDocument(
-                                                    4, {_server.pictureLink("b1.png")}, {_server.pictureLink("i1.png")}));
+    _server.setDocument("getDataStore_xml.php", adv_test::storeDocument(4, {_server.pictureLink("b1.png")},
+                                                                        {_server.pictureLink("i1.png")}));
     _manager->loadTARVO_Store();
     ASSERT_TRUE(settle());
     ASSERT_TRUE(_manager->checkStoreImagesAndSetUDEF()) << "the reset version takes the same check as new";

@@ -51,7 +51,8 @@ TEST_F(AdvManagerRequestTest, ConfigurationRequestCarriesVersionDaysFromInstallA
     size_t sent = 0;
     for (const Case& c : cases) {
         _versionBridge.version = c.version;
-        store().setIntegerForKey(INSTALL_DATE, c.minutesSinceInstall < 0 ? 0 : adv_test::kNow - c.minutesSinceInstall);
+        store().setIntegerForKey(INSTALL_DATE,
+                                 c.minutesSinceInstall < 0 ? 0 : adv_test::kNow - c.minutesSinceInstall);
         _manager->loadTARVO_Config();
         ASSERT_TRUE(settle());
         const auto bodies = _server.bodies("getConfig_xml.php");
@@ -67,7 +68,8 @@ TEST_F(AdvManagerRequestTest, OfflineNothingIsRequested) {
     _manager->loadTARVO_Store();
     _manager->loadTARVO_Banner();
     ASSERT_TRUE(settle());
-    for (const char* script : {"getConfig_xml.php", "getAdv_xml.php", "getDataStore_xml.php", "getBanner_xml.php"}) {
+    for (const char* script :
+         {"getConfig_xml.php", "getAdv_xml.php", "getDataStore_xml.php", "getBanner_xml.php"}) {
         EXPECT_TRUE(_server.bodies(script).empty()) << script;
     }
 }
@@ -83,8 +85,10 @@ TEST_F(AdvManagerTest, AdsArriveWithTheirPicturesAndTakeTurns) {
     EXPECT_EQ(_server.bodies("getAdv_xml.php"), std::vector<std::string>{"lang=en&platform=android"});
     EXPECT_EQ(adNames(), (std::vector<std::string>{"com.a", "com.b", "com.c"}));
     EXPECT_EQ(store().getIntegerForKey(DATACHECK_FILE_ADV), 3);
-    EXPECT_NE(fileText(_data + "list_adv.xml").find("\n\t<check>3</check>"), std::string::npos) << "tab-indented";
-    for (const char* name : {"com.a.png", "com.b.png", "com.c.png"}) EXPECT_TRUE(fileExists(_cache + name)) << name;
+    EXPECT_NE(fileText(_data + "list_adv.xml").find("\n\t<check>3</check>"), std::string::npos)
+        << "tab-indented";
+    for (const char* name : {"com.a.png", "com.b.png", "com.c.png"})
+        EXPECT_TRUE(fileExists(_cache + name)) << name;
     ASSERT_TRUE(_manager->checkAdvImagesAndSetUDEF());
     EXPECT_TRUE(store().getBoolForKey(ADV_IMAGES_DOWNLOADED));
 
@@ -129,7 +133,8 @@ TEST_F(AdvManagerTest, MissingAdPictureResetsTheVersionAndShowsThePlaceholder) {
     EXPECT_EQ(sprite->getContentSize().width, 3) << "the placeholder";
     EXPECT_EQ(store().getStringForKey(LINK_CURRENT_ADV), "");
 
-    loadAds(adv_test::advDocument(3, {{"com.a", _server.pictureLink("a.png")}, {"com.b", _server.pictureLink("b.png")}}));
+    loadAds(adv_test::advDocument(
+        3, {{"com.a", _server.pictureLink("a.png")}, {"com.b", _server.pictureLink("b.png")}}));
     EXPECT_TRUE(fileExists(_cache + "com.b.png")) << "the reset version takes the same document as new";
     EXPECT_TRUE(_manager->checkAdvImagesAndSetUDEF());
 }
@@ -147,13 +152,16 @@ TEST_F(AdvManagerTest, FailedAnswersAreReportedAndTheCachedAdsStay) {
     };
     const std::string response = "AdvManager::onHttpRequestAdvCompleted response";
     const Case cases[] = {
-        {"server error", [&] { _server.setDocument("getAdv_xml.php", "oops", 500); }, response, "Code: 500 Error: "},
+        {"server error", [&] { _server.setDocument("getAdv_xml.php", "oops", 500); }, response,
+         "Code: 500 Error: "},
         {"not XML", [&] { _server.setDocument("getAdv_xml.php", "<listAdvRoot><check>9</check>"); },
          "AdvManager::onHttpRequestAdvCompleted Parse Xml", "Error: Start-end tags mismatch"},
         {"50 MB", [&] { _server.setHostile("getAdv_xml.php", Hostile::Huge); }, response,
          "Code: 200 Error: response body larger than 16777216 bytes"},
-        {"cut off", [&] { _server.setHostile("getAdv_xml.php", Hostile::Cut); }, response, "Code: 200 Error: "},
-        {"no answer", [&] { _server.setHostile("getAdv_xml.php", Hostile::Silent); }, response, "Code: 0 Error: "},
+        {"cut off", [&] { _server.setHostile("getAdv_xml.php", Hostile::Cut); }, response,
+         "Code: 200 Error: "},
+        {"no answer", [&] { _server.setHostile("getAdv_xml.php", Hostile::Silent); }, response,
+         "Code: 0 Error: "},
     };
     for (const Case& c : cases) {
         c.serve();
@@ -182,20 +190,23 @@ TEST_F(AdvManagerTest, EveryDocumentReportsItsOwnFailures) {
     _manager->loadTARVO_Store();
     ASSERT_TRUE(settle());
     std::vector<Event> events = _bridge.events();  // the answers arrive in any order
-    std::sort(events.begin(), events.end(), [](const Event& a, const Event& b) { return a.action < b.action; });
-    EXPECT_EQ(events, (std::vector<Event>{
-                                    {"Error", "AdvManager::onHttpRequestBannerCompleted response", "Code: 503 Error: ", 0},
-                                    {"Error", "AdvManager::onHttpRequestConfigCompleted response", "Code: 503 Error: ", 0},
-                                    {"Error", "AdvManager::onHttpRequestStoreCompleted response", "Code: 503 Error: ", 0},
-                                }));
+    std::sort(events.begin(), events.end(),
+              [](const Event& a, const Event& b) { return a.action < b.action; });
+    EXPECT_EQ(events,
+              (std::vector<Event>{
+                  {"Error", "AdvManager::onHttpRequestBannerCompleted response", "Code: 503 Error: ", 0},
+                  {"Error", "AdvManager::onHttpRequestConfigCompleted response", "Code: 503 Error: ", 0},
+                  {"Error", "AdvManager::onHttpRequestStoreCompleted response", "Code: 503 Error: ", 0},
+              }));
     EXPECT_FALSE(_manager->getIsLoadingStoreData());
-    EXPECT_EQ(store().getIntegerForKey(TIME_REMOTE_CONFIG, -1), -1) << "a failed configuration is no configuration";
+    EXPECT_EQ(store().getIntegerForKey(TIME_REMOTE_CONFIG, -1), -1)
+        << "a failed configuration is no configuration";
 }
 
 TEST_F(AdvManagerTest, NamesFromTheServerStayInsideTheCacheFolder) {
     servePictures({"p.png"});
-    loadAds(adv_test::advDocument(1, {{"../../evil", _server.pictureLink("p.png")},
-                                      {"com.x/.", _server.pictureLink("p.")}}));
+    loadAds(adv_test::advDocument(
+        1, {{"../../evil", _server.pictureLink("p.png")}, {"com.x/.", _server.pictureLink("p.")}}));
     EXPECT_EQ(adNames(), std::vector<std::string>{"../../evil"}) << "a file named \"..\" is no file";
     EXPECT_TRUE(fileExists(_cache + "evil.png"));
     EXPECT_FALSE(fileExists(_cache + "../../evil.png"));
@@ -220,7 +231,8 @@ TEST_F(AdvManagerTest, ConfigurationSetsItsValuesAndAsksForStoreAndBanners) {
     EXPECT_FALSE(store().getBoolForKey(DEBUG_MODE, true));
     EXPECT_EQ(store().getIntegerForKey(TIME_REMOTE_CONFIG), adv_test::kNow);
     EXPECT_EQ(_server.bodies("getDataStore_xml.php").size(), 1u);
-    EXPECT_EQ(_server.bodies("getBanner_xml.php"), std::vector<std::string>{std::string("lang=en&appId=") + kOwnPackage + "&platform=android"});
+    EXPECT_EQ(_server.bodies("getBanner_xml.php"),
+              std::vector<std::string>{std::string("lang=en&appId=") + kOwnPackage + "&platform=android"});
 
     _server.setDocument("getConfig_xml.php", "<listConfigRoot><configRange>1</configRange></listConfigRoot>");
     _manager->loadTARVO_Config();
@@ -230,7 +242,8 @@ TEST_F(AdvManagerTest, ConfigurationSetsItsValuesAndAsksForStoreAndBanners) {
 }
 
 TEST_F(AdvManagerTest, AnalyticsShareOfAHundredAlwaysSamplesInAndOfZeroOrOneNever) {
-    for (const auto& [share, enabled] : std::vector<std::pair<int, bool>>{{100, true}, {0, false}, {1, false}}) {
+    for (const auto& [share, enabled] :
+         std::vector<std::pair<int, bool>>{{100, true}, {0, false}, {1, false}}) {
         _server.setDocument("getConfig_xml.php", "<listConfigRoot><configTrackVolumeAmplitude>" +
                                                      std::to_string(share) +
                                                      "</configTrackVolumeAmplitude></listConfigRoot>");
@@ -247,8 +260,8 @@ TEST_F(AdvManagerTest, AnalyticsShareOfAHundredAlwaysSamplesInAndOfZeroOrOneNeve
 }
 
 TEST(AdvManagerLinkTest, OnlyWebAndStoreLinksAreOpened) {
-    for (const char* link : {"https://play.google.com/store/apps/details?id=x", "http://a.example/", "HTTPS://A/",
-                             "market://details?id=x"}) {
+    for (const char* link : {"https://play.google.com/store/apps/details?id=x", "http://a.example/",
+                             "HTTPS://A/", "market://details?id=x"}) {
         EXPECT_TRUE(TARVO_AdvManager::isOpenableLink(link)) << link;
     }
     for (const char* link : {"", "null", "file:///etc/passwd", "javascript:alert(1)", "intent://x", "com.app",
@@ -260,17 +273,21 @@ TEST(AdvManagerLinkTest, OnlyWebAndStoreLinksAreOpened) {
 // Empties the online texts: both tables present, no row in them.
 void clearOnlineStrings() {
     const std::string content =
-        "<office:document-content><office:body><office:spreadsheet><table:table table:name=\"App Descriptions\"/>"
-        "<table:table table:name=\"FAQ Descriptions\"/></office:spreadsheet></office:body></office:document-content>";
+        "<office:document-content><office:body><office:spreadsheet><table:table table:name=\"App "
+        "Descriptions\"/>"
+        "<table:table table:name=\"FAQ "
+        "Descriptions\"/></office:spreadsheet></office:body></office:document-content>";
     TARVO_OdsReader empty(reinterpret_cast<const uint8_t*>(content.data()), content.size());
     createLocalizedStringOnline(&empty, {"App Descriptions", "FAQ Descriptions"});
 }
 
 TEST_F(AdvManagerTest, OnlineStringsArriveOnTheMainThreadAndAreReadAgainAtTheNextLaunch) {
     clearOnlineStrings();
-    _server.setSpreadsheet(fileText(testing_support::sourcePath("tests/data/ods/Localized_String_Online.ods")));
+    _server.setSpreadsheet(
+        fileText(testing_support::sourcePath("tests/data/ods/Localized_String_Online.ods")));
     _manager->loadOnlineLocalizedAsync();
-    EXPECT_STREQ(TARVO_LocalizedStringOnline("app_title", "app_title"), "app_title") << "nothing before the hand-over";
+    EXPECT_STREQ(TARVO_LocalizedStringOnline("app_title", "app_title"), "app_title")
+        << "nothing before the hand-over";
     ASSERT_TRUE(settle());
     EXPECT_STREQ(TARVO_LocalizedStringOnline("app_title", ""), "Savannah");
     EXPECT_TRUE(fileExists(_data + "Localized_String_Online.ods"));

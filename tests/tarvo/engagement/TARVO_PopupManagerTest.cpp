@@ -48,16 +48,17 @@ protected:
     }
     static TARVO_PromoBox* promoBox(TARVO_PageLayer* page) {
         for (eng::Node* child : page->getChildren()) {
-            if (auto* box = dynamic_cast<TARVO_PromoBox*>(child)) return box;
+            if (auto* box = dynamic_cast<TARVO_PromoBox*>(child))
+                return box;
         }
         return nullptr;
     }
     // A cached banner of another app, current in the manager, switched on by the configuration.
     void cacheBanner(int repeatHours) {
-        std::ofstream(_data + "list_banner.xml")
-            << adv_test::bannerDocument(1, {{"com.other", "https://x/banner.png", "https://play.example/other",
-                                             repeatHours}});
-        std::ofstream(_cache + "com.other_banner.png", std::ios::binary) << adv_test::pngBytes(40, 20, _assets);
+        std::ofstream(_data + "list_banner.xml") << adv_test::bannerDocument(
+            1, {{"com.other", "https://x/banner.png", "https://play.example/other", repeatHours}});
+        std::ofstream(_cache + "com.other_banner.png", std::ios::binary)
+            << adv_test::pngBytes(40, 20, _assets);
         _manager->loadBannerList();
         store().setBoolForKey(BANNER_DISABLED, false);
     }
@@ -88,7 +89,8 @@ TEST_F(PopupManagerTest, OneDecisionPerShownPage) {
 }
 
 TEST_F(PopupManagerTest, APopupWaitsMoreThanADayAfterTheLastOne) {
-    for (const auto& [minutesSince, shown] : std::vector<std::pair<int, bool>>{{1439, false}, {1440, false}, {1441, true}}) {
+    for (const auto& [minutesSince, shown] :
+         std::vector<std::pair<int, bool>>{{1439, false}, {1440, false}, {1441, true}}) {
         store().setIntegerForKey(ACTIONS_GAME_LEFT_TOTAL, 1);
         store().setIntegerForKey(ACTIONS_GAME_LEFT_SESSION, 1);
         store().setIntegerForKey(TIME_LAST_POPUP, kNow - minutesSince);
@@ -126,7 +128,8 @@ TEST_F(PopupManagerTest, ADueBannerComesBeforeTheRatingAndSetsItsRepeatTime) {
     EXPECT_EQ(store().getIntegerForKey(MINUTES_NEXT_POPUP_PROMO), kNow + 300);
     EXPECT_EQ(store().getIntegerForKey(ACTIONS_GAME_LEFT_TOTAL), 10);
     EXPECT_TRUE(store().getBoolForKey(BANNER_SHOWED));
-    EXPECT_EQ(_bridge.events().back(), (testing_support::RecordingBridge::Event{"Banner", "View", "com.other", 0}));
+    EXPECT_EQ(_bridge.events().back(),
+              (testing_support::RecordingBridge::Event{"Banner", "View", "com.other", 0}));
 }
 
 TEST_F(PopupManagerTest, BannerIsRefusedWhenClickedShownWithoutRepeatSwitchedOffOrNotYetDue) {
@@ -171,7 +174,8 @@ TEST_F(PopupManagerTest, TappedBannerIsMarkedClickedOnlyOnline) {
         promoBox(page)->onBannerClick(nullptr);
         EXPECT_EQ(store().getBoolForKey(BANNER_CLICKED), online == 1) << online;
     }
-    EXPECT_EQ(_bridge.events().back(), (testing_support::RecordingBridge::Event{"Banner", "Tap", "com.other", 0}));
+    EXPECT_EQ(_bridge.events().back(),
+              (testing_support::RecordingBridge::Event{"Banner", "Tap", "com.other", 0}));
 }
 
 // The threaded road of a launch: every worker downloads while pages open and read what they prepare.
@@ -185,11 +189,14 @@ TEST_F(PopupManagerTest, PagesOpenWhileTheWorkersDownload) {
         icons.push_back(_server.pictureLink(name));
     }
     servePictures({"banner.png"});
-    _server.setDocument("getConfig_xml.php", "<listConfigRoot><configRange>7391</configRange></listConfigRoot>");
+    _server.setDocument("getConfig_xml.php",
+                        "<listConfigRoot><configRange>7391</configRange></listConfigRoot>");
     _server.setDocument("getAdv_xml.php", adv_test::advDocument(2, ads));
-    _server.setDocument("getBanner_xml.php",
-                        adv_test::bannerDocument(2, {{"com.other", _server.pictureLink("banner.png"), "https://p/x", 5}}));
-    _server.setDocument("getDataStore_xml.php", adv_test::storeDocument(2, {_server.pictureLink("banner.png")}, icons));
+    _server.setDocument(
+        "getBanner_xml.php",
+        adv_test::bannerDocument(2, {{"com.other", _server.pictureLink("banner.png"), "https://p/x", 5}}));
+    _server.setDocument("getDataStore_xml.php",
+                        adv_test::storeDocument(2, {_server.pictureLink("banner.png")}, icons));
     _manager->loadTARVO_Config();
     _manager->loadTARVO_Adv();
     for (int page = 0; page < 6; ++page) {

@@ -11,12 +11,12 @@
 #include <thread>
 #include <vector>
 
+#include "TARVO/localisation/TARVO_Network.h"
+#include "TARVO/localisation/TARVO_OdsReader.h"
 #include "engine/base/RefPtr.h"
 #include "engine/resources/Image.h"
 #include "engine/resources/ZipReader.h"
 #include "engine/time/MainThreadQueue.h"
-#include "TARVO/localisation/TARVO_Network.h"
-#include "TARVO/localisation/TARVO_OdsReader.h"
 #include "tests/harness/TestPaths.h"
 #include "tests/tarvo/LoopbackPort.h"
 #include "tests/tarvo/RecordingBridge.h"
@@ -35,17 +35,20 @@ std::string bytesOf(const std::string& path) {
 
 std::string pngPicture(int width = 4, int height = 3) {
     std::vector<uint8_t> pixels(4 * static_cast<size_t>(width * height));
-    for (size_t i = 0; i < pixels.size(); ++i) pixels[i] = static_cast<uint8_t>(i * 13);
+    for (size_t i = 0; i < pixels.size(); ++i)
+        pixels[i] = static_cast<uint8_t>(i * 13);
     eng::Image image;
     image.initWithRawData(pixels.data(), pixels.size(), width, height, true);
-    const std::string path = testing_support::testScratchDir("picture") + "/picture" + std::to_string(width) + ".png";
+    const std::string path =
+        testing_support::testScratchDir("picture") + "/picture" + std::to_string(width) + ".png";
     image.saveToFile(path);
     return bytesOf(path);
 }
 
 // The content document of the sample spreadsheet.
 std::string sheetContent() {
-    const std::string sheet = bytesOf(testing_support::sourcePath("tests/data/ods/Localized_String_Online.ods"));
+    const std::string sheet =
+        bytesOf(testing_support::sourcePath("tests/data/ods/Localized_String_Online.ods"));
     const auto content = eng::ZipReader::readEntryFromMemory(reinterpret_cast<const uint8_t*>(sheet.data()),
                                                              sheet.size(), "content.xml");
     return std::string(content.begin(), content.end());
@@ -83,31 +86,37 @@ public:
         });
         // Two bytes every half second: never stalled, never done.
         _server.Get("/trickles.ods", [this](const httplib::Request&, httplib::Response& res) {
-            res.set_chunked_content_provider("application/octet-stream", [this](size_t, httplib::DataSink& sink) {
-                std::this_thread::sleep_for(std::chrono::milliseconds(500));
-                return !_stopping && sink.write("PK", 2);
-            });
+            res.set_chunked_content_provider("application/octet-stream",
+                                             [this](size_t, httplib::DataSink& sink) {
+                                                 std::this_thread::sleep_for(std::chrono::milliseconds(500));
+                                                 return !_stopping && sink.write("PK", 2);
+                                             });
         });
         _server.Get("/stalls.ods", [this](const httplib::Request&, httplib::Response& res) {
             res.set_content_provider("application/octet-stream", [this](size_t, httplib::DataSink& sink) {
                 sink.write(_sheet.data(), 100);
-                while (!_stopping) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+                while (!_stopping)
+                    std::this_thread::sleep_for(std::chrono::milliseconds(10));
                 return false;
             });
         });
         _port = _server.bind_to_any_port("127.0.0.1");
         _thread = std::thread([this] { _server.listen_after_bind(); });
-        while (!_server.is_running()) std::this_thread::yield();
+        while (!_server.is_running())
+            std::this_thread::yield();
     }
     ~DownloadServer() {
         _stopping = true;
         _server.stop();
         _thread.join();
     }
-    std::string url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(_port) + path; }
+    std::string url(const std::string& path) const {
+        return "http://127.0.0.1:" + std::to_string(_port) + path;
+    }
 
     const std::string _picture = pngPicture();
-    const std::string _sheet = bytesOf(testing_support::sourcePath("tests/data/ods/Localized_String_Online.ods"));
+    const std::string _sheet =
+        bytesOf(testing_support::sourcePath("tests/data/ods/Localized_String_Online.ods"));
     const std::string _largePicture = pngPicture(64, 64);
     const std::string _bomb = zippedContent(std::string(8 << 20, ' ') + sheetContent());
 
@@ -175,7 +184,8 @@ TEST_F(NetworkTest, ServerThatNeverAcceptsIsGivenUpAtTheConnectTimeOut) {
     _network->setLimits(limits);
     const testing_support::UnansweredLoopbackPort unanswered;
     const auto start = std::chrono::steady_clock::now();
-    EXPECT_TRUE(sheet("http://127.0.0.1:" + std::to_string(unanswered.port()) + "/x.ods")->GetTablesList().empty());
+    EXPECT_TRUE(
+        sheet("http://127.0.0.1:" + std::to_string(unanswered.port()) + "/x.ods")->GetTablesList().empty());
     // Far above the limit, far below what the connection would otherwise wait.
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
 }
@@ -187,8 +197,9 @@ TEST_F(NetworkTest, BufferThatCannotGrowIsReportedAndEndsTheDownload) {
     EXPECT_TRUE(sheet(_server.url("/Localized_String_Online.ods"))->GetTablesList().empty());
     EXPECT_TRUE(_bridge.events().empty()) << "the report waits for the main thread";
     eng::MainThreadQueue::shared().drain();
-    EXPECT_EQ(_bridge.events(),
-              (std::vector<RecordingBridge::Event>{{"Error", "TARVO_Network", "WriteMemoryCallback NULL", 0}}));
+    EXPECT_EQ(
+        _bridge.events(),
+        (std::vector<RecordingBridge::Event>{{"Error", "TARVO_Network", "WriteMemoryCallback NULL", 0}}));
 }
 
 TEST_F(NetworkTest, AnswerThatIsNotASuccessIsNotTaken) {
