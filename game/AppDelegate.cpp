@@ -5,11 +5,13 @@
 
 #include "TARVO/bridge/TARVO_Bridge.h"
 #include "TARVO/engagement/TARVO_AdvManager.h"
+#include "TARVO/engagement/TARVO_Store_Panel.h"
 #include "TARVO/frame/TARVO_Clock.h"
 #include "TARVO/frame/TARVO_Notifications.h"
 #include "TARVO/frame/TARVO_Splash.h"
 #include "TARVO/frame/TARVO_UserDefault.h"
 #include "TARVO/frame/TARVO_UserDefaultKeys.h"
+#include "TARVO/gate/TARVO_InfoLayer.h"
 #include "TARVO/gate/TARVO_KidsControlPopUp.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/NotificationCenter.h"
@@ -97,6 +99,11 @@ bool AppDelegate::applicationDidFinishLaunching() {
         const TARVO_AdvManager* ads = TARVO_AdvManager::sharedInstance();
         return TARVO_KidsControlPopUp::RemoteConfig{ads->getConfigCode(), ads->getConfigValue()};
     });
+    // The store shows the downloaded document once it and its pictures are cached; the info panel reads
+    // the remote debug mode.
+    TARVO_Store_Panel::setStoreCacheCheck(
+        [] { return TARVO_AdvManager::sharedInstance()->checkStoreImagesAndSetUDEF(); });
+    TARVO_InfoLayer::setDebugModeSource([] { return TARVO_AdvManager::sharedInstance()->getConfigDebugMode(); });
     loadRemoteData();
     loadContentDocument();
     GameManager* gameManager = GameManager::sharedInstance();
