@@ -7,6 +7,7 @@
 
 #include "TARVO/engagement/TARVO_Store_Panel.h"
 #include "TARVO/frame/TARVO_MessageBox.h"
+#include "TARVO/frame/TARVO_UserDefaultKeys.h"
 #include "TARVO/gate/TARVO_InfoLayer.h"
 #include "TARVO/touch/TARVO_Button.h"
 #include "engine/base/Create.h"
@@ -346,6 +347,12 @@ TEST_F(MenuSceneTest, MusicStartsFromTheMainPageWithoutTheMenuLeaving) {
     auto* music = runningPage<PlaceholderPage>();
     ASSERT_NE(music, nullptr);
     EXPECT_EQ(music->getSceneType(), GameManager::SCENE_MUSIC);
+}
+
+TEST_F(MenuSceneTest, BuildingTheMenuCountsNoGameActionForThePopups) {
+    eng::KeyValueStore::shared().setIntegerForKey(ACTIONS_GAME_LEFT_SESSION, 2);
+    startIdle(MENU_MAIN_IN);
+    EXPECT_EQ(eng::KeyValueStore::shared().getIntegerForKey(ACTIONS_GAME_LEFT_SESSION, 0), 2);
 }
 
 TEST_F(MenuSceneTest, TheSettingsButtonOpensTheInfoPanelOnceAndMoreGamesTheStore) {
