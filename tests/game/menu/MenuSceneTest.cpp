@@ -19,6 +19,7 @@
 #include "game/GameManager.h"
 #include "game/PlaceholderPage.h"
 #include "game/menu/MenuScene.h"
+#include "game/paint/PaintScene.h"
 #include "tests/harness/AppHarness.h"
 #include "tests/harness/TestPaths.h"
 #include "tests/tarvo/RecordingBridge.h"
@@ -253,9 +254,9 @@ TEST_F(MenuSceneTest, PageButtonsStartThePaintPageOfTheirImage) {
     EXPECT_LT(first.getMidX(), last.getMidX());
     EXPECT_LT(first.getMidY(), last.getMidY()) << "page 1 at the bottom left, page 20 at the top right";
     _app->advance(2.5);
-    auto* paint = runningPage<PlaceholderPage>();
+    auto* paint = runningPage<PaintScene>();
     ASSERT_NE(paint, nullptr);
-    EXPECT_EQ(paint->getSceneType(), GameManager::SCENE_PAINT);
+    EXPECT_EQ(paint->getPage(), 20);
 }
 
 TEST_F(MenuSceneTest, TwoPlayersAndTheThirdCardStartMemoryWithBoth) {
