@@ -18,37 +18,19 @@ GameManager* GameManager::sharedInstance() {
 eng::Scene* GameManager::getScene(int sceneType, bool animateOnEnter) {
     // The menu reads its state in init, so the state is set before its page is built.
     switch (sceneType) {
-        case SCENE_MENU:
-            _menuState = MENU_MAIN_IN;
-            break;
-        case SCENE_MENU_MEMORY:
-            _menuState = MENU_MEMORY_IN;
-            break;
-        case SCENE_MENU_PAINT:
-            _menuState = MENU_PAINT_IN;
-            break;
-        case SCENE_MENU_STICKERS:
-            _menuState = MENU_STICKERS_IN;
-            break;
-        case SCENE_MEMORY:
-            _currentGame = GAME_MEMORY;
-            break;
-        case SCENE_PAINT:
-            _currentGame = GAME_PAINT;
-            break;
-        case SCENE_STICKERS:
-            _currentGame = GAME_STICKERS;
-            break;
-        case SCENE_MUSIC:
-            _currentGame = GAME_MUSIC;
-            break;
-        default:
-            return nullptr;
+        case SCENE_MENU: _menuState = MENU_MAIN_IN; break;
+        case SCENE_MENU_MEMORY: _menuState = MENU_MEMORY_IN; break;
+        case SCENE_MENU_PAINT: _menuState = MENU_PAINT_IN; break;
+        case SCENE_MENU_STICKERS: _menuState = MENU_STICKERS_IN; break;
+        case SCENE_MEMORY: _currentGame = GAME_MEMORY; break;
+        case SCENE_PAINT: _currentGame = GAME_PAINT; break;
+        case SCENE_STICKERS: _currentGame = GAME_STICKERS; break;
+        case SCENE_MUSIC: _currentGame = GAME_MUSIC; break;
+        default: return nullptr;
     }
     TARVO_PageLayer* page = createPage(static_cast<SceneTypes>(sceneType));
     eng::Scene* scene = page != nullptr ? eng::Scene::create() : nullptr;
-    if (scene == nullptr)
-        return nullptr;
+    if (scene == nullptr) return nullptr;
     scene->addChild(page);
     page->setEnablePageLayerAnimationOnEnter(animateOnEnter);
     return scene;
@@ -59,14 +41,10 @@ TARVO_PageLayer* GameManager::createPage(SceneTypes sceneType) {
         case SCENE_MENU:
         case SCENE_MENU_MEMORY:
         case SCENE_MENU_PAINT:
-        case SCENE_MENU_STICKERS:
-            return eng::initAndAutorelease(new (std::nothrow) MenuScene());
-        case SCENE_PAINT:
-            return eng::initAndAutorelease(new (std::nothrow) PaintScene());
-        case SCENE_STICKERS:
-            return StickersScene::create();
-        default:
-            break;
+        case SCENE_MENU_STICKERS: return eng::initAndAutorelease(new (std::nothrow) MenuScene());
+        case SCENE_PAINT: return eng::initAndAutorelease(new (std::nothrow) PaintScene());
+        case SCENE_STICKERS: return StickersScene::create();
+        default: break;
     }
     // Every other type shows its placeholder until its scene is written.
     return eng::initAndAutorelease(new (std::nothrow) PlaceholderPage(sceneType));

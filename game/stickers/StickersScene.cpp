@@ -57,41 +57,29 @@ constexpr float kTraySlideSeconds = 0.5f;
 constexpr float kPulseScale = 1.3f;
 
 // Levels 9 to 12 are laid out as 1 to 4; 5 to 8 show a stretched landscape that does not pan.
-int layoutOf(int level) {
-    return level > 8 ? level - 8 : level;
-}
-bool isPanoramic(int level) {
-    return layoutOf(level) <= 4;
-}
+int layoutOf(int level) { return level > 8 ? level - 8 : level; }
+bool isPanoramic(int level) { return layoutOf(level) <= 4; }
 
-eng::ActionInterval* eased(eng::ActionInterval* action) {
-    return eng::EaseInOut::create(action, kEaseRate);
-}
+eng::ActionInterval* eased(eng::ActionInterval* action) { return eng::EaseInOut::create(action, kEaseRate); }
 
 }  // namespace
 
-StickersScene* StickersScene::create() {
-    return eng::initAndAutorelease(new (std::nothrow) StickersScene());
-}
+StickersScene* StickersScene::create() { return eng::initAndAutorelease(new (std::nothrow) StickersScene()); }
 
 bool StickersScene::init() {
-    if (!TARVO_PageLayer::init())
-        return false;
+    if (!TARVO_PageLayer::init()) return false;
     setnotPassThrough(false);
     GameManager* game = GameManager::sharedInstance();
     _stickersLevel = game->getKey();
     StickersLevel level;
-    if (!level.load(game->getDocument(), _stickersLevel) || level.getPieces().empty())
-        return false;
+    if (!level.load(game->getDocument(), _stickersLevel) || level.getPieces().empty()) return false;
     _mode = level.getMode();
     _waitingPieces = level.getPieces();
     _stickersNumber = static_cast<int>(_waitingPieces.size());
-    if (!layOutLandscape(level))
-        return false;
+    if (!layOutLandscape(level)) return false;
     layOutPieces();
     addBackButton();
-    if (_mode == STICKER_MODE_ALBUM)
-        addSilhouettes();
+    if (_mode == STICKER_MODE_ALBUM) addSilhouettes();
     addTrayBackground();
     addTray();
     enableSingleTouch(DISPATCH_SCENE_GRAPH);
@@ -105,8 +93,7 @@ bool StickersScene::init() {
 bool StickersScene::layOutLandscape(const StickersLevel& level) {
     const eng::Size& screen = getScreenSize();
     _cartina = eng::Sprite::create(level.getLandscapeFileName());
-    if (!_cartina)
-        return false;
+    if (!_cartina) return false;
     const eng::Size picture = _cartina->getContentSize();
     _cartina->setAnchorPoint(eng::Vec2(0, 1));
     _cartina->setPosition(0, screen.height);
@@ -124,16 +111,13 @@ bool StickersScene::layOutLandscape(const StickersLevel& level) {
     _margins = eng::Vec2(kPanoramicMarginX, 0);
     // A missing foreground leaves the landscape alone.
     _quinte = eng::Sprite::create(level.getForegroundFileName());
-    if (!_quinte)
-        return true;
+    if (!_quinte) return true;
     _quinte->setScale(scale);
     _quinte->setAnchorPoint(eng::Vec2(0, 0));
     const int layout = layoutOf(_stickersLevel);
     _quinteParallax = layout == 1 ? 1.18f : 1.2f;
-    if (layout == 2)
-        _quinteRestX = 0.4f * _quinte->getBoundingBox().size.width;
-    if (layout >= 3)
-        _quinteRestX = -0.4f * screen.width;
+    if (layout == 2) _quinteRestX = 0.4f * _quinte->getBoundingBox().size.width;
+    if (layout >= 3) _quinteRestX = -0.4f * screen.width;
     _quinte->setPosition(_quinteRestX, 0);
     addChild(_quinte.get(), kCartinaZOrder);
     return true;
@@ -153,8 +137,7 @@ void StickersScene::layOutPieces() {
 void StickersScene::addBackButton() {
     const eng::Size& screen = getScreenSize();
     _btnBack = TARVO_ButtonDoubleConfirm::create("btnBack.png");
-    if (!_btnBack)
-        return;
+    if (!_btnBack) return;
     const float margin = kBackButtonMarginPart * screen.width;
     _btnBack->setAnchorPoint(eng::Vec2(0, 1));
     _btnBack->setPosition(-margin, screen.height - margin);
@@ -167,8 +150,7 @@ void StickersScene::addBackButton() {
 void StickersScene::addSilhouettes() {
     for (const eng::RefPtr<Sticker>& piece : _waitingPieces) {
         eng::Sprite* silhouette = eng::Sprite::create(piece->getShapeName());
-        if (silhouette == nullptr)
-            continue;
+        if (silhouette == nullptr) continue;
         silhouette->setPosition(_cartina->convertToNodeSpace(piece->getFinalPosition()));
         silhouette->setScale(_pieceScale / _cartinaScale.x, _pieceScale / _cartinaScale.y);
         _cartina->addChild(silhouette, kSilhouetteZOrder, piece->getTag());
@@ -178,11 +160,9 @@ void StickersScene::addSilhouettes() {
 
 void StickersScene::addTrayBackground() {
     const eng::Size& screen = getScreenSize();
-    _trayRect =
-        eng::Rect(screen.width * (1 - kTrayWidthPart), 0, screen.width * kTrayWidthPart, screen.height);
+    _trayRect = eng::Rect(screen.width * (1 - kTrayWidthPart), 0, screen.width * kTrayWidthPart, screen.height);
     _trayBackground = eng::Sprite::create("slider_bck.png");
-    if (!_trayBackground)
-        return;
+    if (!_trayBackground) return;
     _trayBackground->setAnchorPoint(eng::Vec2(0, 0));
     const eng::Size picture = _trayBackground->getContentSize();
     _trayBackground->setScale(_trayRect.size.width / picture.width, _trayRect.size.height / picture.height);
@@ -195,8 +175,7 @@ void StickersScene::addTray() {
     std::vector<TARVO_ScrollTouchObject*> items;
     for (const eng::RefPtr<Sticker>& piece : _waitingPieces) {
         TARVO_ScrollTouchObject* item = TARVO_ScrollTouchObject::create(piece->getfilename().c_str());
-        if (item == nullptr)
-            continue;
+        if (item == nullptr) continue;
         // Items let their touches through, so the tray can tell a scroll from a drag-out.
         item->setNotPassThrough(false);
         item->setDiscardTouchOnAlphaChannel(false);
@@ -207,8 +186,7 @@ void StickersScene::addTray() {
     }
     _tray = TARVO_ScrollViewLayer::create(eng::Rect(eng::Vec2(0, 0), _trayRect.size),
                                           eng::ScrollView::Direction::kVertical);
-    if (!_tray)
-        return;
+    if (!_tray) return;
     _tray->setPercBordo(kTrayBorderShare);
     _tray->setDistanza(kTrayGapShare * screen.height);
     _tray->setPercObjMaxHeight(kTrayItemMaxHeight);
@@ -229,22 +207,21 @@ void StickersScene::setup() {
         bubbles->setTag(kBubbleTimerTag);
         runAction(bubbles);
     }
-    if (_trayBackground)
-        _trayBackground->runAction(eased(eng::MoveTo::create(kTraySlideSeconds, _trayRect.origin)));
+    if (_trayBackground) _trayBackground->runAction(eased(eng::MoveTo::create(kTraySlideSeconds, _trayRect.origin)));
     if (_tray) {
         _tray->runAction(eased(eng::MoveTo::create(kTraySlideSeconds, _trayRect.origin)));
         for (TARVO_ScrollTouchObject* item : _tray->getImages()) {
             const float scaleX = item->getScaleX();
             const float scaleY = item->getScaleY();
-            item->runAction(
-                eng::Sequence::create(eng::DelayTime::create(0.8f),
-                                      eng::ScaleTo::create(1.0f, kPulseScale * scaleX, kPulseScale * scaleY),
-                                      eng::ScaleTo::create(0.6f, scaleX, scaleY)));
+            item->runAction(eng::Sequence::create(
+                eng::DelayTime::create(0.8f), eng::ScaleTo::create(1.0f, kPulseScale * scaleX, kPulseScale * scaleY),
+                eng::ScaleTo::create(0.6f, scaleX, scaleY)));
         }
     }
     if (_btnBack) {
-        _btnBack->runAction(eng::Spawn::create(eased(eng::MoveTo::create(1.5f, _btnBackRest)),
-                                               eased(eng::RotateBy::create(1.5f, 360))));
+        _btnBack->runAction(
+            eng::Spawn::create(eased(eng::MoveTo::create(1.5f, _btnBackRest)),
+                               eased(eng::RotateBy::create(1.5f, 360))));
     }
     _cartina->setPosition(screen.width - _cartina->getBoundingBox().size.width, screen.height);
     eng::Action* opening = eased(eng::MoveTo::create(2.0f, eng::Vec2(0, screen.height)));
@@ -266,14 +243,10 @@ void StickersScene::setNewPositionCartina(const eng::Vec2& wanted) {
     eng::Vec2 position = wanted;
     eng::Vec2 overshoot;
     const float rightGap = screen.width - (position.x + size.width - margin.x);
-    if (rightGap > 0)
-        overshoot.x = rightGap;
-    if (screen.height - (position.y - margin.y) > 0)
-        overshoot.y = screen.height - (position.y - margin.y);
-    if (-(position.x + margin.x) < 0)
-        overshoot.x = -(position.x + margin.x);
-    if (-(margin.y + position.y - size.height) < 0)
-        overshoot.y = -(margin.y + position.y - size.height);
+    if (rightGap > 0) overshoot.x = rightGap;
+    if (screen.height - (position.y - margin.y) > 0) overshoot.y = screen.height - (position.y - margin.y);
+    if (-(position.x + margin.x) < 0) overshoot.x = -(position.x + margin.x);
+    if (-(margin.y + position.y - size.height) < 0) overshoot.y = -(margin.y + position.y - size.height);
     if (overshoot.x <= -margin.x) {
         position.x = 0;
         overshoot.x = -margin.x;
@@ -296,24 +269,20 @@ void StickersScene::setNewPositionCartina(const eng::Vec2& wanted) {
 }
 
 void StickersScene::placeForeground() {
-    if (_quinte)
-        _quinte->setPositionX(_quinteRestX + _cartina->getPositionX() * _quinteParallax);
+    if (_quinte) _quinte->setPositionX(_quinteRestX + _cartina->getPositionX() * _quinteParallax);
 }
 
 void StickersScene::update(float dt) {
     if (_panning) {
         const eng::Vec2 moved = _cartina->getPosition() - _lastCartinaPosition;
-        if (dt > 0)
-            _glideSpeed = moved.length() / dt;
-        if (moved.length() > 0)
-            _glideDirection = moved * (1 / moved.length());
+        if (dt > 0) _glideSpeed = moved.length() / dt;
+        if (moved.length() > 0) _glideDirection = moved * (1 / moved.length());
     } else {
         _glideSpeed = std::min(_glideSpeed, kMaxGlideSpeed);
         float step = _glideDirection.x * _glideSpeed * dt;
         _glideSpeed *= kGlideSlowdown;
         const bool overshooting = _overshoot.x != 0 || _overshoot.y != 0;
-        if (overshooting && _margins.length() > 0)
-            step += _overshoot.x / _margins.length() * kSpringBack;
+        if (overshooting && _margins.length() > 0) step += _overshoot.x / _margins.length() * kSpringBack;
         setNewPositionCartina(_cartina->getPosition() + eng::Vec2(step, 0));
     }
     // The opening pan moves the landscape by an action; the foreground follows it too.
@@ -322,16 +291,15 @@ void StickersScene::update(float dt) {
 }
 
 bool StickersScene::onTouchBegan(eng::Touch* touch, eng::Event*) {
-    if (_currentDress)
-        return false;
+    if (_currentDress) return false;
     _currentTouch = _previousTouch = touch->getLocation();
     _touchRunning = true;
     _touchInsideTray = _trayRect.containsPoint(_currentTouch);
     _touchBeganInTray = _touchInsideTray;
-    const bool onPlacedCopy =
-        _mode == STICKER_MODE_FREE &&
-        std::any_of(_placedPieces.begin(), _placedPieces.end(),
-                    [this](const auto& piece) { return piece->containsTouchLocation(_currentTouch); });
+    const bool onPlacedCopy = _mode == STICKER_MODE_FREE &&
+                              std::any_of(_placedPieces.begin(), _placedPieces.end(), [this](const auto& piece) {
+                                  return piece->containsTouchLocation(_currentTouch);
+                              });
     if (!_touchInsideTray && !onPlacedCopy) {
         _cartina->stopActionByTag(kOpeningPanTag);
         _panning = true;
@@ -340,13 +308,11 @@ bool StickersScene::onTouchBegan(eng::Touch* touch, eng::Event*) {
     if (_gameover) {
         bool rewarded = false;
         for (const eng::RefPtr<Sticker>& piece : std::vector<eng::RefPtr<Sticker>>(_placedPieces)) {
-            if (!piece->containsTouchLocation(_currentTouch))
-                continue;
+            if (!piece->containsTouchLocation(_currentTouch)) continue;
             animateStickerWithSound(piece.get());
             rewarded = true;
         }
-        if (!rewarded)
-            makeBubbleAfterGameOver(_currentTouch);
+        if (!rewarded) makeBubbleAfterGameOver(_currentTouch);
     }
     return true;
 }
@@ -373,19 +339,14 @@ void StickersScene::onTouchEnded(eng::Touch* touch, eng::Event*) {
         _panning = false;
         _panTouchId = -1;
     }
-    if (_currentDress)
-        dropCurrentDress();
+    if (_currentDress) dropCurrentDress();
 }
 
-void StickersScene::onTouchCancelled(eng::Touch* touch, eng::Event* event) {
-    onTouchEnded(touch, event);
-}
+void StickersScene::onTouchCancelled(eng::Touch* touch, eng::Event* event) { onTouchEnded(touch, event); }
 
 void StickersScene::takeFromTray() {
-    if (!_tray || !_touchRunning || !_touchBeganInTray || _currentDress)
-        return;
-    if (!_tray->getTouchExit() || _tray->getCurrentObject() < 0)
-        return;
+    if (!_tray || !_touchRunning || !_touchBeganInTray || _currentDress) return;
+    if (!_tray->getTouchExit() || _tray->getCurrentObject() < 0) return;
     for (TARVO_ScrollTouchObject* item : _tray->getImages()) {
         if (item->getIdObject() == _tray->getCurrentObject()) {
             CreateSticker(item);
@@ -396,18 +357,14 @@ void StickersScene::takeFromTray() {
 
 void StickersScene::CreateSticker(TARVO_ScrollTouchObject* item) {
     const std::string fileName = item->getfilename();
-    if (!takePiece(fileName))
-        return;
-    if (_mode == STICKER_MODE_ALBUM || copiesOf(fileName) >= kFreeCopies)
-        disableScrollButton(_currentDress.get());
+    if (!takePiece(fileName)) return;
+    if (_mode == STICKER_MODE_ALBUM || copiesOf(fileName) >= kFreeCopies) disableScrollButton(_currentDress.get());
 }
 
 TARVO_ScrollTouchObject* StickersScene::trayItemOf(const std::string& fileName) const {
-    if (!_tray)
-        return nullptr;
+    if (!_tray) return nullptr;
     for (TARVO_ScrollTouchObject* item : _tray->getImages()) {
-        if (item->getfilename() == fileName)
-            return item;
+        if (item->getfilename() == fileName) return item;
     }
     return nullptr;
 }
@@ -415,29 +372,24 @@ TARVO_ScrollTouchObject* StickersScene::trayItemOf(const std::string& fileName) 
 void StickersScene::disableScrollButton(Sticker* piece) {
     TARVO_ScrollTouchObject* item = trayItemOf(piece->getfilename());
     eng::Texture2D* silhouette = eng::TextureCache::getInstance()->addImage(piece->getShapeName());
-    if (item != nullptr && silhouette != nullptr)
-        item->setTexture(silhouette);
+    if (item != nullptr && silhouette != nullptr) item->setTexture(silhouette);
 }
 
 void StickersScene::enableScrollButton(Sticker* piece) {
     TARVO_ScrollTouchObject* item = trayItemOf(piece->getfilename());
     eng::Texture2D* picture = eng::TextureCache::getInstance()->addImage(piece->getfilename());
-    if (item != nullptr && picture != nullptr)
-        item->setTexture(picture);
+    if (item != nullptr && picture != nullptr) item->setTexture(picture);
 }
 
 void StickersScene::dragOutFromScroll(eng::Ref*) {}
 
 bool StickersScene::takePiece(const std::string& fileName) {
-    if (_currentDress)
-        return false;
+    if (_currentDress) return false;
     const int limit = _mode == STICKER_MODE_ALBUM ? kAlbumCopies : kFreeCopies;
-    if (copiesOf(fileName) >= limit)
-        return false;
+    if (copiesOf(fileName) >= limit) return false;
     auto waiting = std::find_if(_waitingPieces.begin(), _waitingPieces.end(),
                                 [&fileName](const auto& piece) { return piece->getfilename() == fileName; });
-    if (waiting == _waitingPieces.end())
-        return false;
+    if (waiting == _waitingPieces.end()) return false;
     Sticker* model = waiting->get();
     _previousTouch = _currentTouch;
     if (_mode == STICKER_MODE_ALBUM) {
@@ -447,8 +399,7 @@ bool StickersScene::takePiece(const std::string& fileName) {
         addChild(model, kDraggedZOrder);
     } else {
         Sticker* copy = Sticker::create(fileName.c_str());
-        if (copy == nullptr)
-            return false;
+        if (copy == nullptr) return false;
         copy->setShapeName(model->getShapeName());
         copy->setSoundName(model->getSoundName());
         copy->setTag(model->getTag());
@@ -468,17 +419,15 @@ bool StickersScene::takePiece(const std::string& fileName) {
 }
 
 int StickersScene::copiesOf(const std::string& fileName) const {
-    return static_cast<int>(
-        std::count_if(_placedPieces.begin(), _placedPieces.end(),
-                      [&fileName](const auto& piece) { return piece->getfilename() == fileName; }));
+    return static_cast<int>(std::count_if(_placedPieces.begin(), _placedPieces.end(),
+                                          [&fileName](const auto& piece) { return piece->getfilename() == fileName; }));
 }
 
 void StickersScene::dragCurrentDress() {
     Sticker* piece = _currentDress.get();
     piece->setPosition(piece->getPosition() + (_currentTouch - _previousTouch));
     if (_mode == STICKER_MODE_FREE) {
-        piece->setScale(piece->getOldScale() / (piece->getPositionY() / getScreenSize().height + 1) *
-                        kPerspective);
+        piece->setScale(piece->getOldScale() / (piece->getPositionY() / getScreenSize().height + 1) * kPerspective);
         return;
     }
     snapCurrentDress();
@@ -489,9 +438,7 @@ void StickersScene::snapCurrentDress() {
     const float shift = _cartina->getPositionX() + _overshoot.x;
     const eng::Vec2 here = _cartina->convertToNodeSpace(piece->getPosition() - eng::Vec2(shift, 0));
     const eng::Vec2 target = _cartina->convertToNodeSpace(piece->getFinalPosition());
-    if (!Sticker::isWithinSnapDistance(Sticker::DistanceBetweenTwoPoints(here, target),
-                                       getScreenSize().height))
-        return;
+    if (!Sticker::isWithinSnapDistance(Sticker::DistanceBetweenTwoPoints(here, target), getScreenSize().height)) return;
     eng::RefPtr<Sticker> keep(piece);
     _waitingPieces.erase(_waitingPieces.begin() + static_cast<std::ptrdiff_t>(_pickedIndex));
     _placedPieces.push_back(keep);
@@ -501,8 +448,7 @@ void StickersScene::snapCurrentDress() {
     placeOnLandscape(piece);
     piece->setIsFinalPosition(true);
     for (const eng::RefPtr<eng::Sprite>& silhouette : _silhouettes) {
-        if (silhouette->getTag() == piece->getTag())
-            silhouette->setVisible(false);
+        if (silhouette->getTag() == piece->getTag()) silhouette->setVisible(false);
     }
     animateStickerWithSound(piece);
     TARVO_AudioEngine::sharedInstance()->playEffect("goccia.mp3");
@@ -548,11 +494,9 @@ void StickersScene::placeFreeCopy(Sticker* copy) {
     const eng::Rect box = copy->getBoundingBox();
     const eng::Size picture = _cartina->getContentSize();
     const eng::Vec2 middle(box.getMidX(), box.getMidY());
-    const eng::Vec2 clamped(std::clamp(middle.x, 0.0f, picture.width),
-                            std::clamp(middle.y, 0.0f, picture.height));
+    const eng::Vec2 clamped(std::clamp(middle.x, 0.0f, picture.width), std::clamp(middle.y, 0.0f, picture.height));
     copy->setPosition(copy->getPosition() + (clamped - middle));
-    for (const eng::RefPtr<Sticker>& placed : _placedPieces)
-        placed->updatePriorityTouch(Sticker::kPriorityTouch);
+    for (const eng::RefPtr<Sticker>& placed : _placedPieces) placed->updatePriorityTouch(Sticker::kPriorityTouch);
     copy->updatePriorityTouch(kLastPlacedPriority);
     animateStickerWithSound(copy);
 }
@@ -565,8 +509,7 @@ void StickersScene::forgetPlaced(Sticker* piece) {
 
 void StickersScene::stickerMove(eng::Ref* sender) {
     auto* copy = static_cast<Sticker*>(sender);
-    if (_currentDress || copy->getAnimating() || copy->getParent() != _cartina.get())
-        return;
+    if (_currentDress || copy->getAnimating() || copy->getParent() != _cartina.get()) return;
     eng::RefPtr<Sticker> keep(copy);
     const eng::Vec2 onScreen = copy->getParent()->convertToWorldSpace(copy->getPosition());
     copy->removeFromParentAndCleanup(false);
@@ -579,8 +522,7 @@ void StickersScene::stickerMove(eng::Ref* sender) {
 }
 
 void StickersScene::animateStickerWithSound(Sticker* piece) {
-    if (piece->getAnimating())
-        return;
+    if (piece->getAnimating()) return;
     piece->setAnimating(true);
     TARVO_AudioEngine::sharedInstance()->playEffect(piece->getSoundName());
     eng::FiniteTimeAction* reward = nullptr;
@@ -598,8 +540,7 @@ void StickersScene::animateStickerWithSound(Sticker* piece) {
                                            eased(eng::RotateTo::create(0.2f, 0)));
             break;
         default:
-            reward =
-                eng::JumpBy::create(1.6f, eng::Vec2(0, 0), 0.2f * piece->getBoundingBox().size.height, 3);
+            reward = eng::JumpBy::create(1.6f, eng::Vec2(0, 0), 0.2f * piece->getBoundingBox().size.height, 3);
             break;
     }
     piece->runAction(eng::Sequence::create(reward, eng::CallFunc::create([piece] { piece->endAnim(); })));
@@ -619,10 +560,8 @@ void StickersScene::showWinPanel() {
     }
     TARVO_AudioEngine::sharedInstance()->playEffect("applausi.mp3");
     const eng::Vec2 away(screen.width, _trayRect.origin.y);
-    if (_trayBackground)
-        _trayBackground->runAction(eased(eng::MoveTo::create(kTraySlideSeconds, away)));
-    if (_tray)
-        _tray->runAction(eased(eng::MoveTo::create(kTraySlideSeconds, away)));
+    if (_trayBackground) _trayBackground->runAction(eased(eng::MoveTo::create(kTraySlideSeconds, away)));
+    if (_tray) _tray->runAction(eased(eng::MoveTo::create(kTraySlideSeconds, away)));
     if (!_endReported) {
         TARVO_Bridge::sharedBridge()->trackEvent("End", "Stickers", std::to_string(_stickersLevel), 0);
         _endReported = true;
@@ -630,32 +569,27 @@ void StickersScene::showWinPanel() {
 }
 
 void StickersScene::hideWinPanel() {
-    if (_winRays)
-        _winRays->removeFromParent();
+    if (_winRays) _winRays->removeFromParent();
     _winRays.reset();
 }
 
 void StickersScene::createBolle() {
-    if (GameManager::sharedInstance()->getBubbleNumber() >= BubbleObject::kMaxBubbles)
-        return;
+    if (GameManager::sharedInstance()->getBubbleNumber() >= BubbleObject::kMaxBubbles) return;
     const eng::Size& screen = getScreenSize();
     BubbleObject* bubble =
         BubbleObject::create(eng::Rect(0, -0.25f * screen.height, screen.width - _trayRect.size.width, 0),
                              screen.width * (0.04f + 0.1f * eng::Random::unit()));
-    if (bubble == nullptr)
-        return;
+    if (bubble == nullptr) return;
     addChild(bubble, kBubbleZOrder);
     bubble->moveUp();
 }
 
 void StickersScene::createBolla(const eng::Vec2& point) {
-    if (GameManager::sharedInstance()->getBubbleNumber() >= BubbleObject::kMaxBubbles)
-        return;
+    if (GameManager::sharedInstance()->getBubbleNumber() >= BubbleObject::kMaxBubbles) return;
     const eng::Size& screen = getScreenSize();
-    BubbleObject* bubble = BubbleObject::create(eng::Rect(point, eng::Size(0, 0)),
-                                                screen.width * (0.04f + 0.1f * eng::Random::unit()));
-    if (bubble == nullptr)
-        return;
+    BubbleObject* bubble =
+        BubbleObject::create(eng::Rect(point, eng::Size(0, 0)), screen.width * (0.04f + 0.1f * eng::Random::unit()));
+    if (bubble == nullptr) return;
     bubble->setNotPassThrough(true);
     addChild(bubble, kBubbleZOrder);
     bubble->moveUp();
@@ -664,30 +598,24 @@ void StickersScene::createBolla(const eng::Vec2& point) {
 
 void StickersScene::makeBubbleAfterGameOver(const eng::Vec2& point) {
     GameManager* game = GameManager::sharedInstance();
-    if (!game->getCanCreateBubble())
-        return;
+    if (!game->getCanCreateBubble()) return;
     createBolla(point);
     game->setBubbleLastPos(point);
 }
 
 void StickersScene::btnBackPressed(eng::Ref*) {
-    if (!backAllowed())
-        return;
+    if (!backAllowed()) return;
     TARVO_AudioEngine::sharedInstance()->stopAllEffects();
     TARVO_AudioEngine::sharedInstance()->playEffect("space_click.mp3");
     runStickersMenu();
 }
 
 void StickersScene::pauseBtnBackClick(eng::Ref*) {
-    if (backAllowed())
-        runStickersMenu();
+    if (backAllowed()) runStickersMenu();
 }
 
 void StickersScene::onKeyReleased(eng::KeyCode keyCode, eng::Event*) {
-    if (keyCode == eng::KeyCode::kBack && backAllowed())
-        showPausePanel();
+    if (keyCode == eng::KeyCode::kBack && backAllowed()) showPausePanel();
 }
 
-void StickersScene::runStickersMenu() {
-    runScene(GameManager::SCENE_MENU_STICKERS, true, TRANSITION_CURTAIN);
-}
+void StickersScene::runStickersMenu() { runScene(GameManager::SCENE_MENU_STICKERS, true, TRANSITION_CURTAIN); }
