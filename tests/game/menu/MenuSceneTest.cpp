@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "TARVO/frame/TARVO_MessageBox.h"
@@ -436,6 +437,29 @@ TEST_F(MenuSceneTest, GameButtonsKeepTheirLayoutOnEveryWindowOfAShapeAndNeverOve
             for (size_t i = 0; i < boxes.size(); ++i) {
                 EXPECT_NEAR(boxes[i].origin.x, first[i].origin.x, 0.002) << names[i];
                 EXPECT_NEAR(boxes[i].size.height, first[i].size.height, 0.002) << names[i];
+            }
+        }
+    }
+}
+
+// The title at its enlarged scale shares the top of the main page with the settings and more-games buttons.
+TEST_F(MenuSceneTest, NothingOnTheMainPageOverlapsOnAnyShape) {
+    const char* const names[] = {"title", "settings", "moreGames", "menumaindx1", "menumainsx1", "menumainsx2",
+                                 "menumaindx4"};
+    for (const auto& [width, height] : {std::pair{1024, 768}, {1280, 800}, {1920, 1080}, {2160, 1080}}) {
+        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+        useWindow(width, height);
+        CountingMenu* menu = startIdle(MENU_MAIN_IN);
+        std::vector<eng::Rect> boxes;
+        for (const char* name : names) {
+            boxes.push_back(worldBox(menu->getChildByName(name)));
+            EXPECT_GE(boxes.back().getMinX(), -0.5f) << name;
+            EXPECT_LE(boxes.back().getMaxX(), width + 0.5f) << name;
+            EXPECT_LE(boxes.back().getMaxY(), height + 0.5f) << name;
+        }
+        for (size_t a = 0; a < boxes.size(); ++a) {
+            for (size_t b = a + 1; b < boxes.size(); ++b) {
+                EXPECT_FALSE(boxes[a].intersectsRect(boxes[b])) << names[a] << " overlaps " << names[b];
             }
         }
     }
