@@ -11,18 +11,22 @@ namespace {
 int rowsDownToContent(const DecodedImage& image) {
     for (int y = image.height - 1; y >= 0; --y)
         for (int x = 0; x < image.width; ++x)
-            if (image.at(x, y)[3] > 0) return y + 1;
+            if (image.at(x, y)[3] > 0)
+                return y + 1;
     return 0;
 }
 
 // Clear rows under the picture's content.
-int clearRowsAtFoot(const DecodedImage& image) { return image.height - rowsDownToContent(image); }
+int clearRowsAtFoot(const DecodedImage& image) {
+    return image.height - rowsDownToContent(image);
+}
 
 // Clear rows over the picture's content.
 int clearRowsAtTop(const DecodedImage& image) {
     for (int y = 0; y < image.height; ++y)
         for (int x = 0; x < image.width; ++x)
-            if (image.at(x, y)[3] > 0) return y;
+            if (image.at(x, y)[3] > 0)
+                return y;
     return image.height;
 }
 

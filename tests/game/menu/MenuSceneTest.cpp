@@ -465,6 +465,30 @@ TEST_F(MenuSceneTest, NothingOnTheMainPageOverlapsOnAnyShape) {
     }
 }
 
+// On each page the title at its normal scale stands between the back button and the window's edge, over the bar.
+TEST_F(MenuSceneTest, NothingOnAPageOverlapsOnAnyShape) {
+    const std::pair<enMenuPageState, const char*> pages[] = {
+        {MENU_MEMORY_IN, "memoryBar"}, {MENU_STICKERS_IN, "stickersBar"}, {MENU_PAINT_IN, "paintBar"}};
+    for (const auto& [width, height] : {std::pair{1024, 768}, {1280, 800}, {1920, 1080}, {2160, 1080}}) {
+        for (const auto& [state, barName] : pages) {
+            SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height) + " " + barName);
+            useWindow(width, height);
+            CountingMenu* menu = startIdle(state);
+            eng::Node* back = nullptr;
+            for (eng::Node* child : menu->getChildren()) {
+                if (child->getName() == "back" && child->getPositionX() > 0) back = child;
+            }
+            ASSERT_NE(back, nullptr);
+            const eng::Rect title = worldBox(menu->getChildByName("title"));
+            const eng::Rect bar = worldBox(menu->getChildByName(barName));
+            EXPECT_FALSE(title.intersectsRect(worldBox(back))) << "the title overlaps the back button";
+            EXPECT_FALSE(title.intersectsRect(bar)) << "the title overlaps the bar";
+            EXPECT_GE(bar.getMinX(), 0);
+            EXPECT_LE(bar.getMaxX(), width);
+        }
+    }
+}
+
 TEST_F(MenuSceneTest, BarsBackButtonsAndTitleTakeTheirShapesPlaces) {
     struct Case {
         int width;
