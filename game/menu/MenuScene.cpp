@@ -4,8 +4,12 @@
 #include <cstdio>
 
 #include "TARVO/bridge/TARVO_Bridge.h"
+#include "TARVO/engagement/TARVO_AdvManager.h"
+#include "TARVO/engagement/TARVO_PopupManager.h"
+#include "TARVO/engagement/TARVO_Store_Panel.h"
 #include "TARVO/frame/TARVO_AudioEngine.h"
 #include "TARVO/frame/TARVO_MessageBox.h"
+#include "TARVO/gate/TARVO_InfoLayer.h"
 #include "TARVO/gate/TARVO_KidsControlButton2.h"
 #include "TARVO/localisation/TARVO_LocalizedString.h"
 #include "TARVO/touch/TARVO_Button.h"
@@ -31,6 +35,7 @@ using Shape = TARVO_Layer::AspectRatio;
 
 // Tags of the menu's own actions, so a new state stops the last one's without touching a button's press look.
 constexpr int kMenuActionTag = 7301;
+constexpr int kStorePanelZOrder = 103;
 constexpr float kMoveRate = 5;
 constexpr float kBackOutRate = 2;
 constexpr float kTitleElasticPeriod = 0.65f;
@@ -61,7 +66,8 @@ eng::Action* tagged(eng::Action* action) {
 
 }  // namespace
 
-MenuScene::MenuScene() = default;
+// Building the menu is no game action for the popup scheduler.
+MenuScene::MenuScene() { setCountsPopupAction(false); }
 MenuScene::~MenuScene() = default;
 
 bool MenuScene::init() {
@@ -374,7 +380,11 @@ void MenuScene::btnInfoPressed(eng::Ref*) {
 
 void MenuScene::btnOtherPressed(eng::Ref*) {
     if (_menuState != MENU_MAIN) return;
-    showStorePanel();
+    if (TARVO_Store_Panel* store = TARVO_Store_Panel::create()) {
+        store->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
+        store->setPosition(eng::Vec2(0, 0));
+        addChild(store, kStorePanelZOrder);
+    }
     TARVO_Bridge::sharedBridge()->trackEvent("Store", "Main", "Click", 0);
 }
 
@@ -447,10 +457,8 @@ void MenuScene::btnStickersPressed(eng::Ref* sender) {
 
 // --- hooks of the panels still to come ---
 
-void MenuScene::requestPopup() {}
-void MenuScene::showSettingsPanel() {}
-void MenuScene::showStorePanel() {}
-eng::Sprite* MenuScene::createAdImage() { return eng::Sprite::create("advplaceholder.png"); }
+void MenuScene::requestPopup() { TARVO_PopupManager::sharedInstance()->chooseAndShowPopup(); }
+eng::Sprite* MenuScene::createAdImage() { return TARVO_AdvManager::sharedInstance()->loadCurrentAdvImage(); }
 
 // --- the state machine ---
 
@@ -488,7 +496,7 @@ void MenuScene::checkState() {
             break;
         case MENU_SETTINGS:
             _animating = true;
-            if (getChildByTag(kSettingsPanelTag) == nullptr) showSettingsPanel();
+            if (getChildByTag(TARVO_InfoLayer::kTag) == nullptr) showInfoLayer();
             forgetTouches();
             endAnim();
             return;

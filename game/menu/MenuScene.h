@@ -20,7 +20,6 @@ class TARVO_TouchObject;
 class MenuScene : public TARVO_PageLayer {
 public:
     // Tag of the settings panel, which the settings state opens once.
-    static constexpr int kSettingsPanelTag = 8314;
     static constexpr float kInSeconds = 1.3f;
     static constexpr float kOutSeconds = 1.04f;
 
@@ -64,13 +63,9 @@ public:
     TARVO_MessageBox* getQuitBox() const { return _quitBox.get(); }
 
 protected:
-    // After each page has come in the popup scheduler may show a popup; it is not built yet.
+    // After each page has come in the popup scheduler may show a popup.
     virtual void requestPopup();
-    // Opens the settings panel; it comes with the info panel.
-    virtual void showSettingsPanel();
-    // Opens the more-games store; it comes with the store panel.
-    virtual void showStorePanel();
-    // The picture on the more-games button; the house-ad manager's current ad once it exists.
+    // The picture on the more-games button: the house-ad manager's next ad, or its placeholder.
     virtual eng::Sprite* createAdImage();
 
 private:

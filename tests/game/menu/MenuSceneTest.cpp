@@ -6,7 +6,10 @@
 #include <utility>
 #include <vector>
 
+#include "TARVO/engagement/TARVO_Store_Panel.h"
 #include "TARVO/frame/TARVO_MessageBox.h"
+#include "TARVO/frame/TARVO_UserDefaultKeys.h"
+#include "TARVO/gate/TARVO_InfoLayer.h"
 #include "TARVO/touch/TARVO_Button.h"
 #include "engine/base/Create.h"
 #include "engine/render/TextureCache.h"
@@ -344,6 +347,33 @@ TEST_F(MenuSceneTest, MusicStartsFromTheMainPageWithoutTheMenuLeaving) {
     auto* music = runningPage<PlaceholderPage>();
     ASSERT_NE(music, nullptr);
     EXPECT_EQ(music->getSceneType(), GameManager::SCENE_MUSIC);
+}
+
+TEST_F(MenuSceneTest, BuildingTheMenuCountsNoGameActionForThePopups) {
+    eng::KeyValueStore::shared().setIntegerForKey(ACTIONS_GAME_LEFT_SESSION, 2);
+    startIdle(MENU_MAIN_IN);
+    EXPECT_EQ(eng::KeyValueStore::shared().getIntegerForKey(ACTIONS_GAME_LEFT_SESSION, 0), 2);
+}
+
+TEST_F(MenuSceneTest, TheSettingsButtonOpensTheInfoPanelOnceAndMoreGamesTheStore) {
+    CountingMenu* menu = startIdle(MENU_MAIN_IN);
+    menu->btnInfoPressed(nullptr);
+    _app->advance(0.1);
+    eng::Node* info = menu->getChildByTag(TARVO_InfoLayer::kTag);
+    ASSERT_NE(info, nullptr);
+    EXPECT_EQ(info->getLocalZOrder(), TARVO_InfoLayer::kZOrder);
+    _app->advance(2.5);
+    menu->btnInfoPressed(nullptr);
+    _app->advance(0.1);
+    int panels = 0;
+    for (eng::Node* child : menu->getChildren()) panels += child->getTag() == TARVO_InfoLayer::kTag;
+    EXPECT_EQ(panels, 1) << "a second press while the panel is open opens no second one";
+
+    CountingMenu* main = startIdle(MENU_MAIN_IN);
+    main->btnOtherPressed(nullptr);
+    eng::Node* store = main->getChildByTag(TARVO_Store_Panel::kTag);
+    ASSERT_NE(store, nullptr);
+    EXPECT_EQ(store->getLocalZOrder(), 103);
 }
 
 TEST_F(MenuSceneTest, TheBackKeyLeavesAnIdlePageAndIsIgnoredWhileAPageMoves) {
