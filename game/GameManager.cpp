@@ -7,6 +7,7 @@
 #include "engine/scene/Scene.h"
 #include "game/PlaceholderPage.h"
 #include "game/menu/MenuScene.h"
+#include "game/paint/PaintScene.h"
 
 GameManager* GameManager::sharedInstance() {
     static GameManager* instance = new GameManager();
@@ -40,6 +41,7 @@ TARVO_PageLayer* GameManager::createPage(SceneTypes sceneType) {
         case SCENE_MENU_MEMORY:
         case SCENE_MENU_PAINT:
         case SCENE_MENU_STICKERS: return eng::initAndAutorelease(new (std::nothrow) MenuScene());
+        case SCENE_PAINT: return eng::initAndAutorelease(new (std::nothrow) PaintScene());
         default: break;
     }
     // Every other type shows its placeholder until its scene is written.

@@ -31,6 +31,7 @@ TEST(PlaceholderPage, TapsLeadToEveryPlaceholderTypeAndTheBackKeyLeadsToTheMenu)
     eng::FileUtils::getInstance()->setSearchPaths({std::string(PEBBLETON_ASSETS_DIR), folder});
     eng::KeyValueStore::setSharedFilePath(folder + "/settings.xml");
     for (int type = kFirstPlaceholderType; type < PlaceholderPage::kColumns; ++type) {
+        if (type == GameManager::SCENE_PAINT) continue;  // a real scene, with tests of its own
         SCOPED_TRACE(PlaceholderPage::sceneTypeName(static_cast<GameManager::SceneTypes>(type)));
         app.runScene(GameManager::sharedInstance()->getScene(kFirstPlaceholderType, false));
         const float columnMiddle = (type + 0.5f) * kWidth / PlaceholderPage::kColumns;
@@ -50,6 +51,7 @@ TEST(PlaceholderPage, FillsTheWindowWithTheColourOfItsType) {
     testing_support::AppHarness app(kWidth, kHeight);
     eng::Color4B seen[PlaceholderPage::kColumns];
     for (int type = kFirstPlaceholderType; type < PlaceholderPage::kColumns; ++type) {
+        if (type == GameManager::SCENE_PAINT) continue;  // a real scene, with tests of its own
         app.runScene(GameManager::sharedInstance()->getScene(type, false));
         seen[type] = app.pixelAt(kWidth / 2, kHeight / 2);
         for (int other = kFirstPlaceholderType; other < type; ++other) EXPECT_FALSE(seen[other] == seen[type]) << other << " " << type;
