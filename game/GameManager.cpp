@@ -6,6 +6,7 @@
 #include "engine/base/Create.h"
 #include "engine/scene/Scene.h"
 #include "game/PlaceholderPage.h"
+#include "game/memory/MemoryScene.h"
 
 GameManager* GameManager::sharedInstance() {
     static GameManager* instance = new GameManager();
@@ -34,6 +35,10 @@ eng::Scene* GameManager::getScene(int sceneType, bool animateOnEnter) {
 }
 
 TARVO_PageLayer* GameManager::createPage(SceneTypes sceneType) {
-    // Every type shows its placeholder until its scene is written.
+    switch (sceneType) {
+        case SCENE_MEMORY: return eng::initAndAutorelease(new (std::nothrow) MemoryScene());
+        default: break;
+    }
+    // Every other type shows its placeholder until its scene is written.
     return eng::initAndAutorelease(new (std::nothrow) PlaceholderPage(sceneType));
 }

@@ -2,10 +2,12 @@
 
 #include "engine/base/AutoreleasePool.h"
 #include "engine/input/EventDispatcher.h"
+#include "engine/resources/FileUtils.h"
 #include "engine/scene/Scene.h"
 #include "engine/time/Director.h"
 #include "game/GameManager.h"
 #include "game/PlaceholderPage.h"
+#include "tests/harness/AppHarness.h"
 
 namespace {
 
@@ -15,6 +17,7 @@ GameManager* game() { return GameManager::sharedInstance(); }
 class GameManagerTest : public testing::Test {
 protected:
     void SetUp() override {
+        eng::FileUtils::getInstance()->setSearchPaths({PEBBLETON_ASSETS_DIR});
         _memoryNop = game()->getMemory_nop();
         _memoryDifficulty = game()->getMemory_difficulty();
         _key = game()->getKey();
@@ -26,14 +29,16 @@ protected:
         eng::AutoreleasePool::shared().drain();
     }
 
-    static PlaceholderPage* pageOf(eng::Scene* scene) {
+    static TARVO_PageLayer* pageOf(eng::Scene* scene) {
         if (scene == nullptr || scene->getChildrenCount() != 1) return nullptr;
-        return dynamic_cast<PlaceholderPage*>(scene->getChildren()[0]);
+        return dynamic_cast<TARVO_PageLayer*>(scene->getChildren()[0]);
     }
 
     int _memoryNop = 0;
     int _memoryDifficulty = 0;
     int _key = 0;
+    // Real scenes draw pictures, which need a renderer.
+    testing_support::AppHarness _app{64, 40};
 };
 
 TEST_F(GameManagerTest, FreshProcessStartsWithTheInitialChoices) {
@@ -70,11 +75,14 @@ TEST_F(GameManagerTest, EverySceneTypeBuildsItsPageAndSetsItsState) {
         game()->setMenuState(MENU_MAIN);
         game()->setCurrentGame(GameManager::GAME_MUSIC);
         for (bool animate : {false, true}) {
-            PlaceholderPage* page = pageOf(game()->getScene(c.type, animate));
+            TARVO_PageLayer* page = pageOf(game()->getScene(c.type, animate));
             ASSERT_NE(page, nullptr);
-            EXPECT_EQ(page->getSceneType(), c.type);
-            EXPECT_EQ(page->getName(), PlaceholderPage::sceneTypeName(c.type));
             EXPECT_EQ(page->getEnablePageLayerAnimationOnEnter(), animate);
+            // A type whose scene is written builds that scene instead of its placeholder.
+            if (auto* placeholder = dynamic_cast<PlaceholderPage*>(page)) {
+                EXPECT_EQ(placeholder->getSceneType(), c.type);
+                EXPECT_EQ(placeholder->getName(), PlaceholderPage::sceneTypeName(c.type));
+            }
         }
         if (c.isMenu) {
             EXPECT_EQ(game()->getMenuState(), c.menuState);
