@@ -7,6 +7,7 @@
 #include "engine/scene/Scene.h"
 #include "game/PlaceholderPage.h"
 #include "game/memory/MemoryScene.h"
+#include "game/music/MusicScene.h"
 
 GameManager* GameManager::sharedInstance() {
     static GameManager* instance = new GameManager();
@@ -37,6 +38,7 @@ eng::Scene* GameManager::getScene(int sceneType, bool animateOnEnter) {
 TARVO_PageLayer* GameManager::createPage(SceneTypes sceneType) {
     switch (sceneType) {
         case SCENE_MEMORY: return eng::initAndAutorelease(new (std::nothrow) MemoryScene());
+        case SCENE_MUSIC: return eng::initAndAutorelease(new (std::nothrow) MusicScene());
         default: break;
     }
     // Every other type shows its placeholder until its scene is written.
