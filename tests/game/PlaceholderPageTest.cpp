@@ -21,6 +21,12 @@ PlaceholderPage* runningPage() {
     return dynamic_cast<PlaceholderPage*>(scene->getChildren()[0]);
 }
 
+// A type whose scene is written has tests of its own.
+bool showsPlaceholder(int sceneType) {
+    eng::Scene* built = GameManager::sharedInstance()->getScene(sceneType, false);
+    return built != nullptr && dynamic_cast<PlaceholderPage*>(built->getChildren()[0]) != nullptr;
+}
+
 TEST(PlaceholderPage, TapsLeadFromTheFirstSceneToEveryTypeAndTheBackKeyLeadsHome) {
     testing_support::AppHarness app(kWidth, kHeight);
     std::string folder = testing_support::scratchDir("placeholder_page");
@@ -33,9 +39,7 @@ TEST(PlaceholderPage, TapsLeadFromTheFirstSceneToEveryTypeAndTheBackKeyLeadsHome
     EXPECT_EQ(runningPage()->getSceneType(), GameManager::SCENE_MENU);
 
     for (int type = 0; type < PlaceholderPage::kColumns; ++type) {
-        // A type whose scene is written has tests of its own.
-        eng::Scene* built = GameManager::sharedInstance()->getScene(type, false);
-        if (built == nullptr || dynamic_cast<PlaceholderPage*>(built->getChildren()[0]) == nullptr) continue;
+        if (!showsPlaceholder(type)) continue;
         SCOPED_TRACE(PlaceholderPage::sceneTypeName(static_cast<GameManager::SceneTypes>(type)));
         const float columnMiddle = (type + 0.5f) * kWidth / PlaceholderPage::kColumns;
         app.tap(columnMiddle, kHeight / 2.0f);
@@ -54,10 +58,16 @@ TEST(PlaceholderPage, TapsLeadFromTheFirstSceneToEveryTypeAndTheBackKeyLeadsHome
 TEST(PlaceholderPage, FillsTheWindowWithTheColourOfItsType) {
     testing_support::AppHarness app(kWidth, kHeight);
     eng::Color4B seen[PlaceholderPage::kColumns];
+    bool placeholder[PlaceholderPage::kColumns];
     for (int type = 0; type < PlaceholderPage::kColumns; ++type) {
+        placeholder[type] = showsPlaceholder(type);
+        if (!placeholder[type]) continue;
         app.runScene(GameManager::sharedInstance()->getScene(type, false));
         seen[type] = app.pixelAt(kWidth / 2, kHeight / 2);
-        for (int other = 0; other < type; ++other) EXPECT_FALSE(seen[other] == seen[type]) << other << " " << type;
+        for (int other = 0; other < type; ++other) {
+            if (!placeholder[other]) continue;
+            EXPECT_FALSE(seen[other] == seen[type]) << other << " " << type;
+        }
     }
 }
 
