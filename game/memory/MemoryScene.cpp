@@ -200,13 +200,11 @@ void MemoryScene::setup() {
 }
 
 void MemoryScene::runDeal(std::vector<eng::FiniteTimeAction*> steps) {
-    for (eng::FiniteTimeAction* step : {static_cast<eng::FiniteTimeAction*>(call([this] { shuffleCardsToOrigin(); })),
-                                        static_cast<eng::FiniteTimeAction*>(eng::DelayTime::create(1.6f)),
-                                        static_cast<eng::FiniteTimeAction*>(call([this] { shuffleCards(); })),
-                                        static_cast<eng::FiniteTimeAction*>(eng::DelayTime::create(1.2f)),
-                                        static_cast<eng::FiniteTimeAction*>(call([this] { setStateReady(); }))}) {
-        steps.push_back(step);
-    }
+    steps.push_back(call([this] { shuffleCardsToOrigin(); }));
+    steps.push_back(eng::DelayTime::create(1.6f));
+    steps.push_back(call([this] { shuffleCards(); }));
+    steps.push_back(eng::DelayTime::create(1.2f));
+    steps.push_back(call([this] { setStateReady(); }));
     runAction(eng::Sequence::create(steps));
 }
 

@@ -99,7 +99,7 @@ private:
     void preloadFace(int type) const;
     std::string backPicture() const;
     std::string facePicture(int type) const;
-    // The animations and the callback of a deal, run on the scene after the steps before it.
+    // Runs the steps, then the deal's two shuffles and the return to ready, as one sequence on the scene.
     void runDeal(std::vector<eng::FiniteTimeAction*> steps);
     TARVO_TouchObject* winnerPanel() const;
     void showScores();
