@@ -6,6 +6,7 @@
 #include "TARVO/bridge/TARVO_Bridge.h"
 #include "TARVO/frame/TARVO_Clock.h"
 #include "TARVO/frame/TARVO_Notifications.h"
+#include "TARVO/frame/TARVO_Splash.h"
 #include "TARVO/frame/TARVO_UserDefault.h"
 #include "TARVO/frame/TARVO_UserDefaultKeys.h"
 #include "engine/audio/AudioEngine.h"
@@ -89,7 +90,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
         return TARVO_Bridge::GameNumbers{gameManager->getCurrentGame(), gameManager->getMemory_nop(),
                                          gameManager->getMemory_difficulty(), gameManager->getKey()};
     });
-    director->runWithScene(gameManager->getScene(GameManager::getMainScene(), false));
+    director->runWithScene(TARVO_Splash::scene());
     return true;
 }
 

@@ -7,6 +7,7 @@
 #include "engine/scene/Scene.h"
 #include "game/PlaceholderPage.h"
 #include "game/memory/MemoryScene.h"
+#include "game/menu/MenuScene.h"
 #include "game/music/MusicScene.h"
 
 GameManager* GameManager::sharedInstance() {
@@ -37,6 +38,10 @@ eng::Scene* GameManager::getScene(int sceneType, bool animateOnEnter) {
 
 TARVO_PageLayer* GameManager::createPage(SceneTypes sceneType) {
     switch (sceneType) {
+        case SCENE_MENU:
+        case SCENE_MENU_MEMORY:
+        case SCENE_MENU_PAINT:
+        case SCENE_MENU_STICKERS: return eng::initAndAutorelease(new (std::nothrow) MenuScene());
         case SCENE_MEMORY: return eng::initAndAutorelease(new (std::nothrow) MemoryScene());
         case SCENE_MUSIC: return eng::initAndAutorelease(new (std::nothrow) MusicScene());
         default: break;

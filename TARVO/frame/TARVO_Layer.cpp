@@ -41,6 +41,16 @@ std::string TARVO_Layer::getAspectRatioFileName(const std::string& base, const s
     return base + aspectRatioSuffix(getAspectRatio(eng::Director::getInstance()->getWinSize())) + "." + extension;
 }
 
+eng::Size TARVO_Layer::getReferenceWindowSize(AspectRatio aspectRatio) {
+    switch (aspectRatio) {
+        case ASPECT_4_3: return {1024, 768};
+        case ASPECT_16_10: return {960, 640};
+        case ASPECT_16_9: return {1136, 640};
+        case ASPECT_18_9: break;
+    }
+    return {2048, 976};
+}
+
 TARVO_Layer::TARVO_Layer()
     : _screenSize(eng::Director::getInstance()->getWinSize()),
       _screenMiddle(_screenSize.width / 2, _screenSize.height / 2) {}

@@ -26,6 +26,8 @@ public:
     static AspectRatio getAspectRatio(const eng::Size& window);
     // base + the window's shape suffix ("_4_3", "_16_10", "_16_9", "_18_9") + "." + extension.
     static std::string getAspectRatioFileName(const std::string& base, const std::string& extension);
+    // The window the pictures of a shape class were drawn for.
+    static eng::Size getReferenceWindowSize(AspectRatio aspectRatio);
 
     ~TARVO_Layer() override;
     // Engine layer init, then the back key on.

@@ -3,6 +3,7 @@
 #include "TARVO/frame/TARVO_AudioEngine.h"
 #include "TARVO/frame/TARVO_GameManager.h"
 #include "TARVO/frame/TARVO_Notifications.h"
+#include "TARVO/gate/TARVO_InfoLayer.h"
 #include "engine/base/NotificationCenter.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/render/Sprite.h"
@@ -25,17 +26,6 @@ constexpr float kCurtainCloseSeconds = 1.0f;
 constexpr float kCurtainOpenSecondsA = 1.0f;
 constexpr float kCurtainOpenSecondsB = 0.8f;
 constexpr float kCurtainEaseRate = 2.0f;
-
-// The screen size the curtain pictures of each shape class were drawn for.
-eng::Size curtainReferenceSize(TARVO_Layer::AspectRatio aspectRatio) {
-    switch (aspectRatio) {
-        case TARVO_Layer::ASPECT_4_3: return {1024, 768};
-        case TARVO_Layer::ASPECT_16_10: return {960, 640};
-        case TARVO_Layer::ASPECT_16_9: return {1136, 640};
-        case TARVO_Layer::ASPECT_18_9: break;
-    }
-    return {2048, 976};
-}
 
 eng::ActionInterval* easedMove(float seconds, const eng::Vec2& to) {
     return eng::EaseInOut::create(eng::MoveTo::create(seconds, to), kCurtainEaseRate);
@@ -92,6 +82,13 @@ void TARVO_PageLayer::onKeyReleased(eng::KeyCode keyCode, eng::Event*) {
 
 void TARVO_PageLayer::onAllEnterTransitionFinished() {}
 
+void TARVO_PageLayer::showInfoLayer() {
+    TARVO_InfoLayer* info = TARVO_InfoLayer::create();
+    if (info == nullptr) return;
+    info->setTag(TARVO_InfoLayer::kTag);
+    addChild(info, TARVO_InfoLayer::kZOrder);
+}
+
 void TARVO_PageLayer::onBtnBackClick(eng::Ref*) {
     TARVO_GameManager* gameManager = TARVO_GameManager::sharedGameManager();
     if (gameManager != nullptr) runScene(gameManager->getHomeSceneType(), true, TRANSITION_CURTAIN);
@@ -126,6 +123,11 @@ void TARVO_PageLayer::runScene(int sceneType, bool animateOnEnter, TransitionTyp
     }
 }
 
+float TARVO_PageLayer::getOwnSizeScale() {
+    const eng::Size window = eng::Director::getInstance()->getWinSize();
+    return window.height / getReferenceWindowSize(getAspectRatio(window)).height;
+}
+
 void TARVO_PageLayer::configTransitionScaleAndPosition() {
     removeCurtain();
     _curtainA = eng::Sprite::create(getAspectRatioFileName("TransazioneA", "jpg"));
@@ -133,7 +135,7 @@ void TARVO_PageLayer::configTransitionScaleAndPosition() {
     _curtainB = eng::Sprite::create(getAspectRatioFileName("TransazioneB", "png"));
 
     const eng::Size window = eng::Director::getInstance()->getWinSize();
-    const eng::Size reference = curtainReferenceSize(getAspectRatio(window));
+    const eng::Size reference = getReferenceWindowSize(getAspectRatio(window));
     const float pictureHeight = static_cast<float>(_curtainA->getTexture()->getHeight());
     const float scaleX = (window.width / reference.width) * (reference.height / pictureHeight);
     const float scaleY = window.height / pictureHeight;

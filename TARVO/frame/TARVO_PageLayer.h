@@ -35,6 +35,8 @@ public:
 
     // Called once input is back after the page entered; the base does nothing.
     virtual void onAllEnterTransitionFinished();
+    // Opens the info and settings panel over the page (tag 8314, z-order 93).
+    virtual void showInfoLayer();
     // Goes to the main menu behind the curtain.
     virtual void onBtnBackClick(eng::Ref* sender);
     // Whether the page opens the curtain when it enters; init sets it.
@@ -46,6 +48,9 @@ public:
 
     // Cuts all input and switches to the scene type; the next page opens the curtain when animateOnEnter.
     void runScene(int sceneType, bool animateOnEnter, TransitionTypes transition);
+    // The scale of a picture shown at its own size: window height over the shape's reference height, so a
+    // layout looks the same on every window of one shape.
+    static float getOwnSizeScale();
     // Makes the two curtain halves for the window's shape and computes where they move.
     void configTransitionScaleAndPosition();
     // The curtain is open: it goes and input comes back.

@@ -31,9 +31,6 @@ constexpr int kDotSampleColumnStep = 10;
 constexpr int kDotSampleRowStep = 4;
 constexpr float kDotMergeDistance = 40.0f;
 
-// Bounds the colours a guided fill keeps to take back its painting: a word per 16 pixels at most.
-constexpr size_t kPixelsPerKeptStretch = 16;
-
 template <int kBpp>
 using Picture = BucketPaintPixels<unsigned char, kBpp>;
 template <int kBpp>
@@ -48,6 +45,12 @@ uint32_t rgbAt(const unsigned char* image, int width, int bpp, int x, int y) {
 bool isOpaqueAt(const unsigned char* dots, int width, int bppDots, int x, int y) {
     return tarvo_detail::withBpp(
         bppDots, [&](auto layout) { return ReadOnlyPicture<layout()>(dots, width).isOpaque(x, y); });
+}
+
+// Starts fetching the dots of a run that a walk will likely reach soon.
+void prefetchDots(const unsigned char* dots, int width, int bppDots, int y, int x0, int x1) {
+    tarvo_detail::withBpp(
+        bppDots, [&](auto layout) { ReadOnlyPicture<layout()>(dots, width).prefetchRun(y, x0, x1); });
 }
 
 uint32_t rgbOf(const TARVO_BucketPaint::color& c) {
@@ -233,13 +236,20 @@ int TARVO_BucketPaint::plainFill(int x, int y, unsigned char* image, const unsig
     RegionSearch search;
     tarvo_detail::withBpp(bpp, [&](auto layout) {
         const Picture<layout()> picture(image, width);
-        tarvo_detail::BucketPaintPlainArea area(picture, fillRgb, [&](int py, int x0, int x1) {
-            picture.paintRun(py, x0, x1, fillRgb);
-            _taken.setRun(py, x0, x1);
-            if (!search.mixed) {
-                searchDots(search, dots, bppDots, py, x0, x1);
-            }
-        });
+        tarvo_detail::BucketPaintPlainArea area(
+            picture, fillRgb,
+            [&](int py, int x0, int x1) {
+                picture.paintRun(py, x0, x1, fillRgb);
+                _taken.setRun(py, x0, x1);
+                if (!search.mixed) {
+                    searchDots(search, dots, bppDots, py, x0, x1);
+                }
+            },
+            [&](int py, int x0, int x1) {
+                if (!search.mixed) {
+                    prefetchDots(dots, width, bppDots, py, x0, x1);
+                }
+            });
         tarvo_detail::scanlineWalk(x, y, width, height, _runSeeds, area);
     });
     const int regionIndex = search.mixed ? firstGuideInWalkOrder(x, y, dots, bppDots) : search.index;
@@ -300,17 +310,11 @@ int TARVO_BucketPaint::guidedFill(int x, int y, unsigned char* image, const unsi
     const BusyScope busy(_busy);
     clearTaken();
     _runs.clear();
-    _formerColors.clear(static_cast<size_t>(width) * height / kPixelsPerKeptStretch);
     RegionSearch search;
     int regionIndex = kNoGuide;
     tarvo_detail::withBpp(bpp, [&](auto layout) {
         const Picture<layout()> picture(image, width);
-        exploreArea(picture, x, y, dots, bppDots, fillRgb, search);
-        // With one guide colour the dots have decided; otherwise the replay does, on the picture
-        // as it was.
-        if (search.mixed || search.index != guidedIndexOf(fillRgb)) {
-            restorePaintedRuns(picture);
-        }
+        exploreArea(picture, x, y, dots, bppDots, search);
         regionIndex = search.mixed ? lastGuideInWalkOrder(x, y, image, bpp, dots, bppDots) : search.index;
     });
     ++_colorazioniCounter;
@@ -325,10 +329,8 @@ int TARVO_BucketPaint::guidedFill(int x, int y, unsigned char* image, const unsi
         const auto marker = static_cast<int8_t>(regionIndex);
         // Latest runs first: they are the likeliest to be still in cache.
         for (auto run = _runs.rbegin(); run != _runs.rend(); ++run) {
-            if (run->marker != marker) {
-                setMarkerRun(run->y, run->x0, run->x1, marker);
-            }
-            if (fillIsRight && !run->painted) {
+            setMarkerRun(run->y, run->x0, run->x1, marker);
+            if (fillIsRight) {
                 picture.paintRun(run->y, run->x0, run->x1, fillRgb);
             }
         }
@@ -336,39 +338,25 @@ int TARVO_BucketPaint::guidedFill(int x, int y, unsigned char* image, const unsi
     return fillIsRight ? kDone : kRefused;
 }
 
+// The area is only read: its runs are kept, to be marked and painted once its colour is known.
 template <class Picture>
 void TARVO_BucketPaint::exploreArea(const Picture& picture, int x, int y, const unsigned char* dots,
-                                    int bppDots, uint32_t fillRgb, RegionSearch& search) {
-    const int fillIndex = guidedIndexOf(fillRgb);
-    bool roomToKeep = true;
-    // Runs are marked and painted as they are claimed while the dots met so far allow the fill
-    // colour; the few that turn out wrong are mended afterwards.
+                                    int bppDots, RegionSearch& search) {
     tarvo_detail::BucketPaintGuidedArea area(
-        picture, _taken, _markers.data(), kOutlineMarker, [&](int py, int x0, int x1) {
+        picture, _taken, _markers.data(), kOutlineMarker,
+        [&](int py, int x0, int x1) {
             _taken.setRun(py, x0, x1);
             if (!search.mixed) {
                 searchDots(search, dots, bppDots, py, x0, x1);
             }
-            const bool hopeful = fillIndex != kNoGuide && !search.mixed &&
-                                 (search.index == kNoGuide || search.index == fillIndex);
-            const auto marker = static_cast<int8_t>(hopeful ? fillIndex : search.index);
-            setMarkerRun(py, x0, x1, marker);
-            const bool painted =
-                hopeful && roomToKeep && _formerColors.paintKeeping(picture, py, x0, x1, fillRgb);
-            roomToKeep = roomToKeep && (painted || !hopeful);
-            _runs.push_back({py, x0, x1, marker, painted});
+            _runs.push_back({py, x0, x1});
+        },
+        [&](int py, int x0, int x1) {
+            if (!search.mixed) {
+                prefetchDots(dots, _width, bppDots, py, x0, x1);
+            }
         });
     tarvo_detail::scanlineWalk(x, y, _width, _height, _runSeeds, area);
-}
-
-template <class Picture>
-void TARVO_BucketPaint::restorePaintedRuns(const Picture& picture) {
-    for (Run& run : _runs) {
-        if (run.painted) {
-            _formerColors.restoreNext(picture, run.y, run.x0, run.x1);
-            run.painted = false;
-        }
-    }
 }
 
 int TARVO_BucketPaint::lastGuideInWalkOrder(int seedX, int seedY, const unsigned char* image, int bpp,
@@ -474,33 +462,29 @@ const int* const* TARVO_BucketPaint::getArrPos() const {
     if (_markers.empty()) {
         return nullptr;
     }
-    _posCells.resize(_markers.size());
-    _posColumns.resize(_width);
-    for (int column = 0; column < _width; ++column) {
-        int* cells = &_posCells[static_cast<size_t>(column) * _height];
-        _posColumns[column] = cells;
-        for (int row = 0; row < _height; ++row) {
-            cells[row] = !_takenCleared ? kUntouchedCell : _taken.test(column, row) ? 1 : 0;
-        }
+    _variedColumns.assign(_width, 0);
+    if (_takenCleared) {
+        _taken.markColumnsInUse(_variedColumns);
     }
-    return _posColumns.data();
+    return _posGrid.build(_width, _height, _takenCleared ? 0 : kUntouchedCell, _variedColumns,
+                          [this](int column, int row) { return _taken.test(column, row) ? 1 : 0; });
 }
 
 const int* const* TARVO_BucketPaint::getArrSupport() const {
     if (_markers.empty()) {
         return nullptr;
     }
-    _supportCells.resize(_markers.size());
-    _supportColumns.resize(_width);
-    for (int column = 0; column < _width; ++column) {
-        int* cells = &_supportCells[static_cast<size_t>(column) * _height];
-        _supportColumns[column] = cells;
-        for (int row = 0; row < _height; ++row) {
-            const int8_t stored = marker(column, row);
-            cells[row] = stored == kNeverReachedStored ? kUntouchedCell : stored;
+    _variedColumns.assign(_width, 0);
+    for (int row = 0; row < _height; ++row) {
+        const int8_t* stored = &_markers[static_cast<size_t>(row) * _width];
+        for (int column = 0; column < _width; ++column) {
+            _variedColumns[column] |= stored[column] != kNeverReachedStored ? 1 : 0;
         }
     }
-    return _supportColumns.data();
+    return _supportGrid.build(_width, _height, kUntouchedCell, _variedColumns, [this](int column, int row) {
+        const int8_t stored = marker(column, row);
+        return stored == kNeverReachedStored ? kUntouchedCell : stored;
+    });
 }
 
 int TARVO_BucketPaint::getAreaCounter() const {
@@ -513,9 +497,9 @@ int TARVO_BucketPaint::getColorazioniCounter() const {
 
 size_t TARVO_BucketPaint::getHeldBytes() const {
     auto bytesOf = [](const auto& v) { return v.capacity() * sizeof(v[0]); };
-    return sizeof(*this) + _taken.heldBytes() + _replayTaken.heldBytes() + _formerColors.heldBytes() +
-           bytesOf(_markers) + bytesOf(_guidedPalette) + bytesOf(_guidedRgb) + bytesOf(_dots) +
-           bytesOf(_runSeeds) + bytesOf(_stack) + bytesOf(_runs) + bytesOf(_posCells) + bytesOf(_posColumns) +
-           bytesOf(_supportCells) + bytesOf(_supportColumns) +
+    return sizeof(*this) + _taken.heldBytes() + _replayTaken.heldBytes() + bytesOf(_markers) +
+           bytesOf(_guidedPalette) + bytesOf(_guidedRgb) + bytesOf(_dots) + bytesOf(_runSeeds) +
+           bytesOf(_stack) + bytesOf(_runs) + _posGrid.heldBytes() + _supportGrid.heldBytes() +
+           bytesOf(_variedColumns) +
            _dotColors.size() * (sizeof(DotColorMap::value_type) + 4 * sizeof(void*));
 }

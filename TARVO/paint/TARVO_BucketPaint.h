@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "TARVO/paint/detail/BucketPaintBitGrid.h"
-#include "TARVO/paint/detail/BucketPaintFormerColors.h"
+#include "TARVO/paint/detail/BucketPaintColumnGrid.h"
 #include "TARVO/paint/detail/BucketPaintWalks.h"
 #include "engine/math/Color3B.h"
 #include "engine/math/Vec2.h"
@@ -116,9 +116,7 @@ private:
                    int bpp, int bppDots, uint32_t fillRgb);
     template <class Picture>
     void exploreArea(const Picture& picture, int x, int y, const unsigned char* dots, int bppDots,
-                     uint32_t fillRgb, RegionSearch& search);
-    template <class Picture>
-    void restorePaintedRuns(const Picture& picture);
+                     RegionSearch& search);
     int8_t marker(int x, int y) const { return _markers[static_cast<size_t>(y) * _width + x]; }
     void clearTaken();
     void setMarkerRun(int y, int x0, int x1, int8_t value);
@@ -144,20 +142,16 @@ private:
     tarvo_detail::BucketPaintBitGrid _replayTaken;
     std::vector<tarvo_detail::BucketPaintRunSeed> _runSeeds;
     std::vector<tarvo_detail::BucketPaintPoint> _stack;
-    // A run claimed by a guided exploration, with the marker written and whether it was painted.
+    // A run claimed by a guided exploration.
     struct Run {
         int y;
         int x0;
         int x1;
-        int8_t marker;
-        bool painted;
     };
     std::vector<Run> _runs;
-    tarvo_detail::BucketPaintFormerColors _formerColors;
 
     // The grids in the layout the accessors hand out, built when read.
-    mutable std::vector<int> _posCells;
-    mutable std::vector<int*> _posColumns;
-    mutable std::vector<int> _supportCells;
-    mutable std::vector<int*> _supportColumns;
+    mutable tarvo_detail::BucketPaintColumnGrid _posGrid;
+    mutable tarvo_detail::BucketPaintColumnGrid _supportGrid;
+    mutable std::vector<uint8_t> _variedColumns;
 };

@@ -6,6 +6,10 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <set>
 #include <memory>
 #include <string>
 #include <vector>
@@ -148,6 +152,37 @@ TEST_F(SoundFiles, EveryStickerSoundDecodes) {
         EXPECT_LE(decoded.seconds(), 2.0) << name;
         expectPleasantLevel(decoded, name);
     }
+}
+
+// Every sound the app names: the manifest's and the sticker pieces'.
+std::vector<std::string> everySoundName() {
+    std::vector<std::string> names;
+    for (const std::string& name :
+         readManifest(testing_support::sourcePath("tools/assetgen/sounds/manifest.txt"))) {
+        const std::string extension = std::filesystem::path(name).extension().string();
+        if (extension == ".mp3" || extension == ".wav")
+            names.push_back(name);
+    }
+    pugi::xml_document document;
+    if (document.load_file(testing_support::sourcePath("assets/imageData.xml").c_str()))
+        for (const pugi::xpath_node& piece : document.select_nodes("data/livelli/livello/figura"))
+            names.push_back(piece.node().attribute("soundname").as_string());
+    return names;
+}
+
+TEST(SoundBytes, NoTwoSoundsAreTheSameFile) {
+    std::map<std::string, std::string> firstWithBytes;
+    std::set<std::string> read;
+    for (const std::string& name : everySoundName()) {
+        if (!read.insert(name).second)
+            continue;
+        std::ifstream in(builtAsset(name), std::ios::binary);
+        ASSERT_TRUE(in) << name;
+        const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const auto [first, added] = firstWithBytes.emplace(bytes, name);
+        EXPECT_TRUE(added) << name << " has the same bytes as " << first->second;
+    }
+    EXPECT_GE(read.size(), 60u) << "sounds went missing from the lists";
 }
 
 // Strength of the repetition at a lag, -1..1, over the given span of samples.

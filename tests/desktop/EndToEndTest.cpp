@@ -16,6 +16,8 @@ struct Shape {
     int width;
     int height;
     std::string name() const { return std::to_string(width) + "x" + std::to_string(height); }
+    // The 4:3 class, ratio below 1.45.
+    bool isSquare() const { return width * 100 < height * 145; }
 };
 
 const Shape kShapes[] = {{1024, 768}, {1280, 800}, {1920, 1080}, {2160, 1080}};
@@ -46,24 +48,80 @@ eng::Color4B pixel(const std::string& folder, const std::string& screenshot, flo
 
 auto key(const eng::Color4B& c) { return std::make_tuple(c.r, c.g, c.b); }
 
-TEST(EndToEnd, EveryPlaceholderSceneTypeOpensWithTheCurtainAndTheBackKeyLeadsHome) {
+// Whether two screenshots differ anywhere on a grid over the window fractions (x0, y0)-(x1, y1).
+bool differIn(const std::string& folder, const std::string& a, const std::string& b, float x0, float y0, float x1,
+              float y1) {
+    for (int i = 0; i <= 10; ++i) {
+        for (int j = 0; j <= 10; ++j) {
+            float fx = x0 + (x1 - x0) * i / 10;
+            float fy = y0 + (y1 - y0) * j / 10;
+            if (key(pixel(folder, a, fx, fy)) != key(pixel(folder, b, fx, fy))) return true;
+        }
+    }
+    return false;
+}
+
+bool isSky(const eng::Color4B& c) { return c.b > c.r; }
+
+bool isWhite(const eng::Color4B& c) { return c.r == 255 && c.g == 255 && c.b == 255; }
+
+TEST(EndToEnd, TheSplashLeadsToTheMenuWhosePagesSlideAndWhichReachesEveryGame) {
     for (const Shape& shape : kShapes) {
         SCOPED_TRACE(shape.name());
-        std::string folder = runE2e("scene_flow", shape);
-        // A page corner shows the page itself; a quarter across the middle is under the closing curtain.
-        eng::Color4B home = pixel(folder, "start", 0.01f, 0.01f);
-        std::set<std::tuple<uint8_t, uint8_t, uint8_t>> pages = {key(home)};
-        // The script tours the scene types that are still placeholder pages; a real scene has its own script.
-        for (int n = 1; n <= 7; ++n) {
-            if (!std::filesystem::exists(folder + "/scene" + std::to_string(n) + ".png")) continue;
-            SCOPED_TRACE("scene type " + std::to_string(n));
-            eng::Color4B scene = pixel(folder, "scene" + std::to_string(n), 0.01f, 0.01f);
-            EXPECT_TRUE(pages.insert(key(scene)).second) << "scene type " << n << " looks like an earlier page";
-            eng::Color4B curtain = pixel(folder, "closing" + std::to_string(n), 0.25f, 0.5f);
-            EXPECT_NE(key(curtain), key(home));
-            EXPECT_NE(key(curtain), key(scene));
-            EXPECT_EQ(key(pixel(folder, "home" + std::to_string(n), 0.01f, 0.01f)), key(home));
+        std::string folder = runE2e("menu_tour", shape);
+        // The logo plays on white; the splash picture then covers the window.
+        EXPECT_TRUE(isWhite(pixel(folder, "splash_logo", 0.01f, 0.01f)));
+        EXPECT_FALSE(isWhite(pixel(folder, "splash_picture", 0.01f, 0.01f)));
+
+        // The main page's corner, and its middle between the game buttons.
+        const auto corner = key(pixel(folder, "main", 0.01f, 0.01f));
+        const auto middle = key(pixel(folder, "main", 0.5f, 0.5f));
+        EXPECT_NE(key(pixel(folder, "main", 0.2f, 0.45f)), middle) << "the Memory button stands on the left";
+        EXPECT_NE(key(pixel(folder, "main_out", 0.35f, 0.45f)), key(pixel(folder, "main", 0.35f, 0.45f)))
+            << "the buttons slide out to the sides";
+        // Each page's bar covers the middle; its back button takes the settings button's corner.
+        for (const char* page : {"memory", "stickers", "paint"}) {
+            SCOPED_TRACE(page);
+            EXPECT_NE(key(pixel(folder, page, 0.5f, 0.5f)), middle);
+            EXPECT_NE(key(pixel(folder, page, 0.04f, 0.08f)), key(pixel(folder, "main", 0.04f, 0.08f)));
         }
+        // The page bar comes in from the right and rests 10 % (4:3) or 5 % above the bottom, 64 % or 75 % tall.
+        EXPECT_TRUE(isSky(pixel(folder, "memory_in", 0.15f, 0.5f)));
+        EXPECT_FALSE(isSky(pixel(folder, "memory_in", 0.9f, 0.5f)));
+        EXPECT_FALSE(isSky(pixel(folder, "memory", 0.15f, 0.5f)));
+        const float barTop = shape.isSquare() ? 1 - (0.1f + 0.64f) : 1 - (0.05f + 0.75f);
+        EXPECT_TRUE(isSky(pixel(folder, "memory", 0.5f, barTop - 0.01f)));
+        EXPECT_FALSE(isSky(pixel(folder, "memory", 0.5f, barTop + 0.01f)));
+        EXPECT_TRUE(differIn(folder, "memory_two_players", "memory", 0.78f, 0.74f, 0.92f, 0.86f))
+            << "the player buttons swapped their looks";
+        for (const char* back : {"main_from_memory", "main_from_stickers"}) {
+            EXPECT_EQ(key(pixel(folder, back, 0.5f, 0.5f)), middle) << back;
+        }
+
+        // Every game opens behind the curtain; the placeholders lead back to the main page.
+        std::set<std::tuple<uint8_t, uint8_t, uint8_t>> pages = {corner};
+        for (const char* game : {"memory", "stickers", "paint", "music"}) {
+            SCOPED_TRACE(game);
+            const std::string name = game;
+            const auto scene = key(pixel(folder, "game_" + name, 0.01f, 0.01f));
+            EXPECT_TRUE(pages.insert(scene).second) << "the game looks like an earlier page";
+            const auto curtain = key(pixel(folder, "closing_" + name, 0.25f, 0.5f));
+            EXPECT_NE(curtain, middle);
+            EXPECT_NE(curtain, scene);
+            EXPECT_EQ(key(pixel(folder, "home_" + name, 0.01f, 0.01f)), corner);
+        }
+    }
+}
+
+TEST(EndToEnd, TheQuitBoxAnswersNoToTheBackKeyAndYesEndsTheAppCleanly) {
+    for (const Shape& shape : kShapes) {
+        SCOPED_TRACE(shape.name());
+        std::string folder = runE2e("quit_box", shape);
+        const auto box = key(pixel(folder, "quit_box", 0.5f, 0.3f));
+        EXPECT_NE(key(pixel(folder, "quit_no", 0.5f, 0.3f)), box) << "the back key took the box away";
+        EXPECT_EQ(key(pixel(folder, "quit_again", 0.5f, 0.3f)), box);
+        EXPECT_FALSE(std::filesystem::exists(folder + "/after_yes.png")) << "yes ended the app, and the script";
+        EXPECT_TRUE(std::filesystem::exists(folder + "/data/UserDefault.xml")) << "the settings were written";
     }
 }
 

@@ -7,6 +7,7 @@
 #include "TARVO/bridge/TARVO_Bridge.h"
 #include "TARVO/frame/TARVO_Clock.h"
 #include "TARVO/frame/TARVO_Notifications.h"
+#include "TARVO/frame/TARVO_Splash.h"
 #include "TARVO/frame/TARVO_UserDefault.h"
 #include "TARVO/frame/TARVO_UserDefaultKeys.h"
 #include "engine/audio/AudioEngine.h"
@@ -18,7 +19,6 @@
 #include "engine/time/Director.h"
 #include "game/AppDelegate.h"
 #include "game/GameManager.h"
-#include "game/PlaceholderPage.h"
 #include "tests/engine/AudioTestSounds.h"
 #include "tests/harness/TestPaths.h"
 
@@ -163,17 +163,15 @@ TEST_F(AppDelegateTest, InstallDateZeroIsRepaired) {
     EXPECT_EQ(store().getIntegerForKey(INSTALL_DATE), kNow + 60);
 }
 
-TEST_F(AppDelegateTest, LaunchRunsTheMainMenuAtSixtyFramesPerSecond) {
+TEST_F(AppDelegateTest, LaunchRunsTheSplashAtSixtyFramesPerSecond) {
     eng::Director::getInstance()->setAnimationInterval(0.5f);
     launch();
     eng::Director* director = eng::Director::getInstance();
     EXPECT_FLOAT_EQ(director->getAnimationInterval(), 1.0f / 60);
     eng::Scene* scene = director->getRunningScene();
     ASSERT_NE(scene, nullptr);
-    auto* page = dynamic_cast<PlaceholderPage*>(scene->getChildren()[0]);
-    ASSERT_NE(page, nullptr);
-    EXPECT_EQ(page->getSceneType(), GameManager::SCENE_MENU);
-    EXPECT_TRUE(director->getEventDispatcher()->isEnabled());
+    ASSERT_EQ(scene->getChildrenCount(), 1u);
+    EXPECT_NE(dynamic_cast<TARVO_Splash*>(scene->getChildren()[0]), nullptr);
 }
 
 TEST_F(AppDelegateTest, AnalyticsEventsCarryTheGameStateNumbers) {

@@ -7,6 +7,7 @@
 #include "engine/time/Director.h"
 #include "game/GameManager.h"
 #include "game/PlaceholderPage.h"
+#include "game/menu/MenuScene.h"
 #include "tests/harness/AppHarness.h"
 
 namespace {
@@ -17,7 +18,8 @@ GameManager* game() { return GameManager::sharedInstance(); }
 class GameManagerTest : public testing::Test {
 protected:
     void SetUp() override {
-        eng::FileUtils::getInstance()->setSearchPaths({PEBBLETON_ASSETS_DIR});
+        // The menu is built from the app's pictures.
+        eng::FileUtils::getInstance()->setSearchPaths({std::string(PEBBLETON_ASSETS_DIR)});
         _memoryNop = game()->getMemory_nop();
         _memoryDifficulty = game()->getMemory_difficulty();
         _key = game()->getKey();
@@ -34,11 +36,11 @@ protected:
         return dynamic_cast<TARVO_PageLayer*>(scene->getChildren()[0]);
     }
 
+    // Pictures need a renderer to become textures.
+    testing_support::AppHarness _app{320, 240};
     int _memoryNop = 0;
     int _memoryDifficulty = 0;
     int _key = 0;
-    // Real scenes draw pictures, which need a renderer.
-    testing_support::AppHarness _app{64, 40};
 };
 
 TEST_F(GameManagerTest, FreshProcessStartsWithTheInitialChoices) {
@@ -77,12 +79,15 @@ TEST_F(GameManagerTest, EverySceneTypeBuildsItsPageAndSetsItsState) {
         for (bool animate : {false, true}) {
             TARVO_PageLayer* page = pageOf(game()->getScene(c.type, animate));
             ASSERT_NE(page, nullptr);
-            EXPECT_EQ(page->getEnablePageLayerAnimationOnEnter(), animate);
-            // A type whose scene is written builds that scene instead of its placeholder.
-            if (auto* placeholder = dynamic_cast<PlaceholderPage*>(page)) {
+            if (c.isMenu) {
+                auto* menu = dynamic_cast<MenuScene*>(page);
+                ASSERT_NE(menu, nullptr);
+                EXPECT_EQ(menu->getMenuState(), c.menuState) << "the state is set before the menu is built";
+            } else if (auto* placeholder = dynamic_cast<PlaceholderPage*>(page)) {
+                // A game whose scene is written builds that scene instead.
                 EXPECT_EQ(placeholder->getSceneType(), c.type);
-                EXPECT_EQ(placeholder->getName(), PlaceholderPage::sceneTypeName(c.type));
             }
+            EXPECT_EQ(page->getEnablePageLayerAnimationOnEnter(), animate);
         }
         if (c.isMenu) {
             EXPECT_EQ(game()->getMenuState(), c.menuState);

@@ -80,11 +80,10 @@ public:
     // test.
     template <class Stops>
     int blockRight(int y, int x0, int limit, uint32_t passRgb, Stops stops) const {
+        BlockColor pass = blockColor(passRgb);
         int x = x0;
-        if constexpr (kBpp == 4) {
-            while (x + kScanBlock - 1 <= limit && blockPasses(y, x, passRgb, stops)) {
-                x += kScanBlock;
-            }
+        while (x + kScanBlock - 1 <= limit && blockPasses(y, x, x, pass, stops)) {
+            x += kScanBlock;
         }
         return x;
     }
@@ -93,23 +92,10 @@ public:
     // x0 passes.
     template <class Stops>
     int blockLeft(int y, int x0, int limit, uint32_t passRgb, Stops stops) const {
+        BlockColor pass = blockColor(passRgb);
         int x = x0;
-        if constexpr (kBpp == 4) {
-            while (x - kScanBlock + 1 >= limit && blockPasses(y, x - kScanBlock + 1, passRgb, stops)) {
-                x -= kScanBlock;
-            }
-        }
-        return x;
-    }
-
-    // A column from x0 up to limit + 1 such that every pixel from x0 up to before it has colour
-    // rgb; like blockRight, by whole blocks.
-    int sameRight(int y, int x0, int limit, uint32_t rgb) const {
-        int x = x0;
-        if constexpr (kBpp == 4) {
-            while (x + kScanBlock - 1 <= limit && allOf(y, x, rgb)) {
-                x += kScanBlock;
-            }
+        while (x - kScanBlock + 1 >= limit && blockPasses(y, x - kScanBlock + 1, x, pass, stops)) {
+            x -= kScanBlock;
         }
         return x;
     }
@@ -117,7 +103,14 @@ public:
     // Writes r, g, b into columns x0 to x1 of row y; alpha stays as it is.
     void paintRun(int y, int x0, int x1, uint32_t rgb) const {
         Byte* p = _data + offset(x0, y);
-        for (int x = x0; x <= x1; ++x, p += kBpp) {
+        int x = x0;
+        if constexpr (kBpp == 3) {
+            const BlockColor color = blockColor(rgb);
+            for (; x + kPixelsPerPattern - 1 <= x1; x += kPixelsPerPattern, p += sizeof(color.words)) {
+                std::memcpy(p, color.words, sizeof(color.words));
+            }
+        }
+        for (; x <= x1; ++x, p += kBpp) {
             if constexpr (kBpp == 4) {
                 uint32_t word;
                 std::memcpy(&word, p, 4);
@@ -131,29 +124,91 @@ public:
         }
     }
 
+    // Starts fetching columns x0 to x1 of row y into the cache.
+    void prefetchRun(int y, int x0, int x1) const {
+        const Byte* last = at(x1, y);
+        for (const Byte* p = at(x0, y); p < last; p += kCacheLine) {
+            __builtin_prefetch(p);
+        }
+        __builtin_prefetch(last);
+    }
+
     Byte* at(int x, int y) const { return _data + offset(x, y); }
     int width() const { return _width; }
 
 private:
+    static constexpr int kCacheLine = 64;
     // One cache line of 4-byte pixels.
     static constexpr int kScanBlock = 16;
+    // Three 8-byte words hold 8 pixels of 3 bytes.
+    static constexpr int kPixelsPerPattern = 8;
 
-    template <class Stops>
-    bool blockPasses(int y, int x0, uint32_t passRgb, Stops stops) const {
-        return allOf(y, x0, passRgb) || !anyStops(y, x0, stops);
+    // A colour as whole blocks are compared with it: the word of a 4-byte pixel, or the bytes of
+    // 8 pixels of 3 bytes in memory order.
+    struct Rgb4 {
+        uint32_t word;
+    };
+    struct Rgb3 {
+        uint64_t words[3];
+    };
+    using BlockColor = std::conditional_t<kBpp == 4, Rgb4, Rgb3>;
+
+    static BlockColor blockColor(uint32_t rgb) {
+        BlockColor color;
+        if constexpr (kBpp == 4) {
+            color.word = littleEndian(rgb);
+        } else {
+            unsigned char bytes[sizeof(color.words)];
+            for (size_t i = 0; i < sizeof(bytes); i += 3) {
+                bytes[i] = static_cast<unsigned char>(rgb);
+                bytes[i + 1] = static_cast<unsigned char>(rgb >> 8);
+                bytes[i + 2] = static_cast<unsigned char>(rgb >> 16);
+            }
+            std::memcpy(color.words, bytes, sizeof(bytes));
+        }
+        return color;
     }
 
-    bool allOf(int y, int x0, uint32_t rgb) const {
-        const Byte* p = at(x0, y);
-        const uint32_t expected = littleEndian(rgb);
-        uint32_t differing = 0;
-#pragma GCC unroll 1
-        for (int i = 0; i < kScanBlock; ++i) {
-            uint32_t word;
-            std::memcpy(&word, p + 4 * i, 4);
-            differing |= word ^ expected;
+    // Whether every pixel of the block from x0 passes; nearX is its pixel next to the run. 4-byte
+    // blocks not all of the pass colour are tested pixel by pixel, in a loop that vectorises.
+    // 3-byte pixels do not fit vector lanes: a run that began on anti-aliasing takes on the colour
+    // of the block instead, and other mixed blocks are left to the walk's own test.
+    template <class Stops>
+    bool blockPasses(int y, int x0, int nearX, BlockColor& pass, Stops stops) const {
+        if (allOf(y, x0, pass)) {
+            return true;
         }
-        return (littleEndian(differing) & 0xFFFFFF) == 0;
+        if constexpr (kBpp == 4) {
+            return !anyStops(y, x0, stops);
+        }
+        const uint32_t nearRgb = rgb(nearX, y);
+        if (stops(nearRgb) >> 31 != 0) {
+            return false;
+        }
+        pass = blockColor(nearRgb);
+        return allOf(y, x0, pass);
+    }
+
+    bool allOf(int y, int x0, const BlockColor& color) const {
+        const Byte* p = at(x0, y);
+        if constexpr (kBpp == 4) {
+            uint32_t differing = 0;
+#pragma GCC unroll 1
+            for (int i = 0; i < kScanBlock; ++i) {
+                uint32_t word;
+                std::memcpy(&word, p + 4 * i, 4);
+                differing |= word ^ color.word;
+            }
+            return (littleEndian(differing) & 0xFFFFFF) == 0;
+        } else {
+            uint64_t differing = 0;
+            for (int i = 0; i < kScanBlock * 3 / 8; ++i) {
+                uint64_t word;
+                std::memcpy(&word, p + 8 * i, 8);
+                differing |= word ^ color.words[i % 3];
+            }
+            return differing == 0;
+        }
     }
 
     template <class Stops>
@@ -193,7 +248,9 @@ private:
         return flags >> 31 != 0;
     }
 
-    size_t offset(int x, int y) const { return (static_cast<size_t>(y) * _width + x) * kBpp; }
+    size_t offset(int x, int y) const {
+        return (static_cast<size_t>(y) * _width + x) * kBpp;
+    }
 
     static uint32_t littleEndian(uint32_t word) {
 #if __BYTE_ORDER__ == __ORDER_BIG_ENDIAN__

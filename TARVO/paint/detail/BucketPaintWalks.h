@@ -26,7 +26,8 @@ struct BucketPaintPoint {
 // maximal, the pixels beside one never need the fresh test. area.passRight(y, x0, limit) and
 // area.passLeft(y, x0, limit) may vouch for pixels in bulk (see BucketPaintPixels), going away
 // from the pixel beside x0, which is in the run; every pixel they do not vouch for gets its
-// passable test. The seed must be passable.
+// passable test. The seed must be passable. area.ahead(y, x0, x1) hears of the row the walk will
+// scan later, so that its pixels can be on their way into the cache.
 template <class Area>
 void scanlineWalk(int seedX, int seedY, int width, int height, std::vector<BucketPaintRunSeed>& pending,
                   Area& area) {
@@ -44,12 +45,19 @@ void scanlineWalk(int seedX, int seedY, int width, int height, std::vector<Bucke
         }
         return x;
     };
+    // Each row pushed is scanned later, the last one next.
+    auto push = [&](int x0, int x1, int y, int dy) {
+        pending.push_back({x0, x1, y, dy});
+        if (y >= 1 && y < height) {
+            area.ahead(y, x0, x1);
+        }
+    };
     const int left = runStart(seedX, seedY);
     const int right = runEnd(seedX, seedY);
     area.claim(seedY, left, right);
     pending.clear();
-    pending.push_back({left, right, seedY + 1, 1});
-    pending.push_back({left, right, seedY - 1, -1});
+    push(left, right, seedY + 1, 1);
+    push(left, right, seedY - 1, -1);
     while (!pending.empty()) {
         const BucketPaintRunSeed seed = pending.back();
         pending.pop_back();
@@ -65,13 +73,13 @@ void scanlineWalk(int seedX, int seedY, int width, int height, std::vector<Bucke
             const int runLeft = x == seed.x0 ? runStart(x, seed.y) : x;
             const int runRight = runEnd(x, seed.y);
             area.claim(seed.y, runLeft, runRight);
-            pending.push_back({runLeft, runRight, seed.y + seed.dy, seed.dy});
+            push(runLeft, runRight, seed.y + seed.dy, seed.dy);
             // The row we came from was only taken over x0..x1; the run may touch it beyond.
             if (runLeft < seed.x0) {
-                pending.push_back({runLeft, seed.x0 - 1, seed.y - seed.dy, -seed.dy});
+                push(runLeft, seed.x0 - 1, seed.y - seed.dy, -seed.dy);
             }
             if (runRight > seed.x1) {
-                pending.push_back({seed.x1 + 1, runRight, seed.y - seed.dy, -seed.dy});
+                push(seed.x1 + 1, runRight, seed.y - seed.dy, -seed.dy);
             }
             x = runRight + 2;
         }

@@ -185,6 +185,30 @@ TEST_P(BucketPaintTest, PlainFillTakesEveryPaintedPixelButTheSeed) {
     EXPECT_EQ(taken[kRightX][0], 0);
 }
 
+// Grids are made when read and share the columns walks never reached; a column handed out earlier
+// must still be there to read after later walks reach more columns.
+TEST_P(BucketPaintTest, GridColumnsHandedOutStayReadableAfterLaterReads) {
+    setUpPaint();
+    const int* beforeAnyWalk = paint.getArrPos()[kRightX];
+    EXPECT_EQ(guided(kBoxX, kBoxY, kRed), -1);
+    const int* boxTaken = paint.getArrPos()[kBoxX];
+    const int* boxMarkers = paint.getArrSupport()[kBoxX];
+    EXPECT_EQ(boxTaken[kBoxY], 1);
+    EXPECT_EQ(boxMarkers[kBoxY], -1);
+    EXPECT_EQ(fill(kRightX, 5, kGreen), 0);
+    const int* const* taken = paint.getArrPos();
+    const int* const* markers = paint.getArrSupport();
+    EXPECT_EQ(taken[kRightX + 1][5], 1);
+    EXPECT_EQ(taken[kBoxX][kBoxY], 0);
+    EXPECT_EQ(markers[kBoxX][kBoxY], -1);
+    for (const int* column : {beforeAnyWalk, boxTaken, boxMarkers}) {
+        for (int row = 0; row < kH; ++row) {
+            const int cell = column[row];
+            EXPECT_TRUE(cell == 0 || cell == 1 || cell == -1 || cell == 101 || cell == 255) << row;
+        }
+    }
+}
+
 TEST_P(BucketPaintTest, GuidedFillLearnsTheAreaOnAWrongTapAndThenAcceptsOnlyTheRightColour) {
     setUpPaint();
     const std::vector<unsigned char> before = page.bytes;

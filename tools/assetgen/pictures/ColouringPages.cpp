@@ -211,15 +211,22 @@ bool makePage(int number, const PageDrawing& drawing, const Palette& palette, co
            borders.save((outDir / (base + "borders.png")).string(), true, error);
 }
 
+// The page in a rounded orange frame; the drawing is clipped to the page, whose shapes may reach past it.
 std::string thumbnailSvg(const PageDrawing& drawing, const Palette& palette) {
     const double inset = 12;
     const double scale = (kThumbWidth - 2 * inset) / PageDrawing::kWidth;
+    const double top = (kThumbHeight - PageDrawing::kHeight * scale) / 2;
+    const std::string page = "x=\"" + num(inset) + "\" y=\"" + num(top) + "\" width=\"" +
+                             num(PageDrawing::kWidth * scale) + "\" height=\"" + num(PageDrawing::kHeight * scale) +
+                             "\" rx=\"14\"";
     return svgDocument(kThumbWidth, kThumbHeight,
                        "<rect x=\"3\" y=\"3\" width=\"" + num(kThumbWidth - 6) + "\" height=\"" +
-                           num(kThumbHeight - 6) + "\" rx=\"22\" fill=\"#fff\" stroke=\"" + palette.hex("orange") +
-                           "\" stroke-width=\"6\"/>\n<g transform=\"translate(" + num(inset) + " " +
-                           num((kThumbHeight - PageDrawing::kHeight * scale) / 2) + ") scale(" + num(scale) +
-                           ")\">\n" + drawing.previewBody(palette) + "</g>\n");
+                           num(kThumbHeight - 6) + "\" rx=\"22\" fill=\"#fff\"/>\n<clipPath id=\"page\"><rect " + page +
+                           "/></clipPath>\n<g clip-path=\"url(#page)\"><g transform=\"translate(" + num(inset) + " " +
+                           num(top) + ") scale(" + num(scale) + ")\">\n" + drawing.previewBody(palette) +
+                           "</g></g>\n<rect " + page + " fill=\"none\" stroke=\"#222\" stroke-width=\"2\"/>\n<rect x=\"3\" y=\"3\" width=\"" +
+                           num(kThumbWidth - 6) + "\" height=\"" + num(kThumbHeight - 6) + "\" rx=\"22\" fill=\"none\" stroke=\"" +
+                           palette.hex("orange") + "\" stroke-width=\"6\"/>\n");
 }
 
 }  // namespace

@@ -53,17 +53,27 @@ std::string nineSlice(double size, double corner, const std::string& fill, const
                                        num(corner) + "\" fill=\"" + fill + "\" stroke=\"" + stroke + "\" stroke-width=\"5\"/>");
 }
 
-// The rating popup: a happy scene above, a calm band below for the app's white message, the vote button on the edge.
+// The rating popup: a happy scene above; below, the friends' meadow, deep enough in colour for the app's
+// white message (a pond with fish, or a meadow with flowers), grass and those kept to its rim and corners; the vote button sits on the bottom edge.
 std::string votePicture(const Art& art, int n) {
     const double w = 1200, h = 800;
     const std::string frame = "<rect x=\"16\" y=\"16\" width=\"1168\" height=\"768\" rx=\"80\"/>";
     const std::string hero = n == 1 ? "lion" : "elephant";
+    const std::string top = n == 1 ? "#3f7fd6" : "#3d9a4f", deep = n == 1 ? "#25529e" : "#236b35";
     std::string marks;
     for (const auto& [x, y] : {std::pair<double, double>{200, 130}, {420, 80}, {780, 80}, {1000, 130}})
         marks += emblem(n == 1 ? "star" : "heart", x, y, 42, art.c(n == 1 ? "yellow" : "pink"), kInk, 6);
+    std::string meadow = "<defs><linearGradient id=\"meadow\" x1=\"0\" y1=\"0\" x2=\"0\" y2=\"1\"><stop offset=\"0\" stop-color=\"" +
+                         top + "\"/><stop offset=\"1\" stop-color=\"" + deep + "\"/></linearGradient></defs>\n" +
+                         hill(w, h, 455, 14, 3, 0.2, "url(#meadow)", kInk) +
+                         grassTufts(30, w - 30, 452, 34, art.c("grass"), art.c("leaf"), n) +
+                         "<path d=\"M0,520 Q300,490 600,515 T1200,505\" fill=\"none\" stroke=\"#fff\" stroke-opacity=\"0.12\" "
+                         "stroke-width=\"18\"/>\n";
+    int flower = 0;
+    for (const auto& [x, y] : {std::pair<double, double>{60, 600}, {140, 660}, {1000, 650}, {1080, 590}})
+        meadow += subjectAt(n == 1 ? "fish" : "flower", x, y, 70, 90, "fl" + std::to_string(flower++));
     return svgDocument(w, h, art.tile(0, 0, w, h, 90, art.c(n == 1 ? "sky" : "grass")) + "<clipPath id=\"f\">" + frame +
-                                 "</clipPath><g clip-path=\"url(#f)\"><rect y=\"470\" width=\"1200\" height=\"330\" fill=\"" +
-                                 art.c(n == 1 ? "blue" : "leaf") + "\"/></g>" + marks +
+                                 "</clipPath><g clip-path=\"url(#f)\">" + meadow + "</g>" + marks +
                                  subjectAt(hero, 420, 120, 360, 330, "h") + subjectAt(n == 1 ? "giraffe" : "monkey", 880, 150, 200, 300, "m") +
                                  subjectAt(n == 1 ? "zebra" : "hippo", 110, 240, 260, 210, "z"));
 }

@@ -6,6 +6,7 @@
 #include "tools/assetgen/ScreenShape.h"
 #include "tools/assetgen/Svg.h"
 #include "tools/assetgen/pictures/Art.h"
+#include "tools/assetgen/pictures/Backdrops.h"
 #include "tools/assetgen/pictures/Pen.h"
 
 namespace assetgen {
@@ -86,7 +87,7 @@ void curtainAndSplash(const Art& art, std::vector<PictureJob>& jobs) {
                                   num(h * 0.12) + "\" fill=\"" + art.c("yellow") + "\" stroke=\"" + kInk +
                                   "\" stroke-width=\"10\"/>\n"),
             w, h);
-        add(jobs, "splash" + shape.suffix + ".jpg", savannaBackground(art, shape.width, shape.height, true),
+        add(jobs, "splash" + shape.suffix + ".jpg", titleCard(art, shape.width, shape.height),
             shape.width, shape.height);
     }
     add(jobs, "SfondoMain.jpg", savannaBackground(art, 2160, 1350, true), 2160, 1350);
@@ -98,17 +99,30 @@ void menu(const Art& art, std::vector<PictureJob>& jobs) {
         const char* name;
         const char* colour;
         const char* icon;
+        bool rightHand;
     };
-    const GameButton buttons[4] = {{"menumainsx1", "yellow", "star"}, {"menumainsx2", "pink", "erase"},
-                                   {"menumaindx1", "grass", "star"}, {"menumaindx4", "sky", "play"}};
-    for (const ScreenShape& shape : screenShapes()) {
+    const GameButton buttons[4] = {{"menumainsx1", "yellow", "star", false},
+                                   {"menumainsx2", "pink", "erase", false},
+                                   {"menumaindx1", "grass", "star", true},
+                                   {"menumaindx4", "sky", "play", true}};
+    // The game buttons are shown at their own size, scaled by window height over the shape's reference
+    // height: drawn for that reference window, the upper pair stands on the lower one and each pair leaves
+    // the middle of the window free.
+    const std::pair<double, double> reference[4] = {{1024, 768}, {960, 640}, {1136, 640}, {2048, 976}};
+    // The menu centres each caption at these fractions of the width (left-hand, right-hand); the icon follows.
+    const std::pair<double, double> captionX[4] = {{0.5, 0.48}, {0.55, 0.435}, {0.55, 0.435}, {0.62, 0.36}};
+    for (std::size_t i = 0; i < screenShapes().size(); ++i) {
+        const ScreenShape& shape = screenShapes()[i];
         const double ratio = static_cast<double>(shape.width) / shape.height;
-        const int h = 560;
-        const int w = static_cast<int>(h * (0.9 + (ratio - 1.33) * 0.5));
+        const int h = static_cast<int>(reference[i].second * 0.36);
+        const int w = static_cast<int>(reference[i].first * 0.43);
+        const double iconScale = 0.6 * h / 256;
         for (const GameButton& b : buttons) {
+            const double iconX = w * (b.rightHand ? captionX[i].second : captionX[i].first);
             add(jobs, std::string(b.name) + shape.suffix + ".png",
-                svgDocument(w, h, art.tile(8, 8, w - 16, h - 16, 70, art.c(b.colour)) + "<g transform=\"translate(" +
-                                      num(w / 2.0 - 128 * 1.2) + " " + num(h * 0.1) + ") scale(1.2)\">" +
+                svgDocument(w, h, art.tile(4, 4, w - 8, h - 8, h * 0.14, art.c(b.colour)) +
+                                      "<g transform=\"translate(" + num(iconX - 128 * iconScale) + " " +
+                                      num(h * 0.6 - 128 * iconScale) + ") scale(" + num(iconScale) + ")\">" +
                                       art.disc(128, 128, 120, art.c("orange")) + icon(b.icon) + "</g>\n"),
                 w, h);
         }
@@ -124,9 +138,9 @@ void menu(const Art& art, std::vector<PictureJob>& jobs) {
             {"textsx1", lang.memory}, {"textsx2", lang.paint}, {"textdx1", lang.stickers}, {"textdx4", lang.music}};
         for (const auto& [base, text] : captions)
             add(jobs, std::string(base) + "_" + code + ".png",
-                svgDocument(600, 160, label(text, 300, 80, std::string(text).size() > 10 ? 72 : 96, "#fff", kInk,
-                                            lang.font)),
-                600, 160);
+                svgDocument(300, 80, label(text, 150, 40, std::string(text).size() > 10 ? 36 : 48, "#fff", kInk,
+                                           lang.font)),
+                300, 80);
     }
     add(jobs, "btn_config.png", roundButton(art, art.c("grey"), "gear"), 256, 256);
     add(jobs, "btn_adv.png", svgDocument(400, 400, art.tile(8, 8, 384, 384, 60, art.c("purple"))), 400, 400);
@@ -145,7 +159,10 @@ void menu(const Art& art, std::vector<PictureJob>& jobs) {
         blades += "<path d=\"M" + num(i * 54) + ",200 Q" + num(i * 54 + 20) + ",60 " + num(i * 54 + 40 + (i % 3) * 8) +
                   "," + num(20 + (i % 4) * 20) + " Q" + num(i * 54 + 44) + ",120 " + num(i * 54 + 60) + ",200 Z\" fill=\"" +
                   art.c(i % 2 ? "grass" : "leaf") + "\"/>";
-    add(jobs, "quinte_erba.png", svgDocument(2160, 200, blades), 2160, 200);
+    // Scaled to the window width, the grass grows with the window's shape: kept low, it leaves the lowest
+    // row of the page pickers and the lower game buttons in sight on the widest screens too.
+    add(jobs, "quinte_erba.png", svgDocument(2160, 110, "<g transform=\"scale(1 0.55)\">" + blades + "</g>"), 2160,
+        110);
     add(jobs, "quinte_foglia.png",
         svgDocument(600, 500, "<path d=\"M0,0 L600,0 Q420,120 300,300 Q180,460 0,500 Z\" fill=\"" + art.c("leaf") +
                                   "\"/><path d=\"M0,0 Q260,200 420,60\" fill=\"none\" stroke=\"" + art.c("grass") +
@@ -162,6 +179,16 @@ void menu(const Art& art, std::vector<PictureJob>& jobs) {
                       "height=\"60\" rx=\"36\" fill=\"#fff\"/>";
         add(jobs, std::string(name) + ".png", svgDocument(256, 256, art.disc(128, 128, 126, art.c(colour)) + people), 256, 256);
     }
+}
+
+// A gate key's digit: white on a thin outline and a soft shadow, so the holes of 4, 6, 8 and 9 stay open.
+std::string gateDigit(int n) {
+    const std::string text = "x=\"110\" y=\"166\" font-family=\"DejaVu Sans\" font-weight=\"bold\" font-size=\"136\" "
+                             "text-anchor=\"middle\"";
+    const std::string digit = std::to_string(n);
+    return "<text " + text + " transform=\"translate(0 7)\" fill=\"" + kInk + "\" fill-opacity=\"0.35\">" + digit +
+           "</text>\n<text " + text + " fill=\"#fff\" stroke=\"" + kInk + "\" stroke-width=\"9\" stroke-linejoin=\"round\" "
+           "paint-order=\"stroke\">" + digit + "</text>\n";
 }
 
 void panels(const Art& art, std::vector<PictureJob>& jobs) {
@@ -181,8 +208,7 @@ void panels(const Art& art, std::vector<PictureJob>& jobs) {
     const char* digitColours[9] = {"red", "orange", "yellow", "grass", "leaf", "sky", "blue", "purple", "pink"};
     for (int n = 1; n <= 9; ++n)
         add(jobs, "kidscontrol_btn_" + std::to_string(n) + ".png",
-            svgDocument(220, 220, art.tile(4, 4, 212, 212, 50, art.c(digitColours[n - 1])) +
-                                      label(std::to_string(n), 110, 118, 140, "#fff", kInk, "DejaVu Sans")),
+            svgDocument(220, 220, art.tile(4, 4, 212, 212, 50, art.c(digitColours[n - 1])) + gateDigit(n)),
             220, 220);
     for (const auto& [name, colour] : {std::pair<const char*, const char*>{"switch_on", "grass"}, {"switch_off", "grey"}}) {
         const bool on = std::string(name) == "switch_on";
@@ -212,7 +238,7 @@ void panels(const Art& art, std::vector<PictureJob>& jobs) {
 }
 
 void paintPanels(const Art& art, std::vector<PictureJob>& jobs) {
-    add(jobs, "Sfondo_Paint_Game.jpg", savannaBackground(art, 2160, 1350, false), 2160, 1350);
+    add(jobs, "Sfondo_Paint_Game.jpg", paintBackground(art, 2160, 1350), 2160, 1350);
     for (const ScreenShape& shape : screenShapes()) {
         const double ratio = static_cast<double>(shape.width) / shape.height;
         const int panelHeight = shape.suffix == "_18_9" ? 1000 : static_cast<int>(1000 / ratio * 1.2);

@@ -1,5 +1,6 @@
 #include "tools/assetgen/pictures/Music.h"
 
+#include <cmath>
 #include <string>
 #include <utility>
 
@@ -31,19 +32,47 @@ std::string background(const Art& art) {
     return svgDocument(w, h, body);
 }
 
-// A bar standing on its lower end; the app writes the note names on the two cream plates.
+// "#rrggbb" mixed towards white (amount > 0) or the ink (amount < 0).
+std::string shade(const std::string& colour, double amount) {
+    const int target[3] = {amount > 0 ? 255 : 0x4a, amount > 0 ? 255 : 0x2e, amount > 0 ? 255 : 0x1a};
+    std::string out = "#";
+    const char* digits = "0123456789abcdef";
+    for (int i = 0; i < 3; ++i) {
+        const int c = std::stoi(colour.substr(1 + 2 * i, 2), nullptr, 16);
+        const int v = static_cast<int>(c + (target[i] - c) * std::abs(amount) + 0.5);
+        out += digits[v / 16];
+        out += digits[v % 16];
+    }
+    return out;
+}
+
+// A xylophone bar standing on its lower end, in its note's colour: a rounded, shiny bar held by two
+// brass nails, a glowing spot where the mallet strikes (the app writes the letter there) and a lighter
+// groove near the foot for the solfège name.
 std::string bar(const std::string& colour, double w, double h) {
-    const double line = 9;
-    std::string body = outlined("<rect x=\"" + num(line / 2 + 10) + "\" y=\"" + num(line / 2) + "\" width=\"" +
-                                    num(w - line - 20) + "\" height=\"" + num(h - line) + "\" rx=\"44\" fill=\"" + colour +
-                                    "\"/>",
-                                line);
-    body += "<rect x=\"34\" y=\"24\" width=\"28\" height=\"" + num(h - 48) + "\" rx=\"14\" fill=\"#fff\" fill-opacity=\"0.4\"/>\n";
-    body += outlined("<circle cx=\"" + num(w / 2) + "\" cy=\"" + num(h * 0.25) + "\" r=\"70\" fill=\"#fff6dc\"/>"
-                     "<rect x=\"" + num(w / 2 - 84) + "\" y=\"" + num(h * 0.7 - 34) + "\" width=\"168\" height=\"68\" "
-                     "rx=\"34\" fill=\"#fff6dc\"/>", 6);
-    for (double y : {h * 0.07, h * 0.93})
-        body += outlined("<circle cx=\"" + num(w / 2) + "\" cy=\"" + num(y) + "\" r=\"13\" fill=\"#d8d8e0\"/>", 5);
+    const double line = 9, x0 = 10 + line / 2, bw = w - 20 - line, corner = 60;
+    std::string body = "<defs><linearGradient id=\"wood\" x1=\"0\" y1=\"0\" x2=\"1\" y2=\"0\"><stop offset=\"0\" stop-color=\"" +
+                       shade(colour, 0.25) + "\"/><stop offset=\"0.55\" stop-color=\"" + colour +
+                       "\"/><stop offset=\"1\" stop-color=\"" + shade(colour, -0.22) + "\"/></linearGradient>"
+                       "<radialGradient id=\"spot\"><stop offset=\"0\" stop-color=\"#fff\" stop-opacity=\"0.75\"/>"
+                       "<stop offset=\"1\" stop-color=\"#fff\" stop-opacity=\"0\"/></radialGradient></defs>\n";
+    // The bar's thickness shows as a darker edge along its right side and foot.
+    body += outlined("<rect x=\"" + num(x0 + 8) + "\" y=\"" + num(line / 2 + 6) + "\" width=\"" + num(bw - 8) + "\" height=\"" +
+                         num(h - line - 6) + "\" rx=\"" + num(corner) + "\" fill=\"" + shade(colour, -0.4) + "\"/>",
+                     line);
+    body += outlined("<rect x=\"" + num(x0) + "\" y=\"" + num(line / 2) + "\" width=\"" + num(bw - 10) + "\" height=\"" +
+                         num(h - line - 12) + "\" rx=\"" + num(corner) + "\" fill=\"url(#wood)\"/>",
+                     line);
+    body += "<rect x=\"" + num(x0 + 22) + "\" y=\"40\" width=\"24\" height=\"" + num(h - 110) +
+            "\" rx=\"12\" fill=\"#fff\" fill-opacity=\"0.45\"/>\n";
+    body += "<ellipse cx=\"" + num(w / 2) + "\" cy=\"" + num(h * 0.25) + "\" rx=\"" + num(bw * 0.42) + "\" ry=\"" +
+            num(bw * 0.42) + "\" fill=\"url(#spot)\"/>\n";
+    body += "<rect x=\"" + num(w / 2 - bw * 0.34) + "\" y=\"" + num(h * 0.7 - 30) + "\" width=\"" + num(bw * 0.68) +
+            "\" height=\"60\" rx=\"30\" fill=\"" + shade(colour, 0.45) + "\" fill-opacity=\"0.7\"/>\n";
+    for (double y : {h * 0.08, h * 0.9}) {
+        body += outlined("<circle cx=\"" + num(w / 2) + "\" cy=\"" + num(y) + "\" r=\"15\" fill=\"#f2c14e\"/>", 5);
+        body += "<circle cx=\"" + num(w / 2 - 5) + "\" cy=\"" + num(y - 5) + "\" r=\"5\" fill=\"#fff\" fill-opacity=\"0.8\"/>\n";
+    }
     return svgDocument(w, h, body);
 }
 

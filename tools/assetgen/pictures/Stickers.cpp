@@ -24,9 +24,47 @@ constexpr double kRimOpacity = 0.6;
 
 std::string subjectOf(const StickerPiece& piece) { return piece.name.substr(piece.name.find('_') + 1); }
 
-std::string pieceSvg(const Subject& subject, const StickerPiece& piece) {
-    return svgDocument(piece.width, piece.height,
-                       placeSubject(subject, 0, 0, piece.width, piece.height, kPieceLine, "p"));
+// The subject as drawn into the piece's box; its tongue, tail or feet may reach past the box.
+std::string pieceContent(const Subject& subject, const StickerPiece& piece) {
+    return placeSubject(subject, 0, 0, piece.width, piece.height, kPieceLine, "p");
+}
+
+// Room left clear around a piece, in pixels: more than the silhouette's rim, so neither touches its edge.
+double pieceMargin(const StickerPiece& piece) { return std::max(kRim + 4.0, 0.05 * std::min(piece.width, piece.height)); }
+
+struct Box {
+    double x0, y0, x1, y1;
+};
+
+// Where content really draws, in its own units: rendered with its box's size again as room on every side.
+bool drawnBox(const std::string& content, int w, int h, Box& box, std::string& error) {
+    const std::string roomy = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + num(3 * w) + "\" height=\"" +
+                              num(3 * h) + "\" viewBox=\"" + num(-w) + " " + num(-h) + " " + num(3 * w) + " " +
+                              num(3 * h) + "\">\n" + content + svgClose();
+    Picture picture;
+    if (!renderSvg(roomy, 3 * w, 3 * h, picture, error)) return false;
+    box = {1e9, 1e9, -1e9, -1e9};
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            if (picture.at(x, y).a > 0)
+                box = {std::min(box.x0, x - w + 0.0), std::min(box.y0, y - h + 0.0), std::max(box.x1, x - w + 1.0),
+                       std::max(box.y1, y - h + 1.0)};
+    if (box.x1 <= box.x0) {
+        error = "nothing drawn";
+        return false;
+    }
+    return true;
+}
+
+// The piece drawn whole, centred in its canvas with the margin clear on every side.
+bool renderPiece(const std::string& content, int w, int h, double margin, Picture& out, std::string& error) {
+    Box box{};
+    if (!drawnBox(content, w, h, box, error)) return false;
+    const double scale = std::min((w - 2 * margin) / (box.x1 - box.x0), (h - 2 * margin) / (box.y1 - box.y0));
+    const double tx = w / 2.0 - scale * (box.x0 + box.x1) / 2, ty = h / 2.0 - scale * (box.y0 + box.y1) / 2;
+    return renderSvg(svgDocument(w, h, "<g transform=\"translate(" + num(tx) + " " + num(ty) + ") scale(" +
+                                           std::to_string(scale) + ")\">" + content + "</g>\n"),
+                     w, h, out, error);
 }
 
 // The shape filled with the shadow colour inside a thin light rim, so that it shows on dark grounds too.
@@ -50,19 +88,24 @@ Picture silhouette(const Picture& piece) {
     return out;
 }
 
-// The piece's outline filled with the shadow colour, so it reads as "something goes here".
-PictureJob silhouetteJob(const std::string& name, const std::string& svg, int width, int height) {
+// The piece and its silhouette from one render, so the silhouette is the piece's own outline filled with
+// the shadow colour: it reads as "something goes here".
+PictureJob pieceJob(const Subject& subject, const StickerPiece& piece) {
+    const std::string content = pieceContent(subject, piece);
+    const int w = piece.width, h = piece.height;
+    const double margin = pieceMargin(piece);
     PictureJob job;
-    job.outputs = {name};
-    job.recipe = "silhouette rim " + std::to_string(kRim) + " " + num(kRimOpacity) + " shadow " + num(kShadowOpacity) +
-                 " " + std::to_string(width) + "x" + std::to_string(height) + "\n" + svg;
-    job.make = [name, svg, width, height](const std::filesystem::path& outDir, std::string& error) {
+    job.outputs = {piece.name + ".png", piece.shape + ".png"};
+    job.recipe = "piece margin " + num(margin) + " silhouette rim " + std::to_string(kRim) + " " + num(kRimOpacity) +
+                 " shadow " + num(kShadowOpacity) + " " + std::to_string(w) + "x" + std::to_string(h) + "\n" + content;
+    job.make = [outputs = job.outputs, content, w, h, margin](const std::filesystem::path& outDir, std::string& error) {
         Picture picture;
-        if (!renderSvg(svg, width, height, picture, error)) {
-            error = name + ": " + error;
+        if (!renderPiece(content, w, h, margin, picture, error)) {
+            error = outputs[0] + ": " + error;
             return false;
         }
-        return silhouette(picture).save((outDir / name).string(), true, error);
+        return picture.save((outDir / outputs[0]).string(), true, error) &&
+               silhouette(picture).save((outDir / outputs[1]).string(), true, error);
     };
     return job;
 }
@@ -132,9 +175,7 @@ std::vector<PictureJob> stickerJobs(const std::filesystem::path& levelsFile, con
         for (const StickerPiece& piece : level.pieces) {
             const Subject* subject = findSubject(subjectOf(piece));
             if (subject == nullptr || !made.insert(piece.name).second) continue;
-            const std::string svg = pieceSvg(*subject, piece);
-            jobs.push_back(svgJob(piece.name + ".png", svg, piece.width, piece.height));
-            jobs.push_back(silhouetteJob(piece.shape + ".png", svg, piece.width, piece.height));
+            jobs.push_back(pieceJob(*subject, piece));
         }
     }
     for (const StickerLevel& level : levels) {

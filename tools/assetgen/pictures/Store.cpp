@@ -32,12 +32,12 @@ std::vector<Advert> adverts() {
     return {{"oceanfriends", "#5ac8fa", "#2864c8", {{"fish", 0.1, 0.2, 0.4, 0.35}, {"turtle", 0.5, 0.5, 0.4, 0.4}, {"fish", 0.62, 0.12, 0.28, 0.25}}},
             {"farmday", "#bfe8ff", "#8cc84b", {{"hut", 0.1, 0.25, 0.5, 0.55}, {"sun", 0.6, 0.08, 0.3, 0.3}, {"flower", 0.6, 0.45, 0.3, 0.45}}},
             {"dinopuzzles", "#fff096", "#ff8c42", {{"dino", 0.05, 0.2, 0.55, 0.65}, {"dino", 0.55, 0.35, 0.4, 0.5}}},
-            {"spaceshapes", "#2a3f96", "#9664d2", {{"moon", 0.08, 0.1, 0.45, 0.45}, {"star", 0.55, 0.2, 0.35, 0.35}, {"star", 0.2, 0.6, 0.25, 0.25}}},
+            {"spaceshapes", "#3b1f7a", "#d65aa0", {{"rocket", 0.06, 0.12, 0.5, 0.8}, {"shapes", 0.5, 0.08, 0.46, 0.84}}},
             {"littlebakery", "#ffe3f1", "#ff96be", {{"cupcake", 0.2, 0.12, 0.6, 0.75}}},
             {"forestband", "#8fd8fb", "#2e8b57", {{"drum", 0.05, 0.35, 0.3, 0.5}, {"monkey", 0.36, 0.15, 0.3, 0.7}, {"parrot", 0.7, 0.15, 0.24, 0.6}}},
-            {"abcgarden", "#e9f8ff", "#8cc84b", {{"flower", 0.1, 0.2, 0.4, 0.7}, {"bee", 0.5, 0.15, 0.4, 0.4}, {"butterfly", 0.55, 0.55, 0.3, 0.3}}},
+            {"abcgarden", "#e9f8ff", "#8cc84b", {{"abc", 0.06, 0.42, 0.88, 0.5}, {"flower", 0.06, 0.06, 0.3, 0.42}, {"bee", 0.56, 0.08, 0.36, 0.32}}},
             {"countingbugs", "#fff8dc", "#8cc84b", {{"ladybug", 0.05, 0.15, 0.45, 0.45}, {"ladybug", 0.5, 0.45, 0.4, 0.4}, {"bee", 0.55, 0.08, 0.35, 0.3}}},
-            {"colourtrain", "#bfe8ff", "#ffd13b", {{"rainbow", 0.08, 0.15, 0.84, 0.7}}},
+            {"colourtrain", "#bfe8ff", "#ffd13b", {{"rainbow", 0.18, 0.04, 0.64, 0.4}, {"train", 0.04, 0.36, 0.92, 0.56}}},
             {"puzzlezoo", "#fff096", "#8cc84b", {{"giraffe", 0.1, 0.1, 0.3, 0.8}, {"zebra", 0.42, 0.4, 0.5, 0.5}}},
             {"bedtimestars", "#1d2a6b", "#4a5aa8", {{"moon", 0.15, 0.15, 0.6, 0.6}, {"star", 0.68, 0.12, 0.22, 0.22}}}};
 }
@@ -57,6 +57,52 @@ std::string storeOnly(const std::string& name, double x, double y, double w, dou
         return at + "<path d=\"M70,170 L230,170 L205,280 L95,280 Z\" fill=\"" + art.c("sky") + "\"/>"
                     "<path d=\"M60,175 Q40,120 100,110 Q110,50 160,60 Q220,50 220,110 Q270,120 240,175 Z\" fill=\"" + art.c("pink") +
                     "\"/><circle cx=\"160\" cy=\"48\" r=\"22\" fill=\"" + art.c("red") + "\"/></g>\n";
+    if (name == "train") {
+        // An engine pulling two wagons, each its own colour, on a rail.
+        std::string train = "<path d=\"M10,262 L290,262\" fill=\"none\" stroke-width=\"10\"/>";
+        const char* wagons[2] = {"sky", "grass"};
+        for (int i = 0; i < 2; ++i) {
+            const double left = 12 + i * 84;
+            train += "<rect x=\"" + num(left) + "\" y=\"170\" width=\"74\" height=\"62\" rx=\"10\" fill=\"" + art.c(wagons[i]) +
+                     "\"/><rect x=\"" + num(left + 14) + "\" y=\"152\" width=\"46\" height=\"22\" rx=\"8\" fill=\"" +
+                     art.c(i ? "yellow" : "pink") + "\"/>";
+        }
+        train += "<path d=\"M180,232 L180,120 L240,120 L240,170 L290,170 L290,232 Z\" fill=\"" + art.c("red") +
+                 "\"/><rect x=\"192\" y=\"132\" width=\"36\" height=\"30\" rx=\"6\" fill=\"#fff6dc\"/>"
+                 "<rect x=\"254\" y=\"130\" width=\"24\" height=\"42\" fill=\"" + art.c("blue") + "\"/>"
+                 "<rect x=\"246\" y=\"118\" width=\"40\" height=\"16\" rx=\"6\" fill=\"" + art.c("blue") + "\"/>";
+        for (double wheel : {34.0, 74.0, 118.0, 158.0, 204.0, 264.0})
+            train += "<circle cx=\"" + num(wheel) + "\" cy=\"240\" r=\"" + num(wheel > 190 ? 22 : 16) + "\" fill=\"" + art.c("yellow") + "\"/>";
+        train += "<circle cx=\"268\" cy=\"86\" r=\"16\" fill=\"#fff\" stroke=\"none\" fill-opacity=\"0.9\"/><circle cx=\"282\" "
+                 "cy=\"58\" r=\"12\" fill=\"#fff\" stroke=\"none\" fill-opacity=\"0.8\"/>";
+        return at + train + "</g>\n";
+    }
+    if (name == "abc") {
+        // Three toy blocks with A, B and C.
+        std::string blocks;
+        const char* colours[3] = {"red", "blue", "orange"};
+        for (int i = 0; i < 3; ++i) {
+            const double bx = 12 + i * 96, by = i == 1 ? 80 : 120;
+            blocks += "<rect x=\"" + num(bx) + "\" y=\"" + num(by) + "\" width=\"86\" height=\"86\" rx=\"14\" fill=\"" +
+                      art.c(colours[i]) + "\" transform=\"rotate(" + num(i == 1 ? 0 : (i ? 6 : -6)) + " " + num(bx + 43) + " " +
+                      num(by + 43) + ")\"/>" + "<text x=\"" + num(bx + 43) + "\" y=\"" + num(by + 66) +
+                      "\" font-family=\"DejaVu Sans\" font-weight=\"bold\" font-size=\"62\" text-anchor=\"middle\" fill=\"#fff\" "
+                      "stroke-width=\"5\" paint-order=\"stroke\">" + std::string(1, static_cast<char>('A' + i)) + "</text>";
+        }
+        return at + blocks + "</g>\n";
+    }
+    if (name == "rocket")
+        return at + "<path d=\"M150,20 Q210,80 205,190 L95,190 Q90,80 150,20 Z\" fill=\"#fff6dc\"/>"
+                    "<path d=\"M95,150 L50,220 L100,205 Z M205,150 L250,220 L200,205 Z\" fill=\"" + art.c("red") + "\"/>"
+                    "<circle cx=\"150\" cy=\"110\" r=\"30\" fill=\"" + art.c("sky") + "\"/>"
+                    "<path d=\"M110,192 L190,192 L178,214 L122,214 Z\" fill=\"" + art.c("grey") + "\"/>"
+                    "<path d=\"M128,216 Q150,300 172,216 Z\" fill=\"" + art.c("orange") + "\"/>"
+                    "<path d=\"M140,218 Q150,262 160,218 Z\" fill=\"" + art.c("yellow") + "\" stroke=\"none\"/></g>\n";
+    if (name == "shapes")
+        return at + "<path d=\"M150,16 L226,136 L74,136 Z\" fill=\"" + art.c("yellow") + "\"/>"
+                    "<rect x=\"40\" y=\"168\" width=\"100\" height=\"100\" rx=\"12\" fill=\"" + art.c("sky") + "\" "
+                    "transform=\"rotate(-10 90 218)\"/><circle cx=\"222\" cy=\"218\" r=\"54\" fill=\"" + art.c("grass") +
+                    "\"/></g>\n";
     const Subject* subject = findSubject(name);
     return subject != nullptr ? placeSubject(*subject, x, y, w, h, 6, name + num(x)) : "";
 }

@@ -159,12 +159,12 @@ void addGameEffects(std::vector<SoundRecipe>& recipes) {
     recipes.push_back({"memory_ok_3.mp3", [] { return arpeggio({76, 79, 84, 88}, 0.07, 0.7); }, 0.16});
     recipes.push_back({"memory_error.mp3", memoryError, 0.13});
     recipes.push_back({"cambioTurno.mp3", turnChange, 0.14});
-    recipes.push_back({"flipcard.mp3", [] { return cardFlick(91, 1.0); }, 0.12});
-    recipes.push_back({"shuffling.mp3", shuffle, 0.12});
-    recipes.push_back({"peel.mp3", peel, 0.11});
-    recipes.push_back({"boing.mp3", boing, 0.15});
-    recipes.push_back({"goccia.mp3", drop, 0.12});
-    recipes.push_back({"bubble.mp3", bubblePop, 0.13});
+    recipes.push_back({"flipcard.mp3", [] { return cardFlick(91, 1.0); }, 0.22});
+    recipes.push_back({"shuffling.mp3", shuffle, 0.16});
+    recipes.push_back({"peel.mp3", peel, 0.13});
+    recipes.push_back({"boing.mp3", boing, 0.12});
+    recipes.push_back({"goccia.mp3", drop, 0.16});
+    recipes.push_back({"bubble.mp3", bubblePop, 0.17});
 }
 
 }  // namespace assetgen

@@ -51,10 +51,10 @@ Samples panelBongo() {
 }  // namespace
 
 void addInterfaceEffects(std::vector<SoundRecipe>& recipes) {
-    recipes.push_back({"space_click.mp3", [] { return woodTick(1300, 1); }, 0.10});
-    recipes.push_back({"space_click_1.mp3", [] { return woodTick(950, 2); }, 0.10});
-    recipes.push_back({"space_click_2.mp3", [] { return woodTick(1500, 5); }, 0.08});
-    recipes.push_back({"space_switch.mp3", switchToggle, 0.10});
+    recipes.push_back({"space_click.mp3", [] { return woodTick(1300, 1); }, 0.21});
+    recipes.push_back({"space_click_1.mp3", [] { return woodTick(950, 2); }, 0.21});
+    recipes.push_back({"space_click_2.mp3", [] { return woodTick(1500, 5); }, 0.2});
+    recipes.push_back({"space_switch.mp3", switchToggle, 0.13});
     recipes.push_back({"sound_transition_in.mp3", curtainCloses, 0.12});
     recipes.push_back({"sound_transition_out.mp3", [] { return curtainSweep(1400, 300, 12); }, 0.12});
     recipes.push_back({"menumain_inout.mp3", menuSwoosh, 0.11});

@@ -49,7 +49,7 @@ void addMusicInstruments(std::vector<SoundRecipe>& recipes) {
     }
     recipes.push_back({"percussion_1.wav", softDrum, 0.2, SoundRecipe::Format::Wav});
     recipes.push_back({"percussion_2.wav", bongo, 0.18, SoundRecipe::Format::Wav});
-    recipes.push_back({"percussion_3.wav", shaker, 0.1, SoundRecipe::Format::Wav});
+    recipes.push_back({"percussion_3.wav", shaker, 0.14, SoundRecipe::Format::Wav});
 }
 
 }  // namespace assetgen

@@ -141,6 +141,32 @@ Samples buzz(double variant) {
     return out;
 }
 
+// The sun rises: a bright major arpeggio climbing on bells over a warm marimba.
+Samples sunrise(double variant) {
+    const int notes[] = {72, 76, 79, 84, 88};
+    const double root = midiToHz(notes[0]) * (1 + 0.03 * variant);
+    Samples out;
+    for (int i = 0; i < 5; ++i) {
+        const double hz = root * std::pow(2.0, (notes[i] - notes[0]) / 12.0);
+        dsp::mixInto(out, voices::bell(hz, 0.7), dsp::frames(0.07 * i), 0.6f);
+        dsp::mixInto(out, voices::marimba(hz / 2, 0.5), dsp::frames(0.07 * i), 0.5f);
+    }
+    return out;
+}
+
+// The moon: a slow, soft lullaby falling on a low marimba with a faint bell above.
+Samples lullaby(double variant) {
+    const int notes[] = {79, 76, 72};
+    const double root = midiToHz(notes[0]) * (1 + 0.03 * variant);
+    Samples out;
+    for (int i = 0; i < 3; ++i) {
+        const double hz = root * std::pow(2.0, (notes[i] - notes[0]) / 12.0);
+        dsp::mixInto(out, voices::marimba(hz / 2, 0.9), dsp::frames(0.26 * i), 1.0f);
+        dsp::mixInto(out, voices::bell(hz, 0.9), dsp::frames(0.26 * i), 0.12f);
+    }
+    return out;
+}
+
 // Trees, rocks, clouds and everything else: a short motif on marimba and bell.
 Samples sparkle(double variant) {
     const int scale[] = {72, 74, 76, 79, 81, 84, 86, 88};
@@ -169,17 +195,19 @@ const std::vector<Character>& characters() {
         {{"bird", "uccell", "parrot", "pappagall", "flamingo", "fenicottero", "ostrich", "struzzo", "toucan",
           "tucano", "eagle", "aquila", "owl", "gufo"},
          chirps,
-         0.11},
+         0.16},
         {{"monkey", "scimmi", "gorilla", "chimp", "baboon", "babbuino"}, hoots, 0.13},
-        {{"frog", "rana"}, croak, 0.13},
-        {{"snake", "serpent", "cobra"}, hiss, 0.07},
+        {{"frog", "rana"}, croak, 0.17},
+        {{"snake", "serpent", "cobra"}, hiss, 0.09},
         {{"hippo", "ippopotam", "rhino", "rinoceront", "buffalo", "bufal"}, blubs, 0.14},
         {{"giraffe", "giraff", "zebra", "antelope", "antilop", "gazelle", "gazzell", "horse", "cavall",
           "camel", "cammell", "deer"},
          hooves,
-         0.12},
-        {{"crocodile", "coccodrill", "turtle", "tartarug"}, snap, 0.12},
+         0.17},
+        {{"crocodile", "coccodrill", "turtle", "tartarug"}, snap, 0.15},
         {{"fish", "pesce", "water", "acqua", "lake", "lago", "river", "fiume", "pond"}, splash, 0.11},
+        {{"sun", "sole"}, sunrise, 0.13},
+        {{"moon", "luna", "star", "stell", "night", "nott"}, lullaby, 0.13},
         {{"bee", "ape", "butterfl", "farfall", "fly", "mosca", "insect", "insett", "beetle"}, buzz, 0.11},
     };
     return table;

@@ -1,0 +1,497 @@
+#include "TARVO/gate/TARVO_InfoLayer.h"
+
+#include <utility>
+
+#include "TARVO/bridge/TARVO_Bridge.h"
+#include "TARVO/engagement/TARVO_NewsletterProvider.h"
+#include "TARVO/frame/TARVO_AudioEngine.h"
+#include "TARVO/frame/TARVO_Clock.h"
+#include "TARVO/frame/TARVO_MessageBox.h"
+#include "TARVO/frame/TARVO_Notifications.h"
+#include "TARVO/frame/TARVO_NotifyResponse.h"
+#include "TARVO/frame/TARVO_Settings.h"
+#include "TARVO/frame/TARVO_UserDefaultKeys.h"
+#include "TARVO/gate/detail/InfoCard.h"
+#include "TARVO/localisation/TARVO_LocalizedString.h"
+#include "TARVO/localisation/TARVO_Network.h"
+#include "TARVO/touch/TARVO_Button.h"
+#include "TARVO/touch/TARVO_CheckBox.h"
+#include "engine/base/Create.h"
+#include "engine/base/NotificationCenter.h"
+#include "engine/render/Sprite.h"
+#include "engine/resources/FileUtils.h"
+#include "engine/storage/KeyValueStore.h"
+#include "engine/text/EditBox.h"
+#include "engine/time/actions/CallFunc.h"
+#include "engine/time/actions/DelayTime.h"
+#include "engine/time/actions/Sequence.h"
+#include "engine/widgets/NineSliceSprite.h"
+#include "engine/widgets/ScrollView.h"
+
+namespace {
+
+constexpr float kWindowShare = 0.9f;
+constexpr float kFormCloseSeconds = 2.0f;
+constexpr float kNoticeSeconds = 4;
+constexpr float kNewsletterNoticeSeconds = 3;
+constexpr size_t kMaxMailLength = 150;
+constexpr int kEditBoxMaxLength = 100;
+constexpr float kMusicVolume = 0.2f;
+constexpr int kPressesForDebugMode = 2;
+constexpr char kProgressFile[] = "non_usato.xml";
+constexpr char kMainTheme[] = "maintheme.mp3";
+
+std::function<int()>& debugModeSource() {
+    static std::function<int()> source;
+    return source;
+}
+
+std::string setting(const char* name) { return TARVO_Settings::sharedSettings().getString(name); }
+
+std::string localized(const char* key) { return TARVO_LocalizedString(key, ""); }
+
+eng::KeyValueStore& store() { return eng::KeyValueStore::shared(); }
+
+TARVO_Bridge* bridge() { return TARVO_Bridge::sharedBridge(); }
+
+// The web address as people read it: without its scheme and final slash.
+std::string readableAddress(std::string url) {
+    size_t scheme = url.find("://");
+    if (scheme != std::string::npos) url.erase(0, scheme + 3);
+    if (!url.empty() && url.back() == '/') url.pop_back();
+    return url;
+}
+
+}  // namespace
+
+void TARVO_InfoLayer::setDebugModeSource(std::function<int()> source) {
+    debugModeSource() = std::move(source);
+}
+
+bool TARVO_InfoLayer::checkMail(const std::string& address) {
+    if (address.size() > kMaxMailLength) return false;
+    size_t at = address.find('@');
+    if (at == std::string::npos || at == 0) return false;
+    if (address.find('.', at) == std::string::npos) return false;
+    return address.size() - at > 4;
+}
+
+TARVO_InfoLayer* TARVO_InfoLayer::create() {
+    auto* layer = new TARVO_InfoLayer();
+    return eng::autoreleaseIfInitialised(layer, layer->init());
+}
+
+TARVO_InfoLayer::TARVO_InfoLayer() : _trackingPref(store().getBoolForKey(UDEF_USER_ENABLE_TRACK, true)) {}
+
+TARVO_InfoLayer::~TARVO_InfoLayer() {
+    if (_editBox != nullptr) _editBox->setDelegate(nullptr);
+    eng::NotificationCenter::getInstance()->removeAllObservers(this);
+}
+
+bool TARVO_InfoLayer::init() {
+    if (!TARVO_PanelLayer::init()) return false;
+    const eng::Size& window = getScreenSize();
+    eng::Node* panel = eng::Node::create();
+    panel->setContentSize(window);
+    panel->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
+    addChild(panel);
+    setPanel(panel);
+
+    eng::Sprite* background = eng::Sprite::create("back_info.png");
+    if (background == nullptr) return false;
+    const eng::Size& picture = background->getContentSize();
+    background->setScale(window.width > window.height ? kWindowShare * window.height / picture.height
+                                                      : kWindowShare * window.width / picture.width);
+    background->setPosition(window.width / 2, window.height / 2);
+    panel->addChild(background, 0);
+
+    if (!addList(panel, background) || !addMailForm() || !addCloseButton(panel, background)) return false;
+    eng::NotificationCenter::getInstance()->addObserver(
+        this, eng::selector(&TARVO_InfoLayer::onResponseNotified), NOTIFY_ResponseMessage);
+    bridge()->trackScreen("InfoLayer");
+    return true;
+}
+
+bool TARVO_InfoLayer::addList(eng::Node* panel, eng::Sprite* background) {
+    const eng::Size& window = getScreenSize();
+    const eng::Size backgroundSize = background->getBoundingBox().size;
+    const eng::Size listSize(backgroundSize.width * 86 / 100, backgroundSize.height * 60 / 100);
+    _textSize = backgroundSize.height * 38 / 1000;
+    _titleSize = backgroundSize.height * 45 / 1000;
+    _margin = listSize.width * 2 / 100;
+    _cardGap = _titleSize * 48 / 100;
+
+    _list = eng::ScrollView::create(listSize);
+    _list->setDirection(eng::ScrollView::Direction::kVertical);
+    _list->setPosition(window.width / 2 - listSize.width / 2,
+                       window.height / 2 - backgroundSize.height * 40 / 100);
+    panel->addChild(_list, 1);
+
+    eng::Sprite* frame = eng::Sprite::create("barre.png");
+    if (frame == nullptr) return false;
+    frame->setScale(background->getScale());
+    frame->setPosition(background->getPosition());
+    panel->addChild(frame, 2);
+
+    // Built top to bottom, so that the card buttons keep the order they are read in; stacked bottom up.
+    eng::Node* cards[] = {createPanelVote(), createPanelNewsletter(), createPanelSettings(),
+                          createPanelInfo()};
+    float height = _cardGap;
+    for (int i = 3; i >= 0; --i) {
+        if (cards[i] == nullptr) return false;
+        cards[i]->setPosition(0, height);
+        _list->addChild(cards[i]);
+        height += cards[i]->getContentSize().height + _cardGap;
+    }
+    _list->setContentSize(eng::Size(listSize.width, height));
+    _list->setContentOffset(_list->minContainerOffset());
+    return true;
+}
+
+bool TARVO_InfoLayer::addMailForm() {
+    const eng::Size& window = getScreenSize();
+    _mailForm = eng::Sprite::create("back_mail.png");
+    eng::NineSliceSprite* field = eng::NineSliceSprite::create("editBox.png");
+    _mailOk = eng::Sprite::create("ok.png");
+    _mailError = eng::Sprite::create("error.png");
+    if (_mailForm == nullptr || field == nullptr || _mailOk == nullptr || _mailError == nullptr) return false;
+    float formWidth = _list->getViewSize().width;
+    _mailForm->setScale(formWidth / _mailForm->getContentSize().width);
+    _mailForm->setVisible(false);
+    _mailForm->setPosition(window.width / 2, -window.height);
+    addChild(_mailForm, 99);
+
+    const eng::Size form = _mailForm->getContentSize();
+    for (eng::Sprite* mark : {_mailOk, _mailError}) {
+        mark->setAnchorPoint(eng::Vec2(1, 0.5f));
+        mark->setScale(form.width * 0.10f / mark->getContentSize().width);
+        mark->setPosition(form.width * 0.97f, form.height / 2);
+        mark->setVisible(false);
+        _mailForm->addChild(mark, 101);
+    }
+
+    const eng::Size formShown = _mailForm->getBoundingBox().size;
+    // Between the envelope at the form's left and the marks at its right.
+    _editBox = eng::EditBox::create(eng::Size(formShown.width * 0.42f, formShown.height * 0.35f), field);
+    _editBox->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
+    _editBox->setFont("Trebuchet MS.ttf", _textSize);
+    _editBox->setFontColor(eng::Color3B(0, 0, 0));
+    _editBox->setInputMode(eng::EditBox::InputMode::kEmailAddress);
+    _editBox->setInputFlag(eng::EditBox::InputFlag::kSensitive);
+    _editBox->setPlaceHolder(localized("email"));
+    _editBox->setReturnType(eng::EditBox::ReturnType::kSend);
+    _editBox->setMaxLength(kEditBoxMaxLength);
+    _editBox->setDelegate(this);
+    _editBox->setVisible(false);
+    addChild(_editBox, 100);
+    return true;
+}
+
+bool TARVO_InfoLayer::addCloseButton(eng::Node* panel, eng::Sprite* background) {
+    TARVO_Button* close = TARVO_Button::create("X_buyscreen.png");
+    if (close == nullptr) return false;
+    const eng::Size backgroundSize = background->getBoundingBox().size;
+    close->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
+    close->setScale(backgroundSize.height * 0.10f / close->getContentSize().height);
+    close->setPosition(background->getPosition() + eng::Vec2(backgroundSize.width * 0.5f * 87.5f / 100,
+                                                             backgroundSize.height * 0.5f * 75 / 100));
+    close->setSelectorPressed(this, eng::selector(&TARVO_InfoLayer::onBtnCloseClick));
+    panel->addChild(close, 4);
+    return true;
+}
+
+eng::Node* TARVO_InfoLayer::createPanelVote() {
+    tarvo_detail::InfoCard card({_list->getViewSize().width, _margin, _textSize, _titleSize});
+    card.addHeader("icon_send.png", localized("titolo_iTunes"));
+    card.addText(localized("vota_iTunes"));
+    if (TARVO_Button* button = card.addBigButton("infobuttonbig.png", nullptr, localized("vota_btn"))) {
+        button->setSelectorRelease(this, eng::selector(&TARVO_InfoLayer::buttonReview));
+        _cardButtons.push_back(button);
+    }
+    return card.finish();
+}
+
+eng::Node* TARVO_InfoLayer::createPanelNewsletter() {
+    tarvo_detail::InfoCard card({_list->getViewSize().width, _margin, _textSize, _titleSize});
+    card.addHeader("icon_news.png", localized("sconti_titolo"));
+    card.addText(localized("sconti_testo"));
+    if (TARVO_Button* button =
+            card.addBigButton("infobuttonbig.png", nullptr, localized("sconti_iscriviti"))) {
+        button->setSelectorRelease(this, eng::selector(&TARVO_InfoLayer::buttonMailClick));
+        _cardButtons.push_back(button);
+    }
+    return card.finish();
+}
+
+eng::Node* TARVO_InfoLayer::createPanelSettings() {
+    tarvo_detail::InfoCard card({_list->getViewSize().width, _margin, _textSize, _titleSize});
+    card.addHeader("icon_gear.png", localized("titolo_setting"));
+    _switchEffects = card.addSwitch(localized("config_suoni"), !store().getBoolForKey(SFX_DISABLED, false));
+    _switchMusic = card.addSwitch(localized("config_musica"), !store().getBoolForKey(MUSIC_DISABLED, false));
+    for (TARVO_CheckBox* box : {_switchEffects, _switchMusic}) {
+        if (box != nullptr) _cardButtons.push_back(box);
+    }
+    if (_switchEffects != nullptr) {
+        _switchEffects->setSelectorPressed(this, eng::selector(&TARVO_InfoLayer::switchEffettiSonoriChanged));
+    }
+    if (_switchMusic != nullptr) {
+        _switchMusic->setSelectorPressed(this, eng::selector(&TARVO_InfoLayer::switchMusicaChanged));
+    }
+    if (store().getBoolForKey(INFORESET_ENABLED, false)) {
+        card.addText(localized("reset_map"));
+        if (TARVO_Button* button = card.addBigButton("infobuttonbig.png", nullptr, localized("btn_reset"))) {
+            button->setSelectorRelease(this, eng::selector(&TARVO_InfoLayer::buttonResetClick));
+            _cardButtons.push_back(button);
+        }
+    }
+    return card.finish();
+}
+
+eng::Node* TARVO_InfoLayer::createPanelInfo() {
+    tarvo_detail::InfoCard card({_list->getViewSize().width, _margin, _textSize, _titleSize});
+    struct Link {
+        const char* image;
+        const char* pressedImage;
+        std::string title;
+        void (TARVO_InfoLayer::*release)(eng::Ref*);
+        void (TARVO_InfoLayer::*press)(eng::Ref*);
+    };
+    const std::string site = readableAddress(setting("site_url"));
+    const Link links[] = {
+        {"info_buttoninstagram.png", "info_buttoninstagram_down.png", "Instagram Page",
+         &TARVO_InfoLayer::buttonGoToInstagramPage, nullptr},
+        {"infobuttonfacebook.png", nullptr, "Facebook Page", &TARVO_InfoLayer::buttonGoToFacebookPage,
+         &TARVO_InfoLayer::buttonGoToFacebookPagePressedDebug},
+        {"infobuttonbig.png", nullptr, "Privacy Policy", &TARVO_InfoLayer::buttonGoToPrivacy, nullptr},
+        {"infobuttonbig.png", nullptr, site, &TARVO_InfoLayer::buttonGoToSite,
+         &TARVO_InfoLayer::buttonGoToSitePressedDebug},
+    };
+    for (const Link& link : links) {
+        TARVO_Button* button = card.addBigButton(link.image, link.pressedImage, link.title);
+        if (button == nullptr) continue;
+        button->setSelectorRelease(this, eng::selector(link.release));
+        if (link.press != nullptr) button->setSelectorPressed(this, eng::selector(link.press));
+        _cardButtons.push_back(button);
+    }
+    card.addText("INFO: " + setting("contact_address"));
+    card.addText("WEB: " + site);
+    card.addText(setting("maker_name") + " Version: " + bridge()->getAppVersion());
+    return card.finish();
+}
+
+void TARVO_InfoLayer::buttonGoToInstagramPage(eng::Ref*) {
+    bridge()->trackEvent("Instagram", "InfoLayer", "Goto Page", 0);
+    bridge()->openURL(setting("instagram_url"));
+}
+
+void TARVO_InfoLayer::buttonGoToFacebookPage(eng::Ref*) {
+    _facebookPresses = 0;
+    bridge()->trackEvent("Facebook", "InfoLayer", "Goto Page", 0);
+    bridge()->openFacebookUrlScheme(setting("social_app_link"), setting("social_web_link"));
+}
+
+void TARVO_InfoLayer::buttonGoToFacebookPagePressedDebug(eng::Ref*) { ++_facebookPresses; }
+
+void TARVO_InfoLayer::buttonGoToPrivacy(eng::Ref*) { bridge()->openURL(setting("privacy_url")); }
+
+void TARVO_InfoLayer::buttonGoToSite(eng::Ref*) {
+    _sitePresses = 0;
+    std::string url = setting("site_url");
+    url += url.find('?') == std::string::npos ? '?' : '&';
+    bridge()->openURL(url + "appid=" + bridge()->getBundleIdentifier() + "&source=cfg");
+}
+
+void TARVO_InfoLayer::buttonGoToSitePressedDebug(eng::Ref*) { ++_sitePresses; }
+
+void TARVO_InfoLayer::buttonReview(eng::Ref*) {
+    if (!TARVO_Network::sharedInstance()->checkConnection()) {
+        showNotice("noconnessione", kNoticeSeconds);
+        return;
+    }
+    bridge()->openReviewsPage();
+    store().setIntegerForKey(MINUTES_NEXT_POPUP_VOTE, TARVO_Clock::nowInMinutes() + kMinutesToNextVotePopup);
+    store().setBoolForKey(ISVOTED, true);
+    store().flush();
+    bridge()->trackEvent("Vote", "InfoLayer", "Vote Click", 0);
+}
+
+void TARVO_InfoLayer::buttonResetClick(eng::Ref*) {
+    const eng::Size& window = getScreenSize();
+    TARVO_MessageBox* box = TARVO_MessageBox::create(localized("are_you_sure"), "popupmessage.png",
+                                                     window.width > window.height ? 40 : 60, "btnok.png",
+                                                     "btncancel.png", 50, 50, false);
+    if (box == nullptr) return;
+    box->setYesButtonPressedSelector(this, eng::selector(&TARVO_InfoLayer::messageBox_ResetMap_result));
+    addChild(box, TARVO_MessageBox::kZOrder);
+}
+
+void TARVO_InfoLayer::messageBox_ResetMap_result(eng::Ref*) {
+    if (bridge()->existFile(kProgressFile)) {
+        eng::FileUtils::getInstance()->removeFile(eng::FileUtils::getInstance()->getWritablePath() +
+                                                  kProgressFile);
+    }
+    _resetMapSelector(this);
+}
+
+void TARVO_InfoLayer::switchEffettiSonoriChanged(eng::Ref*) {
+    store().setBoolForKey(SFX_DISABLED, _switchEffects->getChecked());
+    store().flush();
+}
+
+void TARVO_InfoLayer::switchMusicaChanged(eng::Ref*) {
+    bool wasOn = _switchMusic->getChecked();
+    TARVO_AudioEngine* audio = TARVO_AudioEngine::sharedInstance();
+    if (!wasOn) {
+        audio->playBackgroundMusic(kMainTheme, true);
+        audio->setBackgroundMusicVolume(kMusicVolume);
+    } else {
+        audio->stopBackgroundMusic();
+    }
+    store().setBoolForKey(MUSIC_DISABLED, wasOn);
+    store().flush();
+}
+
+void TARVO_InfoLayer::changeTrackingPref() { _trackingPref = !_trackingPref; }
+
+void TARVO_InfoLayer::buttonMailClick(eng::Ref*) {
+    if (!TARVO_Network::sharedInstance()->checkConnection()) {
+        showNotice("noconnessione", kNoticeSeconds);
+        return;
+    }
+    if (_editingMail) return;
+    _editingMail = true;
+    _list->setTouchEnabled(false);
+    for (TARVO_TouchObject* button : _cardButtons) button->removeFromDispatcher();
+    const eng::Size& window = getScreenSize();
+    _mailForm->setPosition(window.width / 2, window.height * 0.66f);
+    _mailForm->setVisible(true);
+    const eng::Rect form = _mailForm->getBoundingBox();
+    _editBox->setPosition(form.origin.x + form.size.width * 0.44f, form.origin.y + form.size.height / 2);
+    _editBox->setEnabled(true);
+    _editBox->setVisible(true);
+    _mailOk->setVisible(false);
+    _mailError->setVisible(false);
+    _editBox->openKeyboard();
+}
+
+void TARVO_InfoLayer::buttonMailSend() {
+    const std::string address = _editBox->getText();
+    if (address.empty()) {
+        closeEditboxMail();
+    } else if (checkMail(address)) {
+        postMail(address);
+    } else {
+        _mailOk->setVisible(false);
+        _mailError->setVisible(true);
+        eng::Action* close = eng::Sequence::create(eng::DelayTime::create(kFormCloseSeconds),
+                                                   eng::CallFunc::create([this] { closeEditboxMail(); }));
+        close->setTag(kCloseFormActionTag);
+        runAction(close);
+    }
+}
+
+void TARVO_InfoLayer::postMail(const std::string& address) {
+    TARVO_NewsletterProvider::instance()->subscribe(address);
+}
+
+void TARVO_InfoLayer::closeEditboxWithResponse(bool ok) {
+    _mailOk->setVisible(ok);
+    _mailError->setVisible(!ok);
+    _editBox->setEnabled(false);
+    stopActionByTag(kCloseFormActionTag);
+    eng::Action* close = eng::Sequence::create(eng::DelayTime::create(kFormCloseSeconds),
+                                               eng::CallFunc::create([this] { closeEditboxMail(); }));
+    close->setTag(kCloseFormActionTag);
+    runAction(close);
+}
+
+void TARVO_InfoLayer::closeEditboxMail() {
+    if (!_editingMail) return;
+    _editingMail = false;
+    stopActionByTag(kCloseFormActionTag);
+    _mailForm->setVisible(false);
+    _mailForm->setPosition(getScreenSize().width / 2, -getScreenSize().height);
+    _editBox->setText("");
+    _editBox->setPlaceHolder(localized("email"));
+    _editBox->setVisible(false);
+    _list->setTouchEnabled(true);
+    for (TARVO_TouchObject* button : _cardButtons) button->addToDispatcher();
+    if (_mailOk->isVisible()) showNotice("newsletter_ok", kNewsletterNoticeSeconds);
+    if (_mailError->isVisible()) showNotice("newsletter_ko", kNewsletterNoticeSeconds);
+}
+
+void TARVO_InfoLayer::onResponseNotified(eng::Ref* sender) {
+    auto* response = dynamic_cast<TARVO_NotifyResponse*>(sender);
+    if (response == nullptr) return;
+    switch (response->getResponse()) {
+        case NOTIFY_RESPONSE_NEWSLETTER_NEW:
+            removeMessageBox();
+            closeEditboxWithResponse(true);
+            bridge()->trackEvent("Newsletter", "Subscribe", "OK", 0);
+            break;
+        case NOTIFY_RESPONSE_NEWSLETTER_EXISTING:
+            // Already on the list: as good as a sign-up for the grown-up waiting at the form.
+            removeMessageBox();
+            closeEditboxWithResponse(true);
+            break;
+        case NOTIFY_RESPONSE_NEWSLETTER_FAILED:
+            removeMessageBox();
+            closeEditboxWithResponse(false);
+            bridge()->trackEvent("Newsletter", "Subscribe", "Error", 0);
+            break;
+        default:
+            break;
+    }
+}
+
+void TARVO_InfoLayer::editBoxEditingDidBegin(eng::EditBox*) {
+    if (getActionByTag(kCloseFormActionTag) == nullptr) return;
+    stopActionByTag(kCloseFormActionTag);
+    _mailError->setVisible(false);
+}
+
+void TARVO_InfoLayer::editBoxEditingDidEndWithAction(eng::EditBox* editBox, EndAction) {
+    if (editBox == _editBox && _editingMail) buttonMailSend();
+}
+
+void TARVO_InfoLayer::editBoxTextChanged(eng::EditBox*, const std::string&) {}
+
+void TARVO_InfoLayer::editBoxReturn(eng::EditBox*) {}
+
+void TARVO_InfoLayer::onKeyReleased(eng::KeyCode keyCode, eng::Event* event) {
+    if (keyCode == eng::KeyCode::kBack && _editingMail) {
+        closeEditboxMail();
+        return;
+    }
+    TARVO_PanelLayer::onKeyReleased(keyCode, event);
+}
+
+bool TARVO_InfoLayer::onTouchBegan(eng::Touch*, eng::Event*) {
+    _touchBeganOffset = _list->getContentOffset();
+    return true;
+}
+
+void TARVO_InfoLayer::onExit() {
+    int debugMode = debugModeSource() ? debugModeSource()() : 0;
+    if (_facebookPresses == kPressesForDebugMode && _sitePresses == kPressesForDebugMode && debugMode > 0) {
+        store().setBoolForKey(DEBUG_MODE, true);
+        store().flush();
+    }
+    bool stored = store().getBoolForKey(UDEF_USER_ENABLE_TRACK, true);
+    if (_trackingPref != stored) {
+        if (!_trackingPref) bridge()->trackEvent("Tracking", "UserDidChangePreference", "disabled", 0);
+        store().setBoolForKey(UDEF_USER_ENABLE_TRACK, _trackingPref);
+        store().flush();
+        if (_trackingPref) bridge()->trackEvent("Tracking", "UserDidChangePreference", "enabled", 0);
+        bridge()->setFirebaseAutoTracking(_trackingPref);
+    }
+    TARVO_PanelLayer::onExit();
+}
+
+void TARVO_InfoLayer::setSelectorButtonResetMapClicked(eng::Ref* target, eng::SelectorFunction function) {
+    _resetMapSelector = eng::Selector(target, function);
+}
+
+void TARVO_InfoLayer::showNotice(const char* key, float seconds) {
+    showMessageBox(localized(key), seconds, "", false, false, 0);
+}

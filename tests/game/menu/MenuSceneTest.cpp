@@ -1,0 +1,511 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "TARVO/engagement/TARVO_Store_Panel.h"
+#include "TARVO/frame/TARVO_MessageBox.h"
+#include "TARVO/gate/TARVO_InfoLayer.h"
+#include "TARVO/touch/TARVO_Button.h"
+#include "engine/base/Create.h"
+#include "engine/render/TextureCache.h"
+#include "engine/resources/FileUtils.h"
+#include "engine/scene/Scene.h"
+#include "engine/storage/KeyValueStore.h"
+#include "engine/time/Director.h"
+#include "game/GameManager.h"
+#include "game/PlaceholderPage.h"
+#include "game/menu/MenuScene.h"
+#include "tests/harness/AppHarness.h"
+#include "tests/harness/TestPaths.h"
+#include "tests/tarvo/RecordingBridge.h"
+
+namespace {
+
+constexpr double kFrame = testing_support::AppHarness::kFrameSeconds;
+// Frames of slack when an animation's end is measured: the next state's animation starts a frame after.
+constexpr double kSlack = 2.5 * kFrame;
+
+GameManager* game() { return GameManager::sharedInstance(); }
+eng::Director* director() { return eng::Director::getInstance(); }
+
+// Counts the popup requests that the popup scheduler will answer.
+class CountingMenu : public MenuScene {
+public:
+    int popupRequests = 0;
+
+protected:
+    void requestPopup() override { ++popupRequests; }
+};
+
+class MenuSceneTest : public testing::Test {
+protected:
+    void SetUp() override {
+        _folder = testing_support::scratchDir(std::string("menu_") +
+                                              testing::UnitTest::GetInstance()->current_test_info()->name());
+        eng::FileUtils::getInstance()->setSearchPaths({std::string(PEBBLETON_ASSETS_DIR), _folder});
+        eng::KeyValueStore::setSharedFilePath(_folder + "/settings.xml");
+        game()->setMemory_nop(1);
+        useWindow(1024, 768);
+    }
+
+    void TearDown() override {
+        _app.reset();
+        director()->setDrawsEveryFrame(true);
+        game()->setMemory_nop(1);
+        game()->setMemory_difficulty(0);
+        game()->setKey(0);
+    }
+
+    void useWindow(int width, int height) {
+        _app.reset();
+        _app = std::make_unique<testing_support::AppHarness>(width, height);
+        _window = eng::Size(static_cast<float>(width), static_cast<float>(height));
+        // Nothing here looks at pixels: frames are stepped without drawing them.
+        director()->setDrawsEveryFrame(false);
+    }
+
+    // A menu entering in the state, as the scene manager builds it, without the curtain.
+    CountingMenu* start(enMenuPageState state) {
+        game()->setMenuState(state);
+        auto* menu = eng::initAndAutorelease(new CountingMenu());
+        eng::Scene* scene = eng::Scene::create();
+        scene->addChild(menu);
+        menu->setEnablePageLayerAnimationOnEnter(false);
+        _app->runScene(scene);
+        return menu;
+    }
+
+    // A menu settled on the idle page of the state it entered in.
+    CountingMenu* startIdle(enMenuPageState state) {
+        CountingMenu* menu = start(state);
+        _app->advance(2.5);
+        return menu;
+    }
+
+    // Frames run while the menu stays in the state, in seconds.
+    double secondsIn(MenuScene* menu, enMenuPageState state) {
+        int frames = 0;
+        while (menu->getMenuState() == state && frames < 600) {
+            _app->stepFrames(1);
+            ++frames;
+        }
+        return frames * kFrame;
+    }
+
+    template <typename Page>
+    static Page* runningPage() {
+        eng::Scene* scene = director()->getRunningScene();
+        if (scene == nullptr || scene->getChildrenCount() != 1) return nullptr;
+        return dynamic_cast<Page*>(scene->getChildren()[0]);
+    }
+
+    // A tap in the middle of the node as it stands, in window pixels from the top-left.
+    void tapOn(eng::Node* node) {
+        eng::Rect box = node->getBoundingBox();
+        eng::Vec2 middle = node->getParent()->convertToWorldSpace(
+            eng::Vec2(box.origin.x + box.size.width / 2, box.origin.y + box.size.height / 2));
+        _app->tap(middle.x, _window.height - middle.y);
+    }
+
+    // The world rectangle of a node.
+    static eng::Rect worldBox(eng::Node* node) {
+        eng::Rect box = node->getBoundingBox();
+        eng::Vec2 origin = node->getParent()->convertToWorldSpace(box.origin);
+        eng::Vec2 corner = node->getParent()->convertToWorldSpace(
+            eng::Vec2(box.origin.x + box.size.width, box.origin.y + box.size.height));
+        return eng::Rect(origin.x, origin.y, corner.x - origin.x, corner.y - origin.y);
+    }
+
+    static std::vector<TARVO_Button*> buttonsOf(eng::Node* bar) {
+        std::vector<TARVO_Button*> buttons;
+        for (eng::Node* child : bar->getChildren()) {
+            if (auto* button = dynamic_cast<TARVO_Button*>(child)) buttons.push_back(button);
+        }
+        return buttons;
+    }
+
+    static TARVO_Button* buttonOf(eng::Node* bar, const std::string& image) {
+        for (TARVO_Button* button : buttonsOf(bar)) {
+            if (button->getfilename() == image) return button;
+        }
+        return nullptr;
+    }
+
+    std::string _folder;
+    testing_support::RecordingBridge _bridge;
+    std::unique_ptr<testing_support::AppHarness> _app;
+    eng::Size _window;
+};
+
+TEST_F(MenuSceneTest, EveryStateAnimatesForItsTimeAndThenSettles) {
+    struct Step {
+        const char* name;
+        std::function<void(MenuScene*)> press;
+        enMenuPageState out;
+        double outSeconds;
+        enMenuPageState in;
+        double inSeconds;
+        enMenuPageState idle;
+    };
+    auto back = [](MenuScene* menu) { menu->btnBackPressed(nullptr); };
+    const Step steps[] = {
+        {"memory", [](MenuScene* m) { m->btnMemoryMenuPressed(nullptr); }, MENU_MAIN_OUT, 1.12, MENU_MEMORY_IN, 1.38,
+         MENU_MEMORY},
+        {"memory back", back, MENU_MEMORY_OUT, 1.04, MENU_MAIN_IN, 1.5, MENU_MAIN},
+        {"stickers", [](MenuScene* m) { m->btnStickersMenuPressed(nullptr); }, MENU_MAIN_OUT, 1.12, MENU_STICKERS_IN,
+         1.3, MENU_STICKERS},
+        {"stickers back", back, MENU_STICKERS_OUT, 1.62, MENU_MAIN_IN, 1.5, MENU_MAIN},
+        {"paint", [](MenuScene* m) { m->btnPaintMenuPressed(nullptr); }, MENU_MAIN_OUT, 1.12, MENU_PAINT_IN, 2.38,
+         MENU_PAINT},
+        {"paint back", back, MENU_PAINT_OUT, 1.62, MENU_MAIN_IN, 1.5, MENU_MAIN},
+    };
+    CountingMenu* menu = start(MENU_MAIN_IN);
+    EXPECT_TRUE(menu->isAnimating());
+    EXPECT_NEAR(secondsIn(menu, MENU_MAIN_IN), 1.5, kSlack);
+    EXPECT_EQ(menu->getMenuState(), MENU_MAIN);
+    EXPECT_FALSE(menu->isAnimating());
+    int popups = 1;
+    EXPECT_EQ(menu->popupRequests, popups);
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.press(menu);
+        EXPECT_TRUE(menu->isAnimating());
+        EXPECT_NEAR(secondsIn(menu, step.out), step.outSeconds, kSlack);
+        EXPECT_EQ(menu->getMenuState(), step.in);
+        EXPECT_EQ(menu->popupRequests, popups) << "no popup while leaving";
+        EXPECT_NEAR(secondsIn(menu, step.in), step.inSeconds, kSlack);
+        EXPECT_EQ(menu->getMenuState(), step.idle);
+        EXPECT_EQ(game()->getMenuState(), step.idle);
+        EXPECT_EQ(menu->popupRequests, ++popups) << "one popup request after each page came in";
+    }
+    menu->btnInfoPressed(nullptr);
+    _app->stepFrames(2);
+    EXPECT_EQ(menu->getMenuState(), MENU_MAIN) << "the settings state ends at once";
+    EXPECT_EQ(menu->popupRequests, popups);
+}
+
+TEST_F(MenuSceneTest, TapsDuringAnimationsReachNothingAndTapsOnAnIdlePageDo) {
+    CountingMenu* menu = start(MENU_MAIN_IN);
+    eng::Node* memory = menu->getChildByName("menumainsx1");
+    ASSERT_NE(memory, nullptr);
+    _app->advance(1.2);
+    tapOn(memory);
+    _app->advance(0.5);
+    EXPECT_EQ(menu->getMenuState(), MENU_MAIN) << "the tap while the button slid in did nothing";
+    tapOn(memory);
+    EXPECT_EQ(menu->getMenuState(), MENU_MAIN_OUT);
+    _app->advance(0.5);
+    tapOn(memory);
+    menu->btnStickersMenuPressed(nullptr);
+    menu->btnBackPressed(nullptr);
+    _app->advance(2);
+    EXPECT_EQ(menu->getMenuState(), MENU_MEMORY) << "presses during the slide were ignored";
+}
+
+TEST_F(MenuSceneTest, LevelButtonsStartTheStickersLevelOfTheirImage) {
+    CountingMenu* menu = startIdle(MENU_STICKERS_IN);
+    ASSERT_EQ(menu->getMenuState(), MENU_STICKERS);
+    eng::Node* bar = menu->getChildByName("stickersBar");
+    ASSERT_NE(bar, nullptr);
+    std::vector<TARVO_Button*> levels = buttonsOf(bar);
+    ASSERT_EQ(levels.size(), 12u);
+    for (int column = 0; column < 4; ++column) {
+        for (int row = 0; row < 3; ++row) {
+            std::string image = "ls_" + std::to_string(column) + "_" + std::to_string(row) + ".png";
+            SCOPED_TRACE(image);
+            TARVO_Button* button = buttonOf(bar, image);
+            ASSERT_NE(button, nullptr);
+            EXPECT_EQ(button->getOpacity(), 255);
+            menu->btnStickersPressed(button);
+            EXPECT_EQ(game()->getKey(), row * 4 + column + 1);
+        }
+    }
+    // Level 1 stands at the top left and level 12 at the bottom right.
+    eng::Rect first = worldBox(buttonOf(bar, "ls_0_0.png"));
+    eng::Rect last = worldBox(buttonOf(bar, "ls_3_2.png"));
+    EXPECT_LT(first.getMidX(), last.getMidX());
+    EXPECT_GT(first.getMidY(), last.getMidY());
+    _app->advance(2.5);
+    auto* stickers = runningPage<PlaceholderPage>();
+    ASSERT_NE(stickers, nullptr);
+    EXPECT_EQ(stickers->getSceneType(), GameManager::SCENE_STICKERS);
+}
+
+TEST_F(MenuSceneTest, PageButtonsStartThePaintPageOfTheirImage) {
+    CountingMenu* menu = startIdle(MENU_PAINT_IN);
+    ASSERT_EQ(menu->getMenuState(), MENU_PAINT);
+    eng::Node* bar = menu->getChildByName("paintBar");
+    ASSERT_NE(bar, nullptr);
+    ASSERT_EQ(buttonsOf(bar).size(), 20u);
+    for (int page = 1; page <= 20; ++page) {
+        SCOPED_TRACE(page);
+        TARVO_Button* button = buttonOf(bar, "minpaint" + std::to_string(page) + ".png");
+        ASSERT_NE(button, nullptr);
+        menu->btnPaintPressed(button);
+        EXPECT_EQ(game()->getKey(), page);
+    }
+    eng::Rect first = worldBox(buttonOf(bar, "minpaint1.png"));
+    eng::Rect last = worldBox(buttonOf(bar, "minpaint20.png"));
+    EXPECT_LT(first.getMidX(), last.getMidX());
+    EXPECT_LT(first.getMidY(), last.getMidY()) << "page 1 at the bottom left, page 20 at the top right";
+    _app->advance(2.5);
+    auto* paint = runningPage<PlaceholderPage>();
+    ASSERT_NE(paint, nullptr);
+    EXPECT_EQ(paint->getSceneType(), GameManager::SCENE_PAINT);
+}
+
+TEST_F(MenuSceneTest, TwoPlayersAndTheThirdCardStartMemoryWithBoth) {
+    CountingMenu* menu = startIdle(MENU_MEMORY_IN);
+    ASSERT_EQ(menu->getMenuState(), MENU_MEMORY);
+    eng::Node* bar = menu->getChildByName("memoryBar");
+    ASSERT_NE(bar, nullptr);
+    eng::TextureCache* cache = eng::TextureCache::getInstance();
+    TARVO_Button* single = nullptr;
+    TARVO_Button* multi = nullptr;
+    for (TARVO_Button* button : buttonsOf(bar)) {
+        if (button->getTexture() == cache->getTextureForKey("singleplayer_on.png")) single = button;
+        if (button->getTexture() == cache->getTextureForKey("multiplayer_off.png")) multi = button;
+    }
+    ASSERT_NE(single, nullptr);
+    ASSERT_NE(multi, nullptr);
+    tapOn(multi);
+    EXPECT_EQ(menu->getNumberOfPlayers(), 2);
+    EXPECT_EQ(single->getTexture(), cache->getTextureForKey("singleplayer_off.png"));
+    EXPECT_EQ(multi->getTexture(), cache->getTextureForKey("multiplayer_on.png"));
+    _app->advance(0.2);
+    tapOn(single);
+    EXPECT_EQ(menu->getNumberOfPlayers(), 1);
+    EXPECT_EQ(single->getTexture(), cache->getTextureForKey("singleplayer_on.png"));
+    _app->advance(0.2);
+    tapOn(multi);
+    _app->advance(0.2);
+    tapOn(buttonOf(bar, "card3menu.png"));
+    EXPECT_EQ(game()->getMemory_nop(), 2);
+    EXPECT_EQ(game()->getMemory_difficulty(), 3);
+    _app->advance(2.5);
+    auto* memory = runningPage<PlaceholderPage>();
+    ASSERT_NE(memory, nullptr);
+    EXPECT_EQ(memory->getSceneType(), GameManager::SCENE_MEMORY);
+    EXPECT_EQ(game()->getMemory_nop(), 2) << "the choice survives the scene change";
+}
+
+TEST_F(MenuSceneTest, ATwoPlayerChoiceIsShownWhenTheMenuComesBack) {
+    game()->setMemory_nop(2);
+    CountingMenu* menu = start(MENU_MEMORY_IN);
+    EXPECT_EQ(menu->getNumberOfPlayers(), 2);
+    eng::TextureCache* cache = eng::TextureCache::getInstance();
+    int on = 0;
+    for (TARVO_Button* button : buttonsOf(menu->getChildByName("memoryBar"))) {
+        if (button->getTexture() == cache->getTextureForKey("multiplayer_on.png")) ++on;
+        if (button->getTexture() == cache->getTextureForKey("singleplayer_off.png")) ++on;
+    }
+    EXPECT_EQ(on, 2);
+}
+
+TEST_F(MenuSceneTest, EachGameTypeReturnsToThePageItWasChosenFrom) {
+    struct Case {
+        GameManager::SceneTypes menuType;
+        enMenuPageState in;
+        enMenuPageState idle;
+        const char* bar;
+    };
+    const Case cases[] = {
+        {GameManager::SCENE_MENU, MENU_MAIN_IN, MENU_MAIN, nullptr},
+        {GameManager::SCENE_MENU_MEMORY, MENU_MEMORY_IN, MENU_MEMORY, "memoryBar"},
+        {GameManager::SCENE_MENU_STICKERS, MENU_STICKERS_IN, MENU_STICKERS, "stickersBar"},
+        {GameManager::SCENE_MENU_PAINT, MENU_PAINT_IN, MENU_PAINT, "paintBar"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.in);
+        _app->runScene(game()->getScene(c.menuType, true));
+        auto* menu = runningPage<MenuScene>();
+        ASSERT_NE(menu, nullptr);
+        EXPECT_EQ(menu->getMenuState(), c.in);
+        eng::Node* bar = c.bar != nullptr ? menu->getChildByName(c.bar) : nullptr;
+        if (bar != nullptr) {
+            EXPECT_GT(bar->getPositionX(), _window.width) << "the page comes in from the right";
+        }
+        _app->advance(2.6);
+        EXPECT_EQ(menu->getMenuState(), c.idle);
+        if (bar != nullptr) {
+            EXPECT_FLOAT_EQ(bar->getPositionX(), _window.width / 2);
+        }
+    }
+}
+
+TEST_F(MenuSceneTest, MusicStartsFromTheMainPageWithoutTheMenuLeaving) {
+    CountingMenu* menu = startIdle(MENU_MAIN_IN);
+    menu->btnMusicMenuPressed(nullptr);
+    _app->advance(0.5);
+    EXPECT_EQ(menu->getMenuState(), MENU_MAIN);
+    _app->advance(2);
+    auto* music = runningPage<PlaceholderPage>();
+    ASSERT_NE(music, nullptr);
+    EXPECT_EQ(music->getSceneType(), GameManager::SCENE_MUSIC);
+}
+
+TEST_F(MenuSceneTest, TheSettingsButtonOpensTheInfoPanelOnceAndMoreGamesTheStore) {
+    CountingMenu* menu = startIdle(MENU_MAIN_IN);
+    menu->btnInfoPressed(nullptr);
+    _app->advance(0.1);
+    eng::Node* info = menu->getChildByTag(TARVO_InfoLayer::kTag);
+    ASSERT_NE(info, nullptr);
+    EXPECT_EQ(info->getLocalZOrder(), TARVO_InfoLayer::kZOrder);
+    _app->advance(2.5);
+    menu->btnInfoPressed(nullptr);
+    _app->advance(0.1);
+    int panels = 0;
+    for (eng::Node* child : menu->getChildren()) panels += child->getTag() == TARVO_InfoLayer::kTag;
+    EXPECT_EQ(panels, 1) << "a second press while the panel is open opens no second one";
+
+    CountingMenu* main = startIdle(MENU_MAIN_IN);
+    main->btnOtherPressed(nullptr);
+    eng::Node* store = main->getChildByTag(TARVO_Store_Panel::kTag);
+    ASSERT_NE(store, nullptr);
+    EXPECT_EQ(store->getLocalZOrder(), 103);
+}
+
+TEST_F(MenuSceneTest, TheBackKeyLeavesAnIdlePageAndIsIgnoredWhileAPageMoves) {
+    struct Case {
+        enMenuPageState entered;
+        bool settle;
+        enMenuPageState afterKey;
+    };
+    const Case cases[] = {
+        {MENU_MAIN_IN, false, MENU_MAIN_IN},
+        {MENU_MEMORY_IN, true, MENU_MEMORY_OUT},
+        {MENU_STICKERS_IN, true, MENU_STICKERS_OUT},
+        {MENU_PAINT_IN, true, MENU_PAINT_OUT},
+        {MENU_PAINT_IN, false, MENU_PAINT_IN},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.entered) + (c.settle ? " settled" : " moving"));
+        CountingMenu* menu = c.settle ? startIdle(c.entered) : start(c.entered);
+        menu->onKeyReleased(eng::KeyCode::kBack, nullptr);
+        EXPECT_EQ(menu->getMenuState(), c.afterKey);
+        EXPECT_EQ(menu->getQuitBox(), nullptr);
+    }
+}
+
+TEST_F(MenuSceneTest, QuitBoxIsMadeOnceTheBackKeyAnswersNoAndYesEndsTheAppWithTheSettingsWritten) {
+    CountingMenu* menu = startIdle(MENU_MAIN_IN);
+    menu->onKeyReleased(eng::KeyCode::kBack, nullptr);
+    menu->onKeyReleased(eng::KeyCode::kBack, nullptr);
+    int boxes = 0;
+    for (eng::Node* child : menu->getChildren()) boxes += dynamic_cast<TARVO_MessageBox*>(child) != nullptr;
+    EXPECT_EQ(boxes, 1);
+    ASSERT_NE(menu->getQuitBox(), nullptr);
+    EXPECT_EQ(menu->getQuitBox()->getLocalZOrder(), TARVO_MessageBox::kZOrder);
+
+    _app->advance(1);
+    _app->keyBack();
+    _app->advance(1.5);
+    EXPECT_EQ(menu->getQuitBox()->getParent(), nullptr) << "the back key answered no";
+    EXPECT_FALSE(director()->isEnded());
+    EXPECT_EQ(runningPage<MenuScene>(), menu);
+
+    _app->keyBack();
+    _app->advance(1);
+    TARVO_MessageBox* box = menu->getQuitBox();
+    ASSERT_NE(box, nullptr);
+    ASSERT_EQ(box->getParent(), menu);
+    eng::KeyValueStore::shared().setIntegerForKey("MENU_TEST_UNFLUSHED", 5);
+    tapOn(box->getYesButton());
+    _app->stepFrames(2);
+    EXPECT_TRUE(director()->isEnded());
+    eng::KeyValueStore::setSharedFilePath(_folder + "/settings.xml");
+    EXPECT_EQ(eng::KeyValueStore::shared().getIntegerForKey("MENU_TEST_UNFLUSHED", 0), 5);
+}
+
+// Pictures at their own size follow the window height, so two windows of one shape show one layout.
+TEST_F(MenuSceneTest, GameButtonsKeepTheirLayoutOnEveryWindowOfAShapeAndNeverOverlap) {
+    const char* const names[] = {"menumaindx1", "menumainsx1", "menumainsx2", "menumaindx4"};
+    struct Size {
+        int width;
+        int height;
+    };
+    const Size shapes[][2] = {{{1024, 768}, {2048, 1536}},
+                              {{1280, 800}, {2560, 1600}},
+                              {{1920, 1080}, {1280, 720}},
+                              {{2160, 1080}, {1440, 720}}};
+    for (const auto& pair : shapes) {
+        std::vector<eng::Rect> first;
+        for (const Size& size : pair) {
+            SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height));
+            useWindow(size.width, size.height);
+            CountingMenu* menu = startIdle(MENU_MAIN_IN);
+            std::vector<eng::Rect> boxes;
+            for (const char* name : names) {
+                eng::Rect box = worldBox(menu->getChildByName(name));
+                EXPECT_GE(box.getMinX(), -0.5f) << name;
+                EXPECT_LE(box.getMaxX(), size.width + 0.5f) << name;
+                EXPECT_GE(box.getMinY(), -0.5f) << name;
+                EXPECT_LE(box.getMaxY(), size.height * 0.8f) << name << " stays under the title";
+                boxes.push_back(eng::Rect(box.origin.x / size.width, box.origin.y / size.height,
+                                          box.size.width / size.width, box.size.height / size.height));
+            }
+            for (size_t a = 0; a < boxes.size(); ++a) {
+                for (size_t b = a + 1; b < boxes.size(); ++b) {
+                    EXPECT_FALSE(boxes[a].intersectsRect(boxes[b])) << names[a] << " overlaps " << names[b];
+                }
+            }
+            if (first.empty()) {
+                first = boxes;
+                continue;
+            }
+            for (size_t i = 0; i < boxes.size(); ++i) {
+                EXPECT_NEAR(boxes[i].origin.x, first[i].origin.x, 0.002) << names[i];
+                EXPECT_NEAR(boxes[i].size.height, first[i].size.height, 0.002) << names[i];
+            }
+        }
+    }
+}
+
+TEST_F(MenuSceneTest, BarsBackButtonsAndTitleTakeTheirShapesPlaces) {
+    struct Case {
+        int width;
+        int height;
+        float barRest;      // over the window height
+        float titleNormal;  // the title's height over the window height on a page
+        float titleMain;    // and on the main page
+    };
+    for (const Case& c : {Case{1024, 768, 0.1f, 0.18f, 0.18f * 1.15f}, Case{2160, 1080, 0.05f, 0.14f, 0.14f * 1.25f}}) {
+        SCOPED_TRACE(c.width);
+        useWindow(c.width, c.height);
+        CountingMenu* menu = start(MENU_MEMORY_IN);
+        eng::Node* barNode = menu->getChildByName("memoryBar");
+        EXPECT_GT(worldBox(barNode).getMinX(), c.width) << "the bar waits to the right";
+        std::vector<eng::Node*> backs;
+        for (eng::Node* child : menu->getChildren()) {
+            if (child->getName() == "back") backs.push_back(child);
+        }
+        ASSERT_EQ(backs.size(), 3u);
+        for (eng::Node* back : backs) EXPECT_LT(worldBox(back).getMaxX(), 0) << "back buttons wait to the left";
+
+        _app->advance(2.5);
+        eng::Rect bar = worldBox(barNode);
+        EXPECT_NEAR(bar.getMinY(), c.height * c.barRest, 0.5);
+        EXPECT_NEAR(bar.getMidX(), c.width / 2.0f, 0.5);
+        eng::Node* back = nullptr;
+        for (eng::Node* candidate : backs) {
+            if (candidate->getPositionX() > 0) back = candidate;
+        }
+        ASSERT_NE(back, nullptr);
+        eng::Rect box = worldBox(back);
+        EXPECT_NEAR(box.getMinX(), c.width * 0.0075f, 0.5);
+        EXPECT_NEAR(box.getMaxY(), c.height - c.width * 0.0075f, 0.5);
+        eng::Rect title = worldBox(menu->getChildByName("title"));
+        EXPECT_NEAR(title.size.height, c.height * c.titleNormal, 1);
+        EXPECT_NEAR(title.getMaxY(), c.height * 0.98f, 1);
+
+        menu->btnBackPressed(nullptr);
+        _app->advance(3);
+        ASSERT_EQ(menu->getMenuState(), MENU_MAIN);
+        EXPECT_NEAR(worldBox(menu->getChildByName("title")).size.height, c.height * c.titleMain, 1);
+    }
+}
+
+}  // namespace
