@@ -2,8 +2,10 @@
 // by probing their screenshots.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <tuple>
+#include <utility>
 
 #include "engine/math/Color4B.h"
 #include "engine/resources/Image.h"
@@ -20,9 +22,11 @@ struct Shape {
 
 const Shape kShapes[] = {{1024, 768}, {1280, 800}, {1920, 1080}, {2160, 1080}};
 
-// Plays the script on the shape with seed 7, as its card positions expect; its screenshots are in the folder.
-std::string play(const std::string& scriptName, const Shape& shape) {
-    std::string folder = testing_support::scratchDir("games-" + scriptName + "-" + shape.name());
+// Plays the script on the shape with seed 7, as the Memory scripts' card positions expect; the folder of its
+// screenshots.
+// A purpose of its own keeps the folders of tests that play the same script apart.
+std::string play(const std::string& scriptName, const Shape& shape, const std::string& purpose = "games") {
+    std::string folder = testing_support::scratchDir(purpose + "-" + scriptName + "-" + shape.name());
     std::string script = testing_support::sourcePath("tests/e2e/" + scriptName + ".txt");
     testing_support::ProgramResult run = testing_support::runProgram(
         {"--headless", "--size", shape.name(), "--script", script, "--screenshot-dir", folder, "--data-dir",
@@ -54,29 +58,67 @@ bool cardDiffers(const std::string& folder, const std::string& a, const std::str
 
 int brightness(const std::tuple<int, int, int>& c) { return std::get<0>(c) + std::get<1>(c) + std::get<2>(c); }
 
-TEST(GameScripts, AMemoryGameIsPlayedToItsRedoButtonWhichDealsAgainAndTheBackButtonLeads) {
+// A Memory script: its level's grid and, with two players, the panel its game ends with.
+struct MemoryGame {
+    const char* script;
+    int rows;
+    int columns;
+    const char* panel;  // "redo", "player1win", "player2win" or "draw"
+};
+
+class MemoryScripts : public testing::TestWithParam<MemoryGame> {};
+
+// The middle of a card of the grid, as fractions of the window from its top-left.
+std::pair<float, float> cardMiddle(const MemoryGame& game, int column, int row) {
+    return {0.15f + (column + 0.5f) * 0.83f / game.columns, 1 - (0.02f + (row + 0.5f) * 0.95f / game.rows)};
+}
+
+TEST_P(MemoryScripts, AWholeGameEndsWithItsPanelWhichDealsAgainAndTheBackButtonLeadsToTheMenu) {
+    const MemoryGame& game = GetParam();
     for (const Shape& shape : kShapes) {
         SCOPED_TRACE(shape.name());
-        std::string folder = play("memory_game", shape);
-        auto corner = [&](const std::string& shot) { return colour(folder, shot, 0.01f, 0.5f); };
-        EXPECT_NE(corner("dealt"), corner("home")) << "the game opened";
-        // The bottom-left card shows its face while the miss shows, and every card is up at the end.
-        const float cardX = 368 / 1280.0f;
-        const float cardY = 595 / 800.0f;
-        EXPECT_TRUE(cardDiffers(folder, "miss", "dealt", cardX, cardY));
-        for (float x : {368 / 1280.0f, 722 / 1280.0f, 1076 / 1280.0f}) {
-            for (float y : {215 / 800.0f, 595 / 800.0f}) {
-                EXPECT_TRUE(cardDiffers(folder, "pairs", "dealt", x, y)) << x << " " << y;
+        std::string folder = play(game.script, shape);
+        // Every card lies face up at the end, so every pair the script names was one.
+        for (int column = 0; column < game.columns; ++column) {
+            for (int row = 0; row < game.rows; ++row) {
+                auto [x, y] = cardMiddle(game, column, row);
+                EXPECT_TRUE(cardDiffers(folder, "pairs", "dealt", x, y)) << "column " << column << ", row " << row;
             }
         }
-        // The redo button stands in the middle once the game is over, and leaves with the new deal.
-        auto middle = [&](const std::string& shot) { return colour(folder, shot, 0.5f, 0.5f); };
-        EXPECT_NE(middle("winner"), middle("pairs"));
-        EXPECT_NE(middle("winner"), middle("again"));
-        EXPECT_FALSE(cardDiffers(folder, "again", "dealt", cardX, cardY)) << "covered again";
-        EXPECT_NE(corner("memory_menu"), corner("dealt"));
-        EXPECT_NE(corner("memory_menu"), corner("home"));
+        auto [x, y] = cardMiddle(game, 0, 0);
+        EXPECT_TRUE(cardDiffers(folder, "miss", "dealt", x, y)) << "the miss shows its first card";
+        // The panel stands in the middle once the game is over, and leaves with the new deal.
+        EXPECT_TRUE(cardDiffers(folder, "winner", "pairs", 0.5f, 0.5f));
+        EXPECT_TRUE(cardDiffers(folder, "winner", "again", 0.5f, 0.5f));
+        EXPECT_FALSE(cardDiffers(folder, "again", "dealt", x, y)) << "covered again";
+        EXPECT_TRUE(cardDiffers(folder, "memory_page", "again", 0.5f, 0.5f)) << "the menu's Memory page";
     }
+}
+
+const MemoryGame kMemoryGames[] = {
+    {"memory_level1_one_player", 2, 3, "redo"},    {"memory_level2_one_player", 3, 4, "redo"},
+    {"memory_level3_one_player", 4, 6, "redo"},    {"memory_level4_one_player", 5, 6, "redo"},
+    {"memory_level1_two_players", 2, 3, "player2win"}, {"memory_level2_two_players", 3, 4, "draw"},
+    {"memory_level3_two_players", 4, 6, "player1win"}, {"memory_level4_two_players", 5, 6, "player2win"},
+};
+
+INSTANTIATE_TEST_SUITE_P(GameScripts, MemoryScripts, testing::ValuesIn(kMemoryGames),
+                         [](const testing::TestParamInfo<MemoryGame>& game) { return std::string(game.param.script); });
+
+TEST(GameScripts, TheTwoPlayerGamesEndWithTheWinnerOrTheDrawPanel) {
+    // The three panels differ left of their middle; two games that player 2 wins show the same one.
+    const Shape shape = kShapes[1];
+    std::map<std::string, std::tuple<int, int, int>> panels;
+    for (const MemoryGame& game : kMemoryGames) {
+        if (std::string(game.panel) == "redo") continue;
+        auto seen = colour(play(game.script, shape, "panels"), "winner", 0.36f, 0.55f);
+        auto known = panels.emplace(game.panel, seen).first;
+        EXPECT_EQ(known->second, seen) << game.script;
+    }
+    ASSERT_EQ(panels.size(), 3u);
+    EXPECT_NE(panels["player1win"], panels["player2win"]);
+    EXPECT_NE(panels["player1win"], panels["draw"]);
+    EXPECT_NE(panels["player2win"], panels["draw"]);
 }
 
 TEST(GameScripts, MusicIsPlayedWithTwoSlidingFingersPausedAndLeftForTheMainMenu) {
