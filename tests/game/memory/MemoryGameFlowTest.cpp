@@ -4,6 +4,7 @@
 #include "TARVO/frame/TARVO_PauseBox.h"
 #include "TARVO/touch/TARVO_Button.h"
 #include "TARVO/touch/TARVO_ButtonDoubleConfirm.h"
+#include "game/menu/MenuScene.h"
 #include "tests/game/memory/MemorySceneFixture.h"
 
 namespace memory_test {
@@ -20,6 +21,14 @@ protected:
             findPair();
             if (HasFatalFailure()) return;
         }
+    }
+    // The menu runs and its Memory page came in.
+    static bool onTheMenusMemoryPage() {
+        eng::Scene* running = eng::Director::getInstance()->getRunningScene();
+        auto* menu = running != nullptr && running->getChildrenCount() == 1
+                         ? dynamic_cast<MenuScene*>(running->getChildren()[0])
+                         : nullptr;
+        return menu != nullptr && (menu->getMenuState() == MENU_MEMORY_IN || menu->getMenuState() == MENU_MEMORY);
     }
     static bool shown(const eng::Node* node) { return node != nullptr && node->isVisible() && node->getOpacity() == 255; }
 };
@@ -111,7 +120,7 @@ TEST_F(MemoryGameFlowTest, TheBackButtonLeadsToTheMemoryMenuPageOnTheSecondTap) 
     tapOn(memory->getBackButton());
     wait(2.5);
     EXPECT_EQ(scene(), nullptr);
-    EXPECT_EQ(game()->getMenuState(), MENU_MEMORY_IN);
+    EXPECT_TRUE(onTheMenusMemoryPage());
 }
 
 TEST_F(MemoryGameFlowTest, TheBackKeyOpensThePausePanelWhoseBackLeadsToTheMemoryMenuPage) {
@@ -126,7 +135,7 @@ TEST_F(MemoryGameFlowTest, TheBackKeyOpensThePausePanelWhoseBackLeadsToTheMemory
     tapOn(box->getBackButton());
     wait(2.5);
     EXPECT_EQ(scene(), nullptr);
-    EXPECT_EQ(game()->getMenuState(), MENU_MEMORY_IN);
+    EXPECT_TRUE(onTheMenusMemoryPage());
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "engine/storage/KeyValueStore.h"
 #include "engine/time/Director.h"
 #include "game/GameManager.h"
+#include "game/menu/MenuScene.h"
 #include "game/music/SoundObject.h"
 #include "tests/harness/AppHarness.h"
 #include "tests/tarvo/RecordingBridge.h"
@@ -185,7 +186,10 @@ TEST_F(MusicSceneTest, WithMusicOnTheThemeIsSilentInTheGameAndStartsAgainWhenThe
     EXPECT_TRUE(eng::AudioEngine::shared().isLoop(musicId()));
     app.advance(2.5);
     EXPECT_EQ(scene(), nullptr);
-    EXPECT_EQ(GameManager::sharedInstance()->getMenuState(), MENU_MAIN_IN);
+    eng::Scene* running = eng::Director::getInstance()->getRunningScene();
+    auto* menu = dynamic_cast<MenuScene*>(running->getChildren()[0]);
+    ASSERT_NE(menu, nullptr);
+    EXPECT_TRUE(menu->getMenuState() == MENU_MAIN_IN || menu->getMenuState() == MENU_MAIN) << "the main page";
 }
 
 TEST_F(MusicSceneTest, WithMusicOffNothingPlaysOnEitherSide) {
