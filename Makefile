@@ -35,7 +35,7 @@ endef
 
 CONFIGURE = cmake -S . -G Ninja -DPEBBLETON_ASSETS_DIR=$(CURDIR)/$(BUILD)/assets
 
-.PHONY: run test bench fuzz deps bench-deps configure-release configure-asan assets clean
+.PHONY: run test tsan bench fuzz devserver deps bench-deps configure-release configure-asan configure-tsan assets clean
 
 # Pictures, sounds, fonts and text assets into $(BUILD)/assets, remade when a source changes
 # (assetgen itself skips each output whose recipe is unchanged).
@@ -73,6 +73,24 @@ bench: bench-deps
 	@[ -f $(BUILD)/bench/build.ninja ] || $(CONFIGURE) -B $(BUILD)/bench -DCMAKE_BUILD_TYPE=Release -DPEBBLETON_TESTS=OFF -DPEBBLETON_BENCH=ON
 	cmake --build $(BUILD)/bench -j $(JOBS)
 	@for b in $(BUILD)/bench/bench/bench_*; do echo "== $$b"; $$b || exit 1; done
+
+# The tests where worker threads meet the main thread, under ThreadSanitizer (slow, so not part of `make test`).
+TSAN_ENGINE_TESTS := MainThreadQueue*:HttpClient*
+TSAN_TARVO_TESTS := NetworkTest*:AdvManager*:PopupManager*
+tsan: configure-tsan assets
+	cmake --build $(BUILD)/tsan -j $(JOBS) --target engine_tests tarvo_tests
+	TSAN_OPTIONS=halt_on_error=1 $(BUILD)/tsan/tests/engine_tests --gtest_filter='$(TSAN_ENGINE_TESTS)'
+	TSAN_OPTIONS=halt_on_error=1 $(BUILD)/tsan/tests/tarvo_tests --gtest_filter='$(TSAN_TARVO_TESTS)'
+
+configure-tsan: deps
+	@[ -f $(BUILD)/tsan/build.ninja ] || $(CONFIGURE) -B $(BUILD)/tsan -DCMAKE_BUILD_TYPE=Debug -DPEBBLETON_TSAN=ON
+
+# The local stand-in of the maker's data server, on a free loopback port (DEVSERVER_PORT to choose one).
+DEVSERVER_PORT ?= 0
+devserver: deps assets
+	@[ -f $(BUILD)/devserver/build.ninja ] || cmake -S tools/devserver -B $(BUILD)/devserver -G Ninja -DCMAKE_BUILD_TYPE=Release
+	cmake --build $(BUILD)/devserver -j $(JOBS)
+	$(BUILD)/devserver/devserver --port $(DEVSERVER_PORT) --samples tools/devserver/samples --pictures $(BUILD)/assets
 
 # Each fuzzer runs FUZZ_SECONDS; an input that crashes one is kept in $(FUZZ_REGRESSIONS)/<name>/,
 # which the normal tests replay.

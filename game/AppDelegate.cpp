@@ -4,11 +4,15 @@
 #include <vector>
 
 #include "TARVO/bridge/TARVO_Bridge.h"
+#include "TARVO/engagement/TARVO_AdvManager.h"
+#include "TARVO/engagement/TARVO_Store_Panel.h"
 #include "TARVO/frame/TARVO_Clock.h"
 #include "TARVO/frame/TARVO_Notifications.h"
 #include "TARVO/frame/TARVO_Splash.h"
 #include "TARVO/frame/TARVO_UserDefault.h"
 #include "TARVO/frame/TARVO_UserDefaultKeys.h"
+#include "TARVO/gate/TARVO_InfoLayer.h"
+#include "TARVO/gate/TARVO_KidsControlPopUp.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/NotificationCenter.h"
 #include "engine/resources/FileUtils.h"
@@ -69,6 +73,13 @@ void updateLaunchCounters() {
     }
 }
 
+// The remote configuration and the ads, fetched in the background; nothing waits for them.
+void loadRemoteData() {
+    TARVO_AdvManager* ads = TARVO_AdvManager::sharedInstance();
+    ads->loadTARVO_Config();
+    ads->loadTARVO_Adv();
+}
+
 // A missing or malformed document leaves it empty: palettes and levels then find no entries.
 void loadContentDocument() {
     pugi::xml_document& document = GameManager::sharedInstance()->getDocument();
@@ -84,6 +95,16 @@ bool AppDelegate::applicationDidFinishLaunching() {
     eng::Director* director = eng::Director::getInstance();
     director->setAnimationInterval(1.0f / 60);
     updateLaunchCounters();
+    TARVO_KidsControlPopUp::setRemoteConfigSource([] {
+        const TARVO_AdvManager* ads = TARVO_AdvManager::sharedInstance();
+        return TARVO_KidsControlPopUp::RemoteConfig{ads->getConfigCode(), ads->getConfigValue()};
+    });
+    // The store shows the downloaded document once it and its pictures are cached; the info panel reads
+    // the remote debug mode.
+    TARVO_Store_Panel::setStoreCacheCheck(
+        [] { return TARVO_AdvManager::sharedInstance()->checkStoreImagesAndSetUDEF(); });
+    TARVO_InfoLayer::setDebugModeSource([] { return TARVO_AdvManager::sharedInstance()->getConfigDebugMode(); });
+    loadRemoteData();
     loadContentDocument();
     GameManager* gameManager = GameManager::sharedInstance();
     TARVO_Bridge::setGameNumbersSource([gameManager] {
@@ -104,6 +125,8 @@ void AppDelegate::applicationWillEnterForeground() {
     eng::Director::getInstance()->startAnimation();
     eng::AudioEngine::shared().resumeAll();
     eng::KeyValueStore& store = eng::KeyValueStore::shared();
+    const int32_t now = TARVO_Clock::nowInMinutes();
+    if (store.getIntegerForKey(TIME_REMOTE_CONFIG, now) + TARVO_Clock::kMinutesPerDay <= now) loadRemoteData();
     store.setIntegerForKey(ACTIONS_GAME_LEFT_SESSION, kGameActionsPerSession);
     store.flush();
     eng::NotificationCenter::getInstance()->postNotification(NOTIFY_EnterForeground, applicationStateMarker());

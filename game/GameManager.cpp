@@ -9,6 +9,7 @@
 #include "game/memory/MemoryScene.h"
 #include "game/menu/MenuScene.h"
 #include "game/music/MusicScene.h"
+#include "game/paint/PaintScene.h"
 
 GameManager* GameManager::sharedInstance() {
     static GameManager* instance = new GameManager();
@@ -44,6 +45,7 @@ TARVO_PageLayer* GameManager::createPage(SceneTypes sceneType) {
         case SCENE_MENU_STICKERS: return eng::initAndAutorelease(new (std::nothrow) MenuScene());
         case SCENE_MEMORY: return eng::initAndAutorelease(new (std::nothrow) MemoryScene());
         case SCENE_MUSIC: return eng::initAndAutorelease(new (std::nothrow) MusicScene());
+        case SCENE_PAINT: return eng::initAndAutorelease(new (std::nothrow) PaintScene());
         default: break;
     }
     // Every other type shows its placeholder until its scene is written.

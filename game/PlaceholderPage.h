@@ -11,7 +11,10 @@ public:
     // The name of a scene type as written in code ("SCENE_MENU_PAINT").
     static const char* sceneTypeName(GameManager::SceneTypes sceneType);
 
-    explicit PlaceholderPage(GameManager::SceneTypes sceneType) : _sceneType(sceneType) {}
+    // The menu's pages count no popup action, as the menu itself will not.
+    explicit PlaceholderPage(GameManager::SceneTypes sceneType) : _sceneType(sceneType) {
+        setCountsPopupAction(sceneType > GameManager::SCENE_MENU_STICKERS);
+    }
     // The page layer, the type's colour over the window and the touch listener.
     bool init() override;
 

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "TARVO/bridge/TARVO_BridgeANDROID.h"
+#include "TARVO/engagement/TARVO_AdvManager.h"
 #include "TARVO/frame/TARVO_Clock.h"
 #include "TARVO/localisation/TARVO_Network.h"
 #include "TARVO/frame/TARVO_Notifications.h"
@@ -64,6 +65,7 @@ std::string formEncoded(const std::string& value) {
 
 // The house-ads manager keeps its analytics switches in these keys as well, written together with its fields.
 void switchFirstServiceOff() {
+    TARVO_AdvManager::sharedInstance()->setConfigTrackAmplitudeEnabled(false);
     store().setBoolForKey(UDEF_TRACK_VOLUME_AMPLITUDE_ENABLED, false);
     store().flush();
 }

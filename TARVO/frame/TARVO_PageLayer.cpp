@@ -1,12 +1,25 @@
 #include "TARVO/frame/TARVO_PageLayer.h"
 
+#include "TARVO/bridge/TARVO_Bridge.h"
+#include "TARVO/engagement/TARVO_AdvManager.h"
+#include "TARVO/engagement/TARVO_PopupManager.h"
+#include "TARVO/engagement/TARVO_PromoBox.h"
+#include "TARVO/engagement/TARVO_VotePopup.h"
 #include "TARVO/frame/TARVO_AudioEngine.h"
+#include "TARVO/frame/TARVO_Clock.h"
 #include "TARVO/frame/TARVO_GameManager.h"
 #include "TARVO/frame/TARVO_Notifications.h"
+#include "TARVO/frame/TARVO_Settings.h"
+#include "TARVO/frame/TARVO_UserDefaultKeys.h"
 #include "TARVO/gate/TARVO_InfoLayer.h"
+#include "TARVO/localisation/TARVO_LocalizedString.h"
+#include "TARVO/localisation/TARVO_Network.h"
 #include "engine/base/NotificationCenter.h"
+#include "engine/base/Random.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/render/Sprite.h"
+#include "engine/resources/Image.h"
+#include "engine/storage/KeyValueStore.h"
 #include "engine/time/Director.h"
 #include "engine/time/actions/CallFunc.h"
 #include "engine/time/actions/MoveTo.h"
@@ -26,6 +39,11 @@ constexpr float kCurtainCloseSeconds = 1.0f;
 constexpr float kCurtainOpenSecondsA = 1.0f;
 constexpr float kCurtainOpenSecondsB = 0.8f;
 constexpr float kCurtainEaseRate = 2.0f;
+constexpr int kGameActionsPerSession = 2;
+constexpr int kGameActionsBetweenPopups = 10;
+constexpr int kMinutesToNextRating = 7 * TARVO_Clock::kMinutesPerDay;
+constexpr int kMinutesToRatingAfterVote = 28 * TARVO_Clock::kMinutesPerDay;
+constexpr int kMessageTypeOffline = 4;
 
 eng::ActionInterval* easedMove(float seconds, const eng::Vec2& to) {
     return eng::EaseInOut::create(eng::MoveTo::create(seconds, to), kCurtainEaseRate);
@@ -62,6 +80,10 @@ bool TARVO_PageLayer::init() {
     eng::NotificationCenter* center = eng::NotificationCenter::getInstance();
     center->addObserver(this, eng::selector(&TARVO_PageLayer::onEnterBackground), NOTIFY_EnterBackground);
     center->addObserver(this, eng::selector(&TARVO_PageLayer::onEnterForeground), NOTIFY_EnterForeground);
+    TARVO_AdvManager* ads = TARVO_AdvManager::sharedInstance();
+    ads->startUpdateBanner();
+    ads->checkStoreImagesAndSetUDEF();
+    if (_countsPopupAction) TARVO_PopupManager::sharedInstance()->actionEvent();
     return true;
 }
 
@@ -212,4 +234,66 @@ void TARVO_PageLayer::replaceSceneWithTransition(int sceneType, TransitionTypes 
         return;
     }
     eng::Director::getInstance()->replaceScene(shown);
+}
+
+// Popups.
+
+void TARVO_PageLayer::showPopupVote() {
+    const std::string number = std::to_string(eng::Random::between(0, 1) + 1);
+    TARVO_VotePopup* popup = TARVO_VotePopup::create(TARVO_LocalizedString(("popup_voto_msg" + number).c_str(), ""),
+                                                     "popup_voto_img" + number + ".png", 60);
+    if (popup == nullptr) return;
+    popup->setTag(kVotePopupTag);
+    popup->setVoteButtonPressedSelector(this, eng::selector(&TARVO_PageLayer::voteAppOnStore));
+    popup->setClosePanelSelector(this, eng::selector(&TARVO_PageLayer::closePopupVote));
+    addChild(popup, kPopupZOrder);
+}
+
+bool TARVO_PageLayer::showPopupPromoBanner() {
+    TARVO_AdvManager* ads = TARVO_AdvManager::sharedInstance();
+    const TARVO_Banner* banner = ads->getCurrentBanner();
+    if (banner == nullptr) return false;
+    eng::KeyValueStore& store = eng::KeyValueStore::shared();
+    if (store.getIntegerForKey(MINUTES_NEXT_POPUP_PROMO, 0) > TARVO_Clock::nowInMinutes() ||
+        store.getBoolForKey(BANNER_CLICKED, false) || store.getBoolForKey(BANNER_DISABLED, true)) {
+        return false;
+    }
+    if (store.getBoolForKey(BANNER_SHOWED, false) && banner->getRepeatTime() == 0) return false;
+    if (banner->getName() == TARVO_Settings::sharedSettings().getString("bundle_identifier") && banner->getDiscount()) {
+        return false;
+    }
+    if (!TARVO_Bridge::sharedBridge()->existCacheFile(banner->getFileName())) return false;
+    const std::string path = ads->getCachePath() + banner->getFileName();
+    eng::Image picture;
+    if (!picture.initWithImageFile(path) || picture.getWidth() < 1 || picture.getHeight() < 1) return false;
+    TARVO_PromoBox* box = TARVO_PromoBox::create(path, 80);
+    if (box == nullptr) return false;
+    addChild(box, kPopupZOrder);
+    store.setBoolForKey(BANNER_SHOWED, true);
+    store.flush();
+    TARVO_Bridge::sharedBridge()->trackEvent("Banner", "View", banner->getName(), 0);
+    return true;
+}
+
+void TARVO_PageLayer::voteAppOnStore(eng::Ref*) {
+    if (!TARVO_Network::sharedInstance()->checkConnection()) {
+        showMessageBox(TARVO_LocalizedString("noconnessione", ""), 0, "", false, false, kMessageTypeOffline);
+        return;
+    }
+    eng::KeyValueStore& store = eng::KeyValueStore::shared();
+    store.setBoolForKey(ISVOTED, true);
+    store.flush();
+    TARVO_Bridge::sharedBridge()->openReviewsPage();
+    TARVO_Bridge::sharedBridge()->trackEvent("Vote", "Popup", "Vote Click", 0);
+}
+
+void TARVO_PageLayer::closePopupVote(eng::Ref*) {
+    eng::KeyValueStore& store = eng::KeyValueStore::shared();
+    const int32_t now = TARVO_Clock::nowInMinutes();
+    store.setIntegerForKey(TIME_LAST_POPUP, now);
+    store.setIntegerForKey(ACTIONS_GAME_LEFT_TOTAL, kGameActionsBetweenPopups);
+    store.setIntegerForKey(ACTIONS_GAME_LEFT_SESSION, kGameActionsPerSession);
+    store.setIntegerForKey(MINUTES_NEXT_POPUP_VOTE,
+                           now + (store.getBoolForKey(ISVOTED, false) ? kMinutesToRatingAfterVote : kMinutesToNextRating));
+    store.flush();
 }

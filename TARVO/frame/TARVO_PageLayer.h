@@ -37,6 +37,10 @@ public:
     virtual void onAllEnterTransitionFinished();
     // Opens the info and settings panel over the page (tag 8314, z-order 93).
     virtual void showInfoLayer();
+    // The rating popup's vote (after the gate): the review page when online, else the offline message.
+    virtual void voteAppOnStore(eng::Ref* sender);
+    // The rating popup has closed: the next popup waits a day, the next rating a week (four after a vote).
+    virtual void closePopupVote(eng::Ref* sender);
     // Goes to the main menu behind the curtain.
     virtual void onBtnBackClick(eng::Ref* sender);
     // Whether the page opens the curtain when it enters; init sets it.
@@ -57,9 +61,19 @@ public:
     void endAnimationOnEnter();
     // The curtain is closed: the next scene replaces this one.
     void endAnimationOnExit();
+    // The popup scheduler's two popups on this page; the banner only when it is due and its picture cached.
+    void showPopupVote();
+    bool showPopupPromoBanner();
+
+    // Tags and z-order of the popups.
+    static constexpr int kPopupZOrder = 93;
+    static constexpr int kVotePopupTag = 8187;
 
 protected:
     TARVO_PageLayer();
+    // Whether building this page counts as one action for the popup scheduler (true unless a page opts out
+    // in its constructor).
+    void setCountsPopupAction(bool counts) { _countsPopupAction = counts; }
 
 private:
     void removeCurtain();
@@ -79,4 +93,5 @@ private:
     int _sceneTypeToRun = 0;
     bool _enablePageLayerAnimationOnEnter = false;
     bool _manuallyManageKeyBackAndDispatcher = false;
+    bool _countsPopupAction = true;
 };

@@ -38,8 +38,8 @@ HttpClient::~HttpClient() {
 void HttpClient::send(HttpRequest* request) {
     if (!request) return;
     auto transfer = std::make_unique<detail::HttpTransfer>(
-        request, detail::HttpTimeouts{static_cast<long>(_connectTimeout.count()),
-                                      static_cast<long>(_transferTimeout.count())});
+        request, detail::HttpLimits{static_cast<long>(_connectTimeout.count()),
+                                    static_cast<long>(_transferTimeout.count()), _maxResponseBytes});
     if (_multi && transfer->handle() && curl_multi_add_handle(_multi, transfer->handle()) == CURLM_OK) {
         _running.push_back(std::move(transfer));
     } else {

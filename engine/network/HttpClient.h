@@ -37,6 +37,10 @@ public:
     // Limits for requests sent from now on: time to connect, and time for the whole transfer.
     void setConnectTimeout(std::chrono::milliseconds timeout) { _connectTimeout = timeout; }
     void setTransferTimeout(std::chrono::milliseconds timeout) { _transferTimeout = timeout; }
+    // The largest response body kept for requests sent from now on; a bigger one fails the request, with
+    // no body, as soon as it passes the limit.
+    void setMaxResponseBytes(size_t bytes) { _maxResponseBytes = bytes; }
+    size_t getMaxResponseBytes() const { return _maxResponseBytes; }
 
 private:
     void collectFinishedTransfers();
@@ -46,6 +50,7 @@ private:
     std::vector<std::unique_ptr<detail::HttpTransfer>> _finished;
     std::chrono::milliseconds _connectTimeout{10000};
     std::chrono::milliseconds _transferTimeout{60000};
+    size_t _maxResponseBytes = size_t{16} << 20;
 };
 
 }  // namespace eng

@@ -7,6 +7,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/time/ActionManager.h"
+#include "engine/time/MainThreadQueue.h"
 #include "engine/time/Scheduler.h"
 #include "engine/time/transitions/TransitionScene.h"
 
@@ -35,6 +36,7 @@ void Director::replaceScene(Scene* scene) {
 }
 
 void Director::mainLoop(float dt) {
+    MainThreadQueue::shared().drain();
     if (_endRequested) {
         purge();
     } else if (_animating && !_ended) {

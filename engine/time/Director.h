@@ -38,9 +38,9 @@ public:
     void replaceScene(Scene* scene);
     Scene* getRunningScene() const { return _runningScene.get(); }
 
-    // One frame of dt seconds: finished downloads and sounds report back, then timers, actions, the pending
-    // scene switch and drawing; the autorelease pool is drained last. While animation is stopped only the pool
-    // is drained.
+    // One frame of dt seconds: work handed over by other threads runs first, then finished downloads and
+    // sounds report back, then timers, actions, the pending scene switch and drawing; the autorelease pool is
+    // drained last. While animation is stopped only the handed-over work and the pool are run.
     void mainLoop(float dt);
     // A headless host that only looks at some frames turns per-frame drawing off and draws when it looks.
     void setDrawsEveryFrame(bool draws) { _drawsEveryFrame = draws; }

@@ -4,6 +4,8 @@
 #include <cstdio>
 
 #include "TARVO/bridge/TARVO_Bridge.h"
+#include "TARVO/engagement/TARVO_AdvManager.h"
+#include "TARVO/engagement/TARVO_PopupManager.h"
 #include "TARVO/engagement/TARVO_Store_Panel.h"
 #include "TARVO/frame/TARVO_AudioEngine.h"
 #include "TARVO/frame/TARVO_MessageBox.h"
@@ -64,7 +66,8 @@ eng::Action* tagged(eng::Action* action) {
 
 }  // namespace
 
-MenuScene::MenuScene() = default;
+// Building the menu is no game action for the popup scheduler.
+MenuScene::MenuScene() { setCountsPopupAction(false); }
 MenuScene::~MenuScene() = default;
 
 bool MenuScene::init() {
@@ -454,8 +457,8 @@ void MenuScene::btnStickersPressed(eng::Ref* sender) {
 
 // --- hooks of the panels still to come ---
 
-void MenuScene::requestPopup() {}
-eng::Sprite* MenuScene::createAdImage() { return eng::Sprite::create("advplaceholder.png"); }
+void MenuScene::requestPopup() { TARVO_PopupManager::sharedInstance()->chooseAndShowPopup(); }
+eng::Sprite* MenuScene::createAdImage() { return TARVO_AdvManager::sharedInstance()->loadCurrentAdvImage(); }
 
 // --- the state machine ---
 

@@ -63,9 +63,9 @@ public:
     TARVO_MessageBox* getQuitBox() const { return _quitBox.get(); }
 
 protected:
-    // After each page has come in the popup scheduler may show a popup; it is not built yet.
+    // After each page has come in the popup scheduler may show a popup.
     virtual void requestPopup();
-    // The picture on the more-games button; the house-ad manager's current ad once it exists.
+    // The picture on the more-games button: the house-ad manager's next ad, or its placeholder.
     virtual eng::Sprite* createAdImage();
 
 private:

@@ -54,6 +54,13 @@ public:
         _server.Get("/large", [](const httplib::Request&, httplib::Response& res) {
             res.set_content(largeBody(), "application/octet-stream");
         });
+        // A body without end: the provider writes until the client hangs up.
+        _server.Get("/endless", [](const httplib::Request&, httplib::Response& res) {
+            res.set_chunked_content_provider("application/octet-stream", [](size_t, httplib::DataSink& sink) {
+                const std::string chunk(64 * 1024, 'x');
+                return sink.write(chunk.data(), chunk.size());
+            });
+        });
         _server.Get("/slow", [this](const httplib::Request&, httplib::Response& res) {
             std::unique_lock<std::mutex> lock(_mutex);
             _released.wait_for(lock, std::chrono::seconds(10), [this] { return _slowReleased; });
@@ -307,6 +314,24 @@ TEST_F(HttpClientTest, LargeBodyArrivesWhole) {
     ASSERT_TRUE(runFramesUntilResponses(1));
     EXPECT_TRUE(_owner->responses[0]->isSucceed());
     EXPECT_TRUE(text(_owner->responses[0]->getResponseData()) == LoopbackServer::largeBody());
+}
+
+TEST_F(HttpClientTest, BodyPastTheLimitFailsWithoutBody) {
+    send(_server.url("/endless"), "endless");
+    _client.setMaxResponseBytes(1000);
+    send(_server.url("/hello"), "small");
+    send(_server.url("/large"), "large");
+    ASSERT_TRUE(runFramesUntilResponses(3));
+    for (const std::string tag : {"endless", "large"}) {
+        const HttpResponse* response = _owner->responseTagged(tag);
+        EXPECT_FALSE(response->isSucceed()) << tag;
+        EXPECT_EQ(response->getResponseCode(), 200) << tag;
+        EXPECT_TRUE(response->getResponseData().empty()) << tag;
+    }
+    EXPECT_EQ(_owner->responseTagged("endless")->getErrorBuffer(), "response body larger than 16777216 bytes")
+        << "the limit of when it was sent";
+    EXPECT_EQ(_owner->responseTagged("large")->getErrorBuffer(), "response body larger than 1000 bytes");
+    EXPECT_EQ(text(_owner->responseTagged("small")->getResponseData()), "hello world");
 }
 
 // A port that was just free and has nothing listening on it.

@@ -71,4 +71,13 @@ TEST_F(ZipReaderTest, InputThatIsNoZipGivesNothing) {
     EXPECT_TRUE(eng::ZipReader::readEntryFromFile(_folder + "/plain.xml", "content.xml").empty());
 }
 
+TEST_F(ZipReaderTest, EntryThatUnpacksPastTheLimitGivesNothing) {
+    const size_t unpacked = _large.size();
+    EXPECT_EQ(eng::ZipReader::readEntryFromMemory(_bytes.data(), _bytes.size(), "Pictures/large.txt", unpacked).size(),
+              unpacked);
+    EXPECT_TRUE(
+        eng::ZipReader::readEntryFromMemory(_bytes.data(), _bytes.size(), "Pictures/large.txt", unpacked - 1).empty());
+    EXPECT_TRUE(eng::ZipReader::readEntryFromMemory(_bytes.data(), _bytes.size(), "Pictures/large.txt", 0).empty());
+}
+
 }  // namespace

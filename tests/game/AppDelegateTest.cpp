@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <fstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "TARVO/bridge/TARVO_Bridge.h"
 #include "TARVO/frame/TARVO_Clock.h"
@@ -26,10 +28,13 @@ namespace {
 
 constexpr int32_t kNow = 29000000;  // minutes, in 2025
 
+// Counts the starts of the second analytics service: each configuration load asks for one.
 class VersionBridge : public TARVO_Bridge {
 public:
     std::string getAppVersion() override { return version; }
+    void initTrackingFirebase() override { ++configurationLoads; }
     std::string version = "2.1";
+    int configurationLoads = 0;
 };
 
 // Counts the posts of one notification and remembers their sender.
@@ -233,6 +238,17 @@ TEST_F(AppDelegateTest, BackgroundStopsFramesAndSoundThenForegroundResumesThem) 
         EXPECT_EQ(store().getIntegerForKey(ACTIONS_GAME_LEFT_SESSION), 2);
     }
     EXPECT_FALSE(eng::AudioEngine::shared().isStarted()) << "the delegate ends the engine's audio";
+}
+
+TEST_F(AppDelegateTest, RemoteDataLoadsAtLaunchAndAgainWhenItIsADayOld) {
+    launch();
+    EXPECT_EQ(_bridge.configurationLoads, 1);
+    AppDelegate delegate;
+    for (const auto& [minutesOld, loads] : std::vector<std::pair<int, int>>{{1439, 1}, {1440, 2}}) {
+        store().setIntegerForKey(TIME_REMOTE_CONFIG, kNow - minutesOld);
+        delegate.applicationWillEnterForeground();
+        EXPECT_EQ(_bridge.configurationLoads, loads) << minutesOld;
+    }
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "engine/network/detail/HttpTransfer.h"
 
+#include <new>
+#include <string>
 #include <utility>
 
 #include "engine/network/HttpResponse.h"
@@ -7,12 +9,13 @@
 namespace eng {
 namespace detail {
 
-HttpTransfer::HttpTransfer(HttpRequest* request, const HttpTimeouts& timeouts)
+HttpTransfer::HttpTransfer(HttpRequest* request, const HttpLimits& limits)
     : _request(request),
       _target(request->getTarget()),
       _handler(request->getHandler()),
       _body(request->getRequestData().begin(), request->getRequestData().end()),
-      _handle(curl_easy_init()) {
+      _handle(curl_easy_init()),
+      _maxBodyBytes(limits.maxBodyBytes) {
     if (!_handle) return;
     for (const std::string& line : request->getHeaders()) {
         curl_slist* extended = curl_slist_append(_headerList, line.c_str());
@@ -22,7 +25,7 @@ HttpTransfer::HttpTransfer(HttpRequest* request, const HttpTimeouts& timeouts)
         }
         _headerList = extended;
     }
-    configure(timeouts);
+    configure(limits);
 }
 
 HttpTransfer::~HttpTransfer() {
@@ -30,7 +33,7 @@ HttpTransfer::~HttpTransfer() {
     curl_slist_free_all(_headerList);
 }
 
-void HttpTransfer::configure(const HttpTimeouts& timeouts) {
+void HttpTransfer::configure(const HttpLimits& limits) {
     curl_easy_setopt(_handle, CURLOPT_URL, _request->getUrl().c_str());
     curl_easy_setopt(_handle, CURLOPT_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(_handle, CURLOPT_HTTPHEADER, _headerList);
@@ -39,8 +42,8 @@ void HttpTransfer::configure(const HttpTimeouts& timeouts) {
     curl_easy_setopt(_handle, CURLOPT_WRITEDATA, this);
     curl_easy_setopt(_handle, CURLOPT_HEADERFUNCTION, &HttpTransfer::collectHeader);
     curl_easy_setopt(_handle, CURLOPT_HEADERDATA, this);
-    curl_easy_setopt(_handle, CURLOPT_CONNECTTIMEOUT_MS, timeouts.connectMilliseconds);
-    curl_easy_setopt(_handle, CURLOPT_TIMEOUT_MS, timeouts.transferMilliseconds);
+    curl_easy_setopt(_handle, CURLOPT_CONNECTTIMEOUT_MS, limits.connectMilliseconds);
+    curl_easy_setopt(_handle, CURLOPT_TIMEOUT_MS, limits.transferMilliseconds);
     curl_easy_setopt(_handle, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(_handle, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(_handle, CURLOPT_SSL_VERIFYHOST, 2L);
@@ -62,10 +65,21 @@ void HttpTransfer::configureMethod() {
     }
 }
 
-size_t HttpTransfer::collectBody(char* data, size_t size, size_t count, void* transfer) {
-    auto& body = static_cast<HttpTransfer*>(transfer)->_responseData;
-    body.insert(body.end(), data, data + size * count);
-    return size * count;
+// A body past the limit, or one memory cannot hold, ends the transfer: curl stops on a short count.
+size_t HttpTransfer::collectBody(char* data, size_t size, size_t count, void* transferPointer) {
+    auto* transfer = static_cast<HttpTransfer*>(transferPointer);
+    const size_t length = size * count;
+    if (length > transfer->_maxBodyBytes - transfer->_responseData.size()) {
+        transfer->_bodyRefused = true;
+        return 0;
+    }
+    try {
+        transfer->_responseData.insert(transfer->_responseData.end(), data, data + length);
+    } catch (const std::bad_alloc&) {
+        transfer->_bodyRefused = true;
+        return 0;
+    }
+    return length;
 }
 
 // Keeps the header lines of the last answer only (an interim "100 Continue" has its own status line).
@@ -84,9 +98,13 @@ size_t HttpTransfer::collectHeader(char* data, size_t size, size_t count, void* 
 void HttpTransfer::deliver(HttpClient* client) {
     HttpResponse::Result result;
     if (_handle) curl_easy_getinfo(_handle, CURLINFO_RESPONSE_CODE, &result.responseCode);
-    if (_code != CURLE_OK) result.errorBuffer = _errorBuffer[0] ? _errorBuffer : curl_easy_strerror(_code);
+    if (_bodyRefused) {
+        result.errorBuffer = "response body larger than " + std::to_string(_maxBodyBytes) + " bytes";
+    } else if (_code != CURLE_OK) {
+        result.errorBuffer = _errorBuffer[0] ? _errorBuffer : curl_easy_strerror(_code);
+    }
     result.succeeded = _code == CURLE_OK && result.responseCode >= 200 && result.responseCode < 300;
-    result.data = std::move(_responseData);
+    if (!_bodyRefused) result.data = std::move(_responseData);
     result.headers = std::move(_responseHeaders);
 
     auto* response = new HttpResponse(_request.get(), std::move(result));

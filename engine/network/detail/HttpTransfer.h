@@ -11,15 +11,16 @@
 namespace eng {
 namespace detail {
 
-struct HttpTimeouts {
+struct HttpLimits {
     long connectMilliseconds;
     long transferMilliseconds;
+    size_t maxBodyBytes;
 };
 
 class HttpTransfer {
 public:
     // Snapshots the request (body and callback included) so later edits of it change nothing in flight.
-    HttpTransfer(HttpRequest* request, const HttpTimeouts& timeouts);
+    HttpTransfer(HttpRequest* request, const HttpLimits& limits);
     ~HttpTransfer();
     HttpTransfer(const HttpTransfer&) = delete;
     HttpTransfer& operator=(const HttpTransfer&) = delete;
@@ -34,7 +35,7 @@ public:
 private:
     static size_t collectBody(char* data, size_t size, size_t count, void* transfer);
     static size_t collectHeader(char* data, size_t size, size_t count, void* transfer);
-    void configure(const HttpTimeouts& timeouts);
+    void configure(const HttpLimits& limits);
     void configureMethod();
 
     RefPtr<HttpRequest> _request;
@@ -45,6 +46,8 @@ private:
     CURL* _handle = nullptr;
     CURLcode _code = CURLE_FAILED_INIT;
     char _errorBuffer[CURL_ERROR_SIZE] = {};
+    size_t _maxBodyBytes;
+    bool _bodyRefused = false;
     std::vector<char> _responseData;
     std::vector<std::string> _responseHeaders;
 };

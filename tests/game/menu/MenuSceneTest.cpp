@@ -7,6 +7,7 @@
 
 #include "TARVO/engagement/TARVO_Store_Panel.h"
 #include "TARVO/frame/TARVO_MessageBox.h"
+#include "TARVO/frame/TARVO_UserDefaultKeys.h"
 #include "TARVO/gate/TARVO_InfoLayer.h"
 #include "TARVO/touch/TARVO_Button.h"
 #include "engine/base/Create.h"
@@ -20,6 +21,7 @@
 #include "game/memory/MemoryScene.h"
 #include "game/menu/MenuScene.h"
 #include "game/music/MusicScene.h"
+#include "game/paint/PaintScene.h"
 #include "tests/harness/AppHarness.h"
 #include "tests/harness/TestPaths.h"
 #include "tests/tarvo/RecordingBridge.h"
@@ -254,9 +256,9 @@ TEST_F(MenuSceneTest, PageButtonsStartThePaintPageOfTheirImage) {
     EXPECT_LT(first.getMidX(), last.getMidX());
     EXPECT_LT(first.getMidY(), last.getMidY()) << "page 1 at the bottom left, page 20 at the top right";
     _app->advance(2.5);
-    auto* paint = runningPage<PlaceholderPage>();
+    auto* paint = runningPage<PaintScene>();
     ASSERT_NE(paint, nullptr);
-    EXPECT_EQ(paint->getSceneType(), GameManager::SCENE_PAINT);
+    EXPECT_EQ(paint->getPage(), 20);
 }
 
 TEST_F(MenuSceneTest, TwoPlayersAndTheThirdCardStartMemoryWithBoth) {
@@ -345,6 +347,12 @@ TEST_F(MenuSceneTest, MusicStartsFromTheMainPageWithoutTheMenuLeaving) {
     EXPECT_EQ(menu->getMenuState(), MENU_MAIN);
     _app->advance(2);
     EXPECT_NE(runningPage<MusicScene>(), nullptr);
+}
+
+TEST_F(MenuSceneTest, BuildingTheMenuCountsNoGameActionForThePopups) {
+    eng::KeyValueStore::shared().setIntegerForKey(ACTIONS_GAME_LEFT_SESSION, 2);
+    startIdle(MENU_MAIN_IN);
+    EXPECT_EQ(eng::KeyValueStore::shared().getIntegerForKey(ACTIONS_GAME_LEFT_SESSION, 0), 2);
 }
 
 TEST_F(MenuSceneTest, TheSettingsButtonOpensTheInfoPanelOnceAndMoreGamesTheStore) {

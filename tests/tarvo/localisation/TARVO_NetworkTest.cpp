@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
+#include <zip.h>
 
 #include <atomic>
 #include <chrono>
@@ -10,10 +11,12 @@
 #include <thread>
 #include <vector>
 
-#include "engine/base/RefPtr.h"
-#include "engine/resources/Image.h"
 #include "TARVO/localisation/TARVO_Network.h"
 #include "TARVO/localisation/TARVO_OdsReader.h"
+#include "engine/base/RefPtr.h"
+#include "engine/resources/Image.h"
+#include "engine/resources/ZipReader.h"
+#include "engine/time/MainThreadQueue.h"
 #include "tests/harness/TestPaths.h"
 #include "tests/tarvo/LoopbackPort.h"
 #include "tests/tarvo/RecordingBridge.h"
@@ -30,13 +33,33 @@ std::string bytesOf(const std::string& path) {
     return bytes.str();
 }
 
-std::string pngPicture() {
-    std::vector<uint8_t> pixels(4 * 3 * 4);
-    for (size_t i = 0; i < pixels.size(); ++i) pixels[i] = static_cast<uint8_t>(i * 13);
+std::string pngPicture(int width = 4, int height = 3) {
+    std::vector<uint8_t> pixels(4 * static_cast<size_t>(width * height));
+    for (size_t i = 0; i < pixels.size(); ++i)
+        pixels[i] = static_cast<uint8_t>(i * 13);
     eng::Image image;
-    image.initWithRawData(pixels.data(), pixels.size(), 4, 3, true);
-    const std::string path = testing_support::testScratchDir("picture") + "/picture.png";
+    image.initWithRawData(pixels.data(), pixels.size(), width, height, true);
+    const std::string path =
+        testing_support::testScratchDir("picture") + "/picture" + std::to_string(width) + ".png";
     image.saveToFile(path);
+    return bytesOf(path);
+}
+
+// The content document of the sample spreadsheet.
+std::string sheetContent() {
+    const std::string sheet =
+        bytesOf(testing_support::sourcePath("tests/data/ods/Localized_String_Online.ods"));
+    const auto content = eng::ZipReader::readEntryFromMemory(reinterpret_cast<const uint8_t*>(sheet.data()),
+                                                             sheet.size(), "content.xml");
+    return std::string(content.begin(), content.end());
+}
+
+// A spreadsheet archive whose content entry is the text, deflated.
+std::string zippedContent(const std::string& content) {
+    const std::string path = testing_support::testScratchDir("zip") + "/sheet.ods";
+    zip_t* archive = zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, nullptr);
+    zip_file_add(archive, "content.xml", zip_source_buffer(archive, content.data(), content.size(), 0), 0);
+    zip_close(archive);
     return bytesOf(path);
 }
 
@@ -50,26 +73,52 @@ public:
         _server.Get("/Localized_String_Online.ods", [this](const httplib::Request&, httplib::Response& res) {
             res.set_content(_sheet, "application/vnd.oasis.opendocument.spreadsheet");
         });
+        _server.Get("/moved.ods", [this](const httplib::Request&, httplib::Response& res) {
+            res.status = 302;
+            res.set_header("Location", "/Localized_String_Online.ods");
+            res.set_content(_sheet, "application/vnd.oasis.opendocument.spreadsheet");
+        });
+        _server.Get("/large.png", [this](const httplib::Request&, httplib::Response& res) {
+            res.set_content(_largePicture, "image/png");
+        });
+        _server.Get("/bomb.ods", [this](const httplib::Request&, httplib::Response& res) {
+            res.set_content(_bomb, "application/vnd.oasis.opendocument.spreadsheet");
+        });
+        // Two bytes every half second: never stalled, never done.
+        _server.Get("/trickles.ods", [this](const httplib::Request&, httplib::Response& res) {
+            res.set_chunked_content_provider("application/octet-stream",
+                                             [this](size_t, httplib::DataSink& sink) {
+                                                 std::this_thread::sleep_for(std::chrono::milliseconds(500));
+                                                 return !_stopping && sink.write("PK", 2);
+                                             });
+        });
         _server.Get("/stalls.ods", [this](const httplib::Request&, httplib::Response& res) {
             res.set_content_provider("application/octet-stream", [this](size_t, httplib::DataSink& sink) {
                 sink.write(_sheet.data(), 100);
-                while (!_stopping) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+                while (!_stopping)
+                    std::this_thread::sleep_for(std::chrono::milliseconds(10));
                 return false;
             });
         });
         _port = _server.bind_to_any_port("127.0.0.1");
         _thread = std::thread([this] { _server.listen_after_bind(); });
-        while (!_server.is_running()) std::this_thread::yield();
+        while (!_server.is_running())
+            std::this_thread::yield();
     }
     ~DownloadServer() {
         _stopping = true;
         _server.stop();
         _thread.join();
     }
-    std::string url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(_port) + path; }
+    std::string url(const std::string& path) const {
+        return "http://127.0.0.1:" + std::to_string(_port) + path;
+    }
 
     const std::string _picture = pngPicture();
-    const std::string _sheet = bytesOf(testing_support::sourcePath("tests/data/ods/Localized_String_Online.ods"));
+    const std::string _sheet =
+        bytesOf(testing_support::sourcePath("tests/data/ods/Localized_String_Online.ods"));
+    const std::string _largePicture = pngPicture(64, 64);
+    const std::string _bomb = zippedContent(std::string(8 << 20, ' ') + sheetContent());
 
 private:
     httplib::Server _server;
@@ -135,7 +184,8 @@ TEST_F(NetworkTest, ServerThatNeverAcceptsIsGivenUpAtTheConnectTimeOut) {
     _network->setLimits(limits);
     const testing_support::UnansweredLoopbackPort unanswered;
     const auto start = std::chrono::steady_clock::now();
-    EXPECT_TRUE(sheet("http://127.0.0.1:" + std::to_string(unanswered.port()) + "/x.ods")->GetTablesList().empty());
+    EXPECT_TRUE(
+        sheet("http://127.0.0.1:" + std::to_string(unanswered.port()) + "/x.ods")->GetTablesList().empty());
     // Far above the limit, far below what the connection would otherwise wait.
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
 }
@@ -145,8 +195,42 @@ TEST_F(NetworkTest, BufferThatCannotGrowIsReportedAndEndsTheDownload) {
     limits.maxBytes = 1000;
     _network->setLimits(limits);
     EXPECT_TRUE(sheet(_server.url("/Localized_String_Online.ods"))->GetTablesList().empty());
-    EXPECT_EQ(_bridge.events(),
-              (std::vector<RecordingBridge::Event>{{"Error", "TARVO_Network", "WriteMemoryCallback NULL", 0}}));
+    EXPECT_TRUE(_bridge.events().empty()) << "the report waits for the main thread";
+    eng::MainThreadQueue::shared().drain();
+    EXPECT_EQ(
+        _bridge.events(),
+        (std::vector<RecordingBridge::Event>{{"Error", "TARVO_Network", "WriteMemoryCallback NULL", 0}}));
+}
+
+TEST_F(NetworkTest, AnswerThatIsNotASuccessIsNotTaken) {
+    EXPECT_TRUE(sheet(_server.url("/moved.ods"))->GetTablesList().empty()) << "the body of a 302";
+}
+
+TEST_F(NetworkTest, PictureLargerThanThePixelLimitIsNotDecoded) {
+    TARVO_Network::Limits limits;
+    limits.maxPixels = 64 * 64;
+    _network->setLimits(limits);
+    EXPECT_EQ(image(_server.url("/large.png"))->getWidth(), 64);
+    limits.maxPixels = 64 * 64 - 1;
+    _network->setLimits(limits);
+    EXPECT_TRUE(image(_server.url("/large.png"))->isEmpty());
+}
+
+TEST_F(NetworkTest, ContentThatUnpacksPastTheLimitGivesNoTables) {
+    EXPECT_EQ(sheet(_server.url("/bomb.ods"))->GetTablesList().size(), 2u) << "within the default limit";
+    TARVO_Network::Limits limits;
+    limits.maxUnpackedBytes = 1 << 20;
+    _network->setLimits(limits);
+    EXPECT_TRUE(sheet(_server.url("/bomb.ods"))->GetTablesList().empty());
+}
+
+TEST_F(NetworkTest, TricklingDownloadEndsAtTheDeadline) {
+    TARVO_Network::Limits limits;
+    limits.deadline = std::chrono::seconds(2);
+    _network->setLimits(limits);
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_TRUE(sheet(_server.url("/trickles.ods"))->GetTablesList().empty());
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
 }
 
 TEST_F(NetworkTest, ConnectionFollowsThePlatform) {

@@ -1,0 +1,46 @@
+#pragma once
+// The documents of the data server: what each answer is called in reports, how an answer is read, how a
+// newer one replaces its cache file, and the version text as the server expects it.
+#include <pugixml.hpp>
+
+#include <string>
+
+namespace eng {
+class HttpResponse;
+}  // namespace eng
+
+namespace tarvo_detail {
+
+struct DocumentKind {
+    const char* tag;
+    const char* responseAction;
+    const char* parseAction;
+};
+
+inline constexpr DocumentKind kConfigDocument = {"getConfig",
+                                                 "AdvManager::onHttpRequestConfigCompleted response",
+                                                 "AdvManager::onHttpRequestConfigCompleted Parse Xml"};
+inline constexpr DocumentKind kAdvDocument = {"getAdv", "AdvManager::onHttpRequestAdvCompleted response",
+                                              "AdvManager::onHttpRequestAdvCompleted Parse Xml"};
+inline constexpr DocumentKind kBannerDocument = {"getBanner",
+                                                 "AdvManager::onHttpRequestBannerCompleted response",
+                                                 "AdvManager::onHttpRequestBannerCompleted Parse Xml"};
+inline constexpr DocumentKind kStoreDocument = {"getStore",
+                                                "AdvManager::onHttpRequestStoreCompleted response",
+                                                "AdvManager::onHttpRequestStoreCompleted Parse Xml"};
+
+enum class Answer { Ignored, Failed, Parsed };
+
+// Steps shared by every answer: the tag, the outcome and the XML, each failure reported with its action.
+Answer readAnswer(eng::HttpResponse* response, const DocumentKind& kind, pugi::xml_document& document);
+// A document whose check is above the stored version replaces the cache file; true when it did.
+bool keepWhenNewer(const pugi::xml_document& document, const char* checkPath, const std::string& path,
+                   const char* versionKey);
+// The cached document name of the writable folder (at path); false when missing, or after reporting a
+// parse error under action.
+bool readCachedDocument(const std::string& name, const std::string& path, const char* action,
+                        pugi::xml_document& document);
+// "1.2" gives 01 02 00, sent as 10200: one-digit parts get a leading zero, missing parts are "00".
+long long encodedVersion(const std::string& version);
+
+}  // namespace tarvo_detail

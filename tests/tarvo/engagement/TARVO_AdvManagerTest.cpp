@@ -1,0 +1,302 @@
+#include "TARVO/engagement/TARVO_AdvManager.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "TARVO/frame/TARVO_UserDefaultKeys.h"
+#include "TARVO/localisation/TARVO_LocalizedString.h"
+#include "TARVO/localisation/TARVO_OdsReader.h"
+#include "engine/base/Random.h"
+#include "engine/render/Sprite.h"
+#include "tests/tarvo/engagement/AdvManagerFixture.h"
+
+namespace {
+
+using adv_test::AdvManagerTest;
+using adv_test::fileExists;
+using adv_test::fileText;
+using adv_test::kOwnPackage;
+using Event = testing_support::RecordingBridge::Event;
+using Hostile = testing_support::DataServerStandIn::Answer;
+
+// A bridge that reports the app version it is given.
+class VersionBridge : public testing_support::RecordingBridge {
+public:
+    std::string getAppVersion() override { return version; }
+    std::string version = "1.0";
+};
+
+class AdvManagerRequestTest : public AdvManagerTest {
+protected:
+    VersionBridge _versionBridge;  // stands in for the fixture's bridge while it lives
+};
+
+TEST_F(AdvManagerRequestTest, ConfigurationRequestCarriesVersionDaysFromInstallAndTestGroup) {
+    struct Case {
+        const char* version;
+        int minutesSinceInstall;  // -1: no install date
+        const char* sent;
+    };
+    const Case cases[] = {
+        {"1.2", -1, "&version=10200&daysFromInstall=0&configTestAB=3"},
+        {"2.10.3", 2160, "&version=21003&daysFromInstall=2&configTestAB=3"},
+        {"3", 2016, "&version=30000&daysFromInstall=1&configTestAB=3"},
+    };
+    _versionBridge.connectionStatus = 1;
+    store().setIntegerForKey(GROUP_TEST_AB, 3);
+    size_t sent = 0;
+    for (const Case& c : cases) {
+        _versionBridge.version = c.version;
+        store().setIntegerForKey(INSTALL_DATE,
+                                 c.minutesSinceInstall < 0 ? 0 : adv_test::kNow - c.minutesSinceInstall);
+        _manager->loadTARVO_Config();
+        ASSERT_TRUE(settle());
+        const auto bodies = _server.bodies("getConfig_xml.php");
+        ASSERT_EQ(bodies.size(), ++sent) << c.version;
+        EXPECT_EQ(bodies.back(), std::string("lang=en&appId=") + kOwnPackage + "&platform=android" + c.sent);
+    }
+}
+
+TEST_F(AdvManagerRequestTest, OfflineNothingIsRequested) {
+    _versionBridge.connectionStatus = 0;
+    _manager->loadTARVO_Config();
+    _manager->loadTARVO_Adv();
+    _manager->loadTARVO_Store();
+    _manager->loadTARVO_Banner();
+    ASSERT_TRUE(settle());
+    for (const char* script :
+         {"getConfig_xml.php", "getAdv_xml.php", "getDataStore_xml.php", "getBanner_xml.php"}) {
+        EXPECT_TRUE(_server.bodies(script).empty()) << script;
+    }
+}
+
+TEST_F(AdvManagerTest, AdsArriveWithTheirPicturesAndTakeTurns) {
+    servePictures({"a.png", "b.png", "c.png"});
+    loadAds(adv_test::advDocument(3, {{"com.a", _server.pictureLink("a.png"), "https://a"},
+                                      {kOwnPackage, _server.pictureLink("a.png")},
+                                      {"com.b", _server.pictureLink("b.png"), "https://b"},
+                                      {"com.null", _server.pictureLink("a.png"), "null"},
+                                      {"com.noext", "no-extension"},
+                                      {"com.c", _server.pictureLink("c.png"), "https://c"}}));
+    EXPECT_EQ(_server.bodies("getAdv_xml.php"), std::vector<std::string>{"lang=en&platform=android"});
+    EXPECT_EQ(adNames(), (std::vector<std::string>{"com.a", "com.b", "com.c"}));
+    EXPECT_EQ(store().getIntegerForKey(DATACHECK_FILE_ADV), 3);
+    EXPECT_NE(fileText(_data + "list_adv.xml").find("\n\t<check>3</check>"), std::string::npos)
+        << "tab-indented";
+    for (const char* name : {"com.a.png", "com.b.png", "com.c.png"})
+        EXPECT_TRUE(fileExists(_cache + name)) << name;
+    ASSERT_TRUE(_manager->checkAdvImagesAndSetUDEF());
+    EXPECT_TRUE(store().getBoolForKey(ADV_IMAGES_DOWNLOADED));
+
+    std::vector<std::string> shown;
+    for (int i = 0; i < 4; ++i) {
+        eng::Sprite* sprite = _manager->loadCurrentAdvImage();
+        ASSERT_NE(sprite, nullptr);
+        EXPECT_EQ(sprite->getContentSize().width, 8);
+        shown.push_back(store().getStringForKey(LINK_CURRENT_ADV));
+    }
+    EXPECT_EQ(shown, (std::vector<std::string>{"https://a", "https://b", "https://c", "https://a"}));
+    EXPECT_EQ(store().getIntegerForKey(POS_NEXT_ADV), 1);
+}
+
+TEST_F(AdvManagerTest, OnlyAGreaterCheckReplacesTheAds) {
+    servePictures({"a.png", "d.png"});
+    loadAds(adv_test::advDocument(3, {{"com.a", _server.pictureLink("a.png")}}));
+    _manager->loadCurrentAdvImage();
+    const std::string cached = fileText(_data + "list_adv.xml");
+
+    loadAds(adv_test::advDocument(3, {{"com.d", _server.pictureLink("d.png")}}));
+    EXPECT_EQ(adNames(), std::vector<std::string>{"com.a"});
+    EXPECT_EQ(fileText(_data + "list_adv.xml"), cached);
+    EXPECT_EQ(store().getIntegerForKey(POS_NEXT_ADV), 1);
+
+    loadAds(adv_test::advDocument(4, {{"com.d", _server.pictureLink("d.png")}}));
+    EXPECT_EQ(adNames(), std::vector<std::string>{"com.d"});
+    EXPECT_EQ(store().getIntegerForKey(DATACHECK_FILE_ADV), 4);
+    EXPECT_EQ(store().getIntegerForKey(POS_NEXT_ADV), 0);
+    EXPECT_TRUE(fileExists(_cache + "com.d.png"));
+    EXPECT_TRUE(_manager->checkAdvImagesAndSetUDEF());
+}
+
+TEST_F(AdvManagerTest, MissingAdPictureResetsTheVersionAndShowsThePlaceholder) {
+    servePictures({"a.png", "b.png"});
+    loadAds(adv_test::advDocument(3, {{"com.a", _server.pictureLink("a.png"), "https://a"},
+                                      {"com.b", _server.pictureLink("b.png"), "https://b"}}));
+    std::remove((_cache + "com.b.png").c_str());
+    EXPECT_FALSE(_manager->checkAdvImagesAndSetUDEF()) << "still not checked since the download";
+    EXPECT_EQ(store().getIntegerForKey(DATACHECK_FILE_ADV), 0);
+    eng::Sprite* sprite = _manager->loadCurrentAdvImage();
+    EXPECT_EQ(sprite->getContentSize().width, 3) << "the placeholder";
+    EXPECT_EQ(store().getStringForKey(LINK_CURRENT_ADV), "");
+
+    loadAds(adv_test::advDocument(
+        3, {{"com.a", _server.pictureLink("a.png")}, {"com.b", _server.pictureLink("b.png")}}));
+    EXPECT_TRUE(fileExists(_cache + "com.b.png")) << "the reset version takes the same document as new";
+    EXPECT_TRUE(_manager->checkAdvImagesAndSetUDEF());
+}
+
+TEST_F(AdvManagerTest, FailedAnswersAreReportedAndTheCachedAdsStay) {
+    servePictures({"a.png"});
+    loadAds(adv_test::advDocument(3, {{"com.a", _server.pictureLink("a.png")}}));
+    const std::string cached = fileText(_data + "list_adv.xml");
+    eng::HttpClient::shared().setTransferTimeout(std::chrono::seconds(1));
+    struct Case {
+        const char* name;
+        std::function<void()> serve;
+        std::string action;
+        std::string label;  // the start of it for the transport failures
+    };
+    const std::string response = "AdvManager::onHttpRequestAdvCompleted response";
+    const Case cases[] = {
+        {"server error", [&] { _server.setDocument("getAdv_xml.php", "oops", 500); }, response,
+         "Code: 500 Error: "},
+        {"not XML", [&] { _server.setDocument("getAdv_xml.php", "<listAdvRoot><check>9</check>"); },
+         "AdvManager::onHttpRequestAdvCompleted Parse Xml", "Error: Start-end tags mismatch"},
+        {"50 MB", [&] { _server.setHostile("getAdv_xml.php", Hostile::Huge); }, response,
+         "Code: 200 Error: response body larger than 16777216 bytes"},
+        {"cut off", [&] { _server.setHostile("getAdv_xml.php", Hostile::Cut); }, response,
+         "Code: 200 Error: "},
+        {"no answer", [&] { _server.setHostile("getAdv_xml.php", Hostile::Silent); }, response,
+         "Code: 0 Error: "},
+    };
+    for (const Case& c : cases) {
+        c.serve();
+        const size_t before = _bridge.events().size();
+        _manager->loadTARVO_Adv();
+        ASSERT_TRUE(settle()) << c.name;
+        const auto events = _bridge.events();
+        ASSERT_EQ(events.size(), before + 1) << c.name;
+        EXPECT_EQ(events.back().category, "Error") << c.name;
+        EXPECT_EQ(events.back().action, c.action) << c.name;
+        EXPECT_EQ(events.back().label.rfind(c.label, 0), 0u) << c.name << ": " << events.back().label;
+        EXPECT_FALSE(_manager->getIsLoadingAdvData()) << c.name;
+        EXPECT_EQ(fileText(_data + "list_adv.xml"), cached) << c.name;
+        EXPECT_EQ(adNames(), std::vector<std::string>{"com.a"}) << c.name;
+        EXPECT_TRUE(_manager->checkAdvImagesAndSetUDEF()) << c.name;
+    }
+}
+
+TEST_F(AdvManagerTest, EveryDocumentReportsItsOwnFailures) {
+    store().setBoolForKey(BANNER_DISABLED, false);
+    for (const char* script : {"getConfig_xml.php", "getBanner_xml.php", "getDataStore_xml.php"}) {
+        _server.setDocument(script, "busy", 503);
+    }
+    _manager->loadTARVO_Config();
+    _manager->loadTARVO_Banner();
+    _manager->loadTARVO_Store();
+    ASSERT_TRUE(settle());
+    std::vector<Event> events = _bridge.events();  // the answers arrive in any order
+    std::sort(events.begin(), events.end(),
+              [](const Event& a, const Event& b) { return a.action < b.action; });
+    EXPECT_EQ(events,
+              (std::vector<Event>{
+                  {"Error", "AdvManager::onHttpRequestBannerCompleted response", "Code: 503 Error: ", 0},
+                  {"Error", "AdvManager::onHttpRequestConfigCompleted response", "Code: 503 Error: ", 0},
+                  {"Error", "AdvManager::onHttpRequestStoreCompleted response", "Code: 503 Error: ", 0},
+              }));
+    EXPECT_FALSE(_manager->getIsLoadingStoreData());
+    EXPECT_EQ(store().getIntegerForKey(TIME_REMOTE_CONFIG, -1), -1)
+        << "a failed configuration is no configuration";
+}
+
+TEST_F(AdvManagerTest, NamesFromTheServerStayInsideTheCacheFolder) {
+    servePictures({"p.png"});
+    loadAds(adv_test::advDocument(
+        1, {{"../../evil", _server.pictureLink("p.png")}, {"com.x/.", _server.pictureLink("p.")}}));
+    EXPECT_EQ(adNames(), std::vector<std::string>{"../../evil"}) << "a file named \"..\" is no file";
+    EXPECT_TRUE(fileExists(_cache + "evil.png"));
+    EXPECT_FALSE(fileExists(_cache + "../../evil.png"));
+    EXPECT_FALSE(fileExists(_cache + "../evil.png"));
+}
+
+TEST_F(AdvManagerTest, ConfigurationSetsItsValuesAndAsksForStoreAndBanners) {
+    _server.setDocument("getConfig_xml.php",
+                        "<listConfigRoot><configCode>77</configCode><configValue>9</configValue>"
+                        "<configSequenceCount>4</configSequenceCount><configTestAB>2</configTestAB>"
+                        "<configRange>7391</configRange><domainScript>https://x.example/</domainScript>"
+                        "<configDebugMode></configDebugMode></listConfigRoot>");
+    store().setBoolForKey(DEBUG_MODE, true);
+    _manager->loadTARVO_Config();
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(_manager->getConfigCode(), 77);
+    EXPECT_EQ(_manager->getConfigValue(), 9);
+    EXPECT_EQ(_manager->getConfigSequenceCount(), 4);
+    EXPECT_EQ(store().getIntegerForKey(GROUP_TEST_AB), 2);
+    EXPECT_EQ(store().getStringForKey(UDEF_DOMAIN_SCRIPT), "https://x.example/");
+    EXPECT_FALSE(store().getBoolForKey(BANNER_DISABLED, true));
+    EXPECT_FALSE(store().getBoolForKey(DEBUG_MODE, true));
+    EXPECT_EQ(store().getIntegerForKey(TIME_REMOTE_CONFIG), adv_test::kNow);
+    EXPECT_EQ(_server.bodies("getDataStore_xml.php").size(), 1u);
+    EXPECT_EQ(_server.bodies("getBanner_xml.php"),
+              std::vector<std::string>{std::string("lang=en&appId=") + kOwnPackage + "&platform=android"});
+
+    _server.setDocument("getConfig_xml.php", "<listConfigRoot><configRange>1</configRange></listConfigRoot>");
+    _manager->loadTARVO_Config();
+    ASSERT_TRUE(settle());
+    EXPECT_TRUE(store().getBoolForKey(BANNER_DISABLED, false));
+    EXPECT_EQ(_server.bodies("getBanner_xml.php").size(), 1u) << "no banners while they are switched off";
+}
+
+TEST_F(AdvManagerTest, AnalyticsShareOfAHundredAlwaysSamplesInAndOfZeroOrOneNever) {
+    for (const auto& [share, enabled] :
+         std::vector<std::pair<int, bool>>{{100, true}, {0, false}, {1, false}}) {
+        _server.setDocument("getConfig_xml.php", "<listConfigRoot><configTrackVolumeAmplitude>" +
+                                                     std::to_string(share) +
+                                                     "</configTrackVolumeAmplitude></listConfigRoot>");
+        for (uint32_t seed = 0; seed < 20; ++seed) {
+            eng::Random::seed(seed);
+            store().setIntegerForKey(UDEF_TRACK_VOLUME_AMPLITUDE, -1);
+            _manager->loadTARVO_Config();
+            ASSERT_TRUE(settle());
+            EXPECT_EQ(_manager->getConfigTrackAmplitudeEnabled(), enabled) << share << " seed " << seed;
+            EXPECT_EQ(store().getBoolForKey(UDEF_TRACK_VOLUME_AMPLITUDE_ENABLED, !enabled), enabled);
+            EXPECT_EQ(store().getIntegerForKey(UDEF_TRACK_VOLUME_AMPLITUDE), share);
+        }
+    }
+}
+
+TEST(AdvManagerLinkTest, OnlyWebAndStoreLinksAreOpened) {
+    for (const char* link : {"https://play.google.com/store/apps/details?id=x", "http://a.example/",
+                             "HTTPS://A/", "market://details?id=x"}) {
+        EXPECT_TRUE(TARVO_AdvManager::isOpenableLink(link)) << link;
+    }
+    for (const char* link : {"", "null", "file:///etc/passwd", "javascript:alert(1)", "intent://x", "com.app",
+                             "/local/path", "httpsx://a"}) {
+        EXPECT_FALSE(TARVO_AdvManager::isOpenableLink(link)) << link;
+    }
+}
+
+// Empties the online texts: both tables present, no row in them.
+void clearOnlineStrings() {
+    const std::string content =
+        "<office:document-content><office:body><office:spreadsheet><table:table table:name=\"App "
+        "Descriptions\"/>"
+        "<table:table table:name=\"FAQ "
+        "Descriptions\"/></office:spreadsheet></office:body></office:document-content>";
+    TARVO_OdsReader empty(reinterpret_cast<const uint8_t*>(content.data()), content.size());
+    createLocalizedStringOnline(&empty, {"App Descriptions", "FAQ Descriptions"});
+}
+
+TEST_F(AdvManagerTest, OnlineStringsArriveOnTheMainThreadAndAreReadAgainAtTheNextLaunch) {
+    clearOnlineStrings();
+    _server.setSpreadsheet(
+        fileText(testing_support::sourcePath("tests/data/ods/Localized_String_Online.ods")));
+    _manager->loadOnlineLocalizedAsync();
+    EXPECT_STREQ(TARVO_LocalizedStringOnline("app_title", "app_title"), "app_title")
+        << "nothing before the hand-over";
+    ASSERT_TRUE(settle());
+    EXPECT_STREQ(TARVO_LocalizedStringOnline("app_title", ""), "Savannah");
+    EXPECT_TRUE(fileExists(_data + "Localized_String_Online.ods"));
+
+    clearOnlineStrings();
+    _bridge.connectionStatus = 0;
+    _manager->loadTARVO_Config();
+    EXPECT_STREQ(TARVO_LocalizedStringOnline("app_title", ""), "Savannah") << "from the saved file";
+    clearOnlineStrings();
+}
+
+}  // namespace

@@ -1,0 +1,215 @@
+#include "TARVO/engagement/TARVO_PopupManager.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+
+#include "TARVO/engagement/TARVO_PromoBox.h"
+#include "TARVO/engagement/TARVO_VotePopup.h"
+#include "TARVO/frame/TARVO_PageLayer.h"
+#include "TARVO/frame/TARVO_UserDefaultKeys.h"
+#include "engine/base/Create.h"
+#include "engine/scene/Scene.h"
+#include "tests/tarvo/engagement/AdvManagerFixture.h"
+
+namespace {
+
+using adv_test::kNow;
+
+class PopupPage : public TARVO_PageLayer {
+public:
+    static PopupPage* create() {
+        auto* page = new PopupPage();
+        return eng::autoreleaseIfInitialised(page, page->init());
+    }
+};
+
+class PopupManagerTest : public adv_test::AdvManagerTest {
+protected:
+    void SetUp() override {
+        AdvManagerTest::SetUp();
+        eng::FileUtils::getInstance()->setSearchPaths({_assets, PEBBLETON_ASSETS_DIR});
+        store().setIntegerForKey(ACTIONS_GAME_LEFT_TOTAL, 1);
+        store().setIntegerForKey(ACTIONS_GAME_LEFT_SESSION, 1);
+    }
+
+    // A page built, entered and settled, as when the child arrives on a screen.
+    PopupPage* showPage() {
+        eng::Scene* scene = eng::Scene::create();
+        PopupPage* page = PopupPage::create();
+        scene->addChild(page);
+        _app.runScene(scene);
+        _app.advance(2);
+        return page;
+    }
+    static TARVO_VotePopup* votePopup(TARVO_PageLayer* page) {
+        return dynamic_cast<TARVO_VotePopup*>(page->getChildByTag(TARVO_PageLayer::kVotePopupTag));
+    }
+    static TARVO_PromoBox* promoBox(TARVO_PageLayer* page) {
+        for (eng::Node* child : page->getChildren()) {
+            if (auto* box = dynamic_cast<TARVO_PromoBox*>(child))
+                return box;
+        }
+        return nullptr;
+    }
+    // A cached banner of another app, current in the manager, switched on by the configuration.
+    void cacheBanner(int repeatHours) {
+        std::ofstream(_data + "list_banner.xml") << adv_test::bannerDocument(
+            1, {{"com.other", "https://x/banner.png", "https://play.example/other", repeatHours}});
+        std::ofstream(_cache + "com.other_banner.png", std::ios::binary)
+            << adv_test::pngBytes(40, 20, _assets);
+        _manager->loadBannerList();
+        store().setBoolForKey(BANNER_DISABLED, false);
+    }
+    void chooseOnNewPage() {
+        _page = showPage();
+        TARVO_PopupManager::sharedInstance()->chooseAndShowPopup();
+    }
+
+    PopupPage* _page = nullptr;
+};
+
+TEST_F(PopupManagerTest, OnePageThatBringsBothCountersToZeroMakesTheRatingDue) {
+    chooseOnNewPage();
+    EXPECT_EQ(store().getIntegerForKey(ACTIONS_GAME_LEFT_TOTAL), 0);
+    EXPECT_EQ(store().getIntegerForKey(ACTIONS_GAME_LEFT_SESSION), 0);
+    ASSERT_NE(votePopup(_page), nullptr);
+    EXPECT_EQ(votePopup(_page)->getLocalZOrder(), TARVO_PageLayer::kPopupZOrder);
+    EXPECT_EQ(_bridge.events().back(), (testing_support::RecordingBridge::Event{"Vote", "Popup", "Open", 0}));
+}
+
+TEST_F(PopupManagerTest, OneDecisionPerShownPage) {
+    chooseOnNewPage();
+    ASSERT_NE(votePopup(_page), nullptr);
+    votePopup(_page)->removeFromParent();
+    store().setIntegerForKey(MINUTES_NEXT_POPUP_VOTE, 0);
+    TARVO_PopupManager::sharedInstance()->chooseAndShowPopup();
+    EXPECT_EQ(votePopup(_page), nullptr);
+}
+
+TEST_F(PopupManagerTest, APopupWaitsMoreThanADayAfterTheLastOne) {
+    for (const auto& [minutesSince, shown] :
+         std::vector<std::pair<int, bool>>{{1439, false}, {1440, false}, {1441, true}}) {
+        store().setIntegerForKey(ACTIONS_GAME_LEFT_TOTAL, 1);
+        store().setIntegerForKey(ACTIONS_GAME_LEFT_SESSION, 1);
+        store().setIntegerForKey(TIME_LAST_POPUP, kNow - minutesSince);
+        chooseOnNewPage();
+        EXPECT_EQ(votePopup(_page) != nullptr, shown) << minutesSince;
+    }
+}
+
+TEST_F(PopupManagerTest, ClosingTheRatingWaitsAWeekOrFourAfterAVote) {
+    for (const auto& [voted, minutes] : std::vector<std::pair<bool, int>>{{false, 10080}, {true, 40320}}) {
+        store().setBoolForKey(ISVOTED, voted);
+        showPage()->closePopupVote(nullptr);
+        EXPECT_EQ(store().getIntegerForKey(MINUTES_NEXT_POPUP_VOTE), kNow + minutes) << voted;
+        EXPECT_EQ(store().getIntegerForKey(TIME_LAST_POPUP), kNow);
+        EXPECT_EQ(store().getIntegerForKey(ACTIONS_GAME_LEFT_TOTAL), 10);
+        EXPECT_EQ(store().getIntegerForKey(ACTIONS_GAME_LEFT_SESSION), 2);
+    }
+}
+
+TEST_F(PopupManagerTest, RatingTurnMarkerSkipsExactlyOneTurn) {
+    store().setIntegerForKey(ID_NEXT_POPUP, 3);
+    chooseOnNewPage();
+    EXPECT_EQ(votePopup(_page), nullptr);
+    EXPECT_EQ(store().getIntegerForKey(ID_NEXT_POPUP, -1), 0);
+    chooseOnNewPage();
+    EXPECT_NE(votePopup(_page), nullptr);
+}
+
+TEST_F(PopupManagerTest, ADueBannerComesBeforeTheRatingAndSetsItsRepeatTime) {
+    cacheBanner(5);
+    chooseOnNewPage();
+    ASSERT_NE(promoBox(_page), nullptr);
+    EXPECT_EQ(votePopup(_page), nullptr);
+    EXPECT_EQ(store().getIntegerForKey(TIME_LAST_POPUP), kNow);
+    EXPECT_EQ(store().getIntegerForKey(MINUTES_NEXT_POPUP_PROMO), kNow + 300);
+    EXPECT_EQ(store().getIntegerForKey(ACTIONS_GAME_LEFT_TOTAL), 10);
+    EXPECT_TRUE(store().getBoolForKey(BANNER_SHOWED));
+    EXPECT_EQ(_bridge.events().back(),
+              (testing_support::RecordingBridge::Event{"Banner", "View", "com.other", 0}));
+}
+
+TEST_F(PopupManagerTest, BannerIsRefusedWhenClickedShownWithoutRepeatSwitchedOffOrNotYetDue) {
+    struct Case {
+        const char* name;
+        int repeatHours;
+        const char* key;
+        bool value;
+    };
+    const Case cases[] = {
+        {"clicked", 5, BANNER_CLICKED, true},
+        {"shown once without repeat time", 0, BANNER_SHOWED, true},
+        {"switched off", 5, BANNER_DISABLED, true},
+    };
+    for (const Case& c : cases) {
+        _page = showPage();  // the page before, closing its rating popup, has set the schedule
+        cacheBanner(c.repeatHours);
+        store().setBoolForKey(BANNER_CLICKED, false);
+        store().setBoolForKey(BANNER_SHOWED, false);
+        store().setBoolForKey(c.key, c.value);
+        store().setIntegerForKey(ACTIONS_GAME_LEFT_TOTAL, 0);
+        store().setIntegerForKey(ACTIONS_GAME_LEFT_SESSION, 0);
+        store().setIntegerForKey(TIME_LAST_POPUP, 0);
+        store().setIntegerForKey(MINUTES_NEXT_POPUP_VOTE, 0);
+        TARVO_PopupManager::sharedInstance()->chooseAndShowPopup();
+        EXPECT_EQ(promoBox(_page), nullptr) << c.name;
+        EXPECT_NE(votePopup(_page), nullptr) << c.name << ": the rating's turn";
+    }
+    cacheBanner(5);
+    store().setIntegerForKey(MINUTES_NEXT_POPUP_PROMO, kNow + 1);
+    EXPECT_FALSE(showPage()->showPopupPromoBanner()) << "not yet due";
+}
+
+TEST_F(PopupManagerTest, TappedBannerIsMarkedClickedOnlyOnline) {
+    cacheBanner(5);
+    for (const int online : {0, 1}) {
+        _bridge.connectionStatus = online;
+        store().setBoolForKey(BANNER_CLICKED, false);
+        store().setBoolForKey(BANNER_SHOWED, false);
+        PopupPage* page = showPage();
+        ASSERT_TRUE(page->showPopupPromoBanner());
+        promoBox(page)->onBannerClick(nullptr);
+        EXPECT_EQ(store().getBoolForKey(BANNER_CLICKED), online == 1) << online;
+    }
+    EXPECT_EQ(_bridge.events().back(),
+              (testing_support::RecordingBridge::Event{"Banner", "Tap", "com.other", 0}));
+}
+
+// The threaded road of a launch: every worker downloads while pages open and read what they prepare.
+TEST_F(PopupManagerTest, PagesOpenWhileTheWorkersDownload) {
+    std::vector<adv_test::AdItem> ads;
+    std::vector<std::string> icons;
+    for (int i = 0; i < 6; ++i) {
+        const std::string name = "pic" + std::to_string(i) + ".png";
+        servePictures({name});
+        ads.push_back({"com.app" + std::to_string(i), _server.pictureLink(name)});
+        icons.push_back(_server.pictureLink(name));
+    }
+    servePictures({"banner.png"});
+    _server.setDocument("getConfig_xml.php",
+                        "<listConfigRoot><configRange>7391</configRange></listConfigRoot>");
+    _server.setDocument("getAdv_xml.php", adv_test::advDocument(2, ads));
+    _server.setDocument(
+        "getBanner_xml.php",
+        adv_test::bannerDocument(2, {{"com.other", _server.pictureLink("banner.png"), "https://p/x", 5}}));
+    _server.setDocument("getDataStore_xml.php",
+                        adv_test::storeDocument(2, {_server.pictureLink("banner.png")}, icons));
+    _manager->loadTARVO_Config();
+    _manager->loadTARVO_Adv();
+    for (int page = 0; page < 6; ++page) {
+        showPage();
+        _manager->loadCurrentAdvImage();
+    }
+    ASSERT_TRUE(settle());
+    EXPECT_TRUE(_manager->checkAdvImagesAndSetUDEF());
+    EXPECT_TRUE(_manager->checkStoreImagesAndSetUDEF());
+    EXPECT_EQ(_manager->getStoreFilename(), _data + "list_store_en.xml");
+    showPage();
+    ASSERT_TRUE(settle());
+    EXPECT_TRUE(adv_test::fileExists(_cache + "com.other_banner.png"));
+}
+
+}  // namespace
