@@ -19,7 +19,9 @@
 #include "engine/time/Director.h"
 #include "game/GameManager.h"
 #include "game/PlaceholderPage.h"
+#include "game/memory/MemoryScene.h"
 #include "game/menu/MenuScene.h"
+#include "game/music/MusicScene.h"
 #include "game/paint/PaintScene.h"
 #include "tests/harness/AppHarness.h"
 #include "tests/harness/TestPaths.h"
@@ -289,10 +291,10 @@ TEST_F(MenuSceneTest, TwoPlayersAndTheThirdCardStartMemoryWithBoth) {
     EXPECT_EQ(game()->getMemory_nop(), 2);
     EXPECT_EQ(game()->getMemory_difficulty(), 3);
     _app->advance(2.5);
-    auto* memory = runningPage<PlaceholderPage>();
+    auto* memory = runningPage<MemoryScene>();
     ASSERT_NE(memory, nullptr);
-    EXPECT_EQ(memory->getSceneType(), GameManager::SCENE_MEMORY);
-    EXPECT_EQ(game()->getMemory_nop(), 2) << "the choice survives the scene change";
+    EXPECT_EQ(memory->getNumberOfPlayers(), 2) << "the choice survives the scene change";
+    EXPECT_EQ(memory->getDifficulty(), 3);
 }
 
 TEST_F(MenuSceneTest, ATwoPlayerChoiceIsShownWhenTheMenuComesBack) {
@@ -345,9 +347,7 @@ TEST_F(MenuSceneTest, MusicStartsFromTheMainPageWithoutTheMenuLeaving) {
     _app->advance(0.5);
     EXPECT_EQ(menu->getMenuState(), MENU_MAIN);
     _app->advance(2);
-    auto* music = runningPage<PlaceholderPage>();
-    ASSERT_NE(music, nullptr);
-    EXPECT_EQ(music->getSceneType(), GameManager::SCENE_MUSIC);
+    EXPECT_NE(runningPage<MusicScene>(), nullptr);
 }
 
 TEST_F(MenuSceneTest, BuildingTheMenuCountsNoGameActionForThePopups) {
