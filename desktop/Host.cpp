@@ -20,6 +20,7 @@
 #include "engine/platform/JniHelper.h"
 #include "engine/resources/FileUtils.h"
 #include "engine/storage/KeyValueStore.h"
+#include "engine/text/EditBox.h"
 #include "engine/time/Director.h"
 #include "jni/AppEntry.h"
 #include "jni/DesktopJavaSide.h"
@@ -165,6 +166,9 @@ void Host::touch(eng::EventTouch::EventCode phase, int touchId, float x, float y
 }
 
 void Host::keyBack() { eng::sendBackKey(); }
+
+// Where the window's typed text goes: into the edit box that has the keyboard.
+bool Host::typeText(const std::string& text) { return eng::EditBox::handleTextInput(text); }
 
 void Host::enterBackground() { eng::sendEnterBackground(); }
 
