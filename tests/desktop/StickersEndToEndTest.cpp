@@ -4,6 +4,7 @@
 
 #include <string>
 #include <tuple>
+#include <utility>
 
 #include "engine/resources/Image.h"
 #include "tests/desktop/ProgramRun.h"
@@ -64,6 +65,22 @@ TEST_P(StickersEndToEndTest, AnAlbumLevelIsFinishedPieceByPieceAndCelebrated) {
     EXPECT_TRUE(isTrayYellow(colour("start", 0.97f, 0.5f)));
     EXPECT_FALSE(isTrayYellow(colour("done", 0.97f, 0.5f))) << "the tray left with the celebration";
     EXPECT_NE(colour("rays", 0.5f, 0.1f), colour("done", 0.5f, 0.1f)) << "light rays over the sky";
+}
+
+// Level 9 rests at its left end after the opening pan, so the copies stay where the finger let them go.
+TEST_P(StickersEndToEndTest, AFreeLevelTakesFiveCopiesOfAPieceRefusesASixthAndIsFilled) {
+    play("stickers_free");
+    const std::pair<float, float> parrots[] = {{0.30f, 0.30f}, {0.45f, 0.30f}, {0.60f, 0.30f}, {0.30f, 0.55f},
+                                               {0.45f, 0.55f}};
+    for (const auto& [fx, fy] : parrots) {
+        EXPECT_NE(colour("five_parrots", fx, fy), colour("start", fx, fy)) << "a parrot at " << fx << "," << fy;
+    }
+    EXPECT_EQ(colour("sixth_refused", 0.60f, 0.55f), colour("five_parrots", 0.60f, 0.55f)) << "no sixth parrot";
+    EXPECT_EQ(colour("five_parrots", 0.60f, 0.55f), colour("start", 0.60f, 0.55f));
+    EXPECT_NE(colour("five_parrots", 0.925f, 0.2f), colour("start", 0.925f, 0.2f))
+        << "the parrot's tray item shows its silhouette";
+    EXPECT_NE(colour("filled", 0.70f, 0.75f), colour("start", 0.70f, 0.75f)) << "the monkey";
+    EXPECT_NE(colour("filled", 0.40f, 0.80f), colour("start", 0.40f, 0.80f)) << "the elephant";
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, StickersEndToEndTest,
