@@ -1,5 +1,5 @@
 // A child's tap on the largest area of the colouring pages, from the touch to the repainted picture
-// (the Paint scene's fill plus the new texture of its picture sprite), against OpenCV's flood fill of
+// (the Paint scene's fill plus refreshing the texture of its picture sprite), against OpenCV's flood fill of
 // the same area on the same page in the same run (4-connected, zero tolerance, 3 channels).
 #include <benchmark/benchmark.h>
 
