@@ -20,6 +20,7 @@
 #include "engine/platform/JniHelper.h"
 #include "engine/resources/FileUtils.h"
 #include "engine/storage/KeyValueStore.h"
+#include "engine/text/EditBox.h"
 #include "engine/time/Director.h"
 #include "jni/AppEntry.h"
 #include "jni/DesktopJavaSide.h"
@@ -33,14 +34,19 @@ constexpr float kHeadlessFrame = 1.0f / 60;
 constexpr float kLongestFrame = 0.1f;
 constexpr const char* kStoreFileName = "UserDefault.xml";
 
+// The folder as an absolute path: FileUtils looks a relative name up among the assets, so pictures under a
+// relative asset folder and downloads under a relative data folder would not be found.
+std::filesystem::path absoluteFolder(const std::string& folder) {
+    std::error_code failed;
+    std::filesystem::path absolute = std::filesystem::absolute(folder, failed);
+    return failed ? std::filesystem::path(folder) : absolute;
+}
+
 void configureFiles(const Options& options) {
     eng::FileUtils* files = eng::FileUtils::getInstance();
-    files->setSearchPaths({options.assetsDir});
+    files->setSearchPaths({absoluteFolder(options.assetsDir).string()});
     if (!options.dataDir.empty()) {
-        // A relative folder would be looked up among the assets by the readers of downloaded files.
-        std::error_code failed;
-        std::filesystem::path absolute = std::filesystem::absolute(options.dataDir, failed);
-        std::filesystem::path dataDir = failed ? std::filesystem::path(options.dataDir) : absolute;
+        std::filesystem::path dataDir = absoluteFolder(options.dataDir);
         files->setWritablePath(dataDir.string());
         files->setCachePath((dataDir / "cache").string());
     }
@@ -165,6 +171,9 @@ void Host::touch(eng::EventTouch::EventCode phase, int touchId, float x, float y
 }
 
 void Host::keyBack() { eng::sendBackKey(); }
+
+// Where the window's typed text goes: into the edit box that has the keyboard.
+bool Host::typeText(const std::string& text) { return eng::EditBox::handleTextInput(text); }
 
 void Host::enterBackground() { eng::sendEnterBackground(); }
 

@@ -26,6 +26,7 @@ public:
     bool advance(double seconds) override;
     void touch(eng::EventTouch::EventCode phase, int touchId, float x, float y) override;
     void keyBack() override;
+    bool typeText(const std::string& text) override;
     void enterBackground() override;
     void enterForeground() override;
     bool screenshot(const std::string& name, std::string* error) override;

@@ -16,6 +16,8 @@ public:
     // A finger at window pixels from the top-left.
     virtual void touch(eng::EventTouch::EventCode phase, int touchId, float x, float y) = 0;
     virtual void keyBack() = 0;
+    // UTF-8 text typed into the text field that has the keyboard; false when none has it.
+    virtual bool typeText(const std::string& text) = 0;
     virtual void enterBackground() = 0;
     virtual void enterForeground() = 0;
     // Writes the last frame as NAME.png into the screenshot folder; false with a message when it cannot.

@@ -14,7 +14,7 @@ using Kind = ScriptCommand::Kind;
 struct Syntax {
     const char* word;
     Kind kind;
-    enum Operands { None, Seconds, Point, IdPoint, Name } operands;
+    enum Operands { None, Seconds, Point, IdPoint, Name, Text } operands;
 };
 
 const Syntax kSyntax[] = {
@@ -22,7 +22,7 @@ const Syntax kSyntax[] = {
     {"down", Kind::Down, Syntax::IdPoint},       {"move", Kind::Move, Syntax::IdPoint},
     {"up", Kind::Up, Syntax::IdPoint},           {"background", Kind::Background, Syntax::None},
     {"foreground", Kind::Foreground, Syntax::None}, {"screenshot", Kind::Screenshot, Syntax::Name},
-    {"quit", Kind::Quit, Syntax::None},
+    {"type", Kind::Type, Syntax::Text},          {"quit", Kind::Quit, Syntax::None},
 };
 
 bool readOperands(std::istringstream& in, const Syntax& syntax, ScriptCommand* command) {
@@ -40,6 +40,12 @@ bool readOperands(std::istringstream& in, const Syntax& syntax, ScriptCommand* c
             // A plain file name: the screenshot folder is the only place it may land.
             return static_cast<bool>(in >> command->name) && command->name.find('/') == std::string::npos &&
                    command->name != "." && command->name != "..";
+        case Syntax::Text: {
+            std::string rest;
+            std::getline(in >> std::ws, rest);
+            command->text = rest.substr(0, rest.find_last_not_of(" \t\r") + 1);
+            return !command->text.empty();
+        }
     }
     return false;
 }

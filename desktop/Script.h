@@ -7,12 +7,13 @@
 namespace desktop {
 
 struct ScriptCommand {
-    enum class Kind { Wait, Tap, Down, Move, Up, KeyBack, Background, Foreground, Screenshot, Quit };
+    enum class Kind { Wait, Tap, Down, Move, Up, KeyBack, Background, Foreground, Screenshot, Type, Quit };
     Kind kind = Kind::Quit;
     double seconds = 0;     // Wait
     int touchId = 0;        // Down, Move, Up (Tap uses 0)
     float x = 0, y = 0;     // Tap, Down, Move, Up
     std::string name;       // Screenshot
+    std::string text;       // Type: the rest of the line, spaces inside kept
     int line = 0;           // where it stands in the file, for messages
 };
 

@@ -31,6 +31,11 @@ ScriptOutcome runScript(const Script& script, HostControls& host) {
             case Kind::KeyBack:
                 host.keyBack();
                 break;
+            case Kind::Type:
+                if (!host.typeText(command.text)) {
+                    return {false, "line " + std::to_string(command.line) + ": no text field has the keyboard"};
+                }
+                break;
             case Kind::Background:
                 host.enterBackground();
                 break;

@@ -6,7 +6,9 @@
 #include "engine/base/Create.h"
 #include "engine/scene/Scene.h"
 #include "game/PlaceholderPage.h"
+#include "game/memory/MemoryScene.h"
 #include "game/menu/MenuScene.h"
+#include "game/music/MusicScene.h"
 #include "game/paint/PaintScene.h"
 
 GameManager* GameManager::sharedInstance() {
@@ -41,6 +43,8 @@ TARVO_PageLayer* GameManager::createPage(SceneTypes sceneType) {
         case SCENE_MENU_MEMORY:
         case SCENE_MENU_PAINT:
         case SCENE_MENU_STICKERS: return eng::initAndAutorelease(new (std::nothrow) MenuScene());
+        case SCENE_MEMORY: return eng::initAndAutorelease(new (std::nothrow) MemoryScene());
+        case SCENE_MUSIC: return eng::initAndAutorelease(new (std::nothrow) MusicScene());
         case SCENE_PAINT: return eng::initAndAutorelease(new (std::nothrow) PaintScene());
         default: break;
     }

@@ -6,60 +6,16 @@
 #include <tuple>
 
 #include "engine/math/Color4B.h"
-#include "engine/resources/Image.h"
-#include "tests/desktop/ProgramRun.h"
-#include "tests/harness/TestPaths.h"
+#include "tests/desktop/E2eScreens.h"
 
 namespace {
 
-struct Shape {
-    int width;
-    int height;
-    std::string name() const { return std::to_string(width) + "x" + std::to_string(height); }
-    // The 4:3 class, ratio below 1.45.
-    bool isSquare() const { return width * 100 < height * 145; }
-};
-
-const Shape kShapes[] = {{1024, 768}, {1280, 800}, {1920, 1080}, {2160, 1080}};
-
-// Runs a script of tests/e2e on the shape and leaves its screenshots in the returned folder.
-std::string runE2e(const std::string& scriptName, const Shape& shape) {
-    std::string folder = testing_support::scratchDir("e2e-" + scriptName + "-" + shape.name());
-    // The scripts say the window they were written for; the program scales their positions to the shape.
-    std::string script = testing_support::sourcePath("tests/e2e/" + scriptName + ".txt");
-    testing_support::ProgramResult run = testing_support::runProgram(
-        {"--headless", "--size", shape.name(), "--script", script, "--screenshot-dir", folder, "--data-dir",
-         folder + "/data", "--lang", "en", "--seed", "7"});
-    EXPECT_EQ(run.exitCode, 0) << run.output;
-    return folder;
-}
-
-eng::Color4B pixel(const std::string& folder, const std::string& screenshot, float fx, float fy) {
-    eng::Image image;
-    if (!image.initWithImageFile(folder + "/" + screenshot + ".png")) {
-        ADD_FAILURE() << "no screenshot " << screenshot;
-        return {};
-    }
-    int x = static_cast<int>(fx * (image.getWidth() - 1));
-    int y = static_cast<int>(fy * (image.getHeight() - 1));
-    const uint8_t* p = image.getData() + (static_cast<size_t>(y) * image.getWidth() + x) * image.getBytesPerPixel();
-    return {p[0], p[1], p[2], 255};
-}
-
-auto key(const eng::Color4B& c) { return std::make_tuple(c.r, c.g, c.b); }
-
-// Whether two screenshots differ anywhere on a grid over the window fractions (x0, y0)-(x1, y1).
-bool differIn(const std::string& folder, const std::string& a, const std::string& b, float x0, float y0, float x1,
-              float y1) {
-    for (int i = 0; i <= 10; ++i) {
-        for (int j = 0; j <= 10; ++j) {
-            float fx = x0 + (x1 - x0) * i / 10;
-            float fy = y0 + (y1 - y0) * j / 10;
-            if (key(pixel(folder, a, fx, fy)) != key(pixel(folder, b, fx, fy))) return true;
-        }
-    }
-    return false;
-}
+using testing_support::differIn;
+using testing_support::key;
+using testing_support::kShapes;
+using testing_support::pixel;
+using testing_support::runE2e;
+using testing_support::Shape;
 
 bool isSky(const eng::Color4B& c) { return c.b > c.r; }
 

@@ -20,6 +20,10 @@ public:
                         std::to_string(static_cast<int>(x)) + " " + std::to_string(static_cast<int>(y)));
     }
     void keyBack() override { calls.push_back("back"); }
+    bool typeText(const std::string& text) override {
+        calls.push_back("type " + text);
+        return fieldHasKeyboard;
+    }
     void enterBackground() override { calls.push_back("background"); }
     void enterForeground() override { calls.push_back("foreground"); }
     bool screenshot(const std::string& name, std::string* error) override {
@@ -28,6 +32,7 @@ public:
         return name != "broken";
     }
     std::vector<std::string> calls;
+    bool fieldHasKeyboard = true;
     int advancesLeft = 1000;  // the run is over (window closed, stop signal) after this many
 };
 
@@ -78,6 +83,21 @@ TEST(ScriptRunner, AFailedScreenshotStopsWithItsLine) {
     EXPECT_FALSE(outcome.ok);
     EXPECT_EQ(outcome.error, "line 3: cannot write broken.png");
     EXPECT_EQ(host.calls.size(), 2u);
+}
+
+TEST(ScriptRunner, TypedTextGoesToTheFieldWithTheKeyboardOrStopsWithItsLine) {
+    const char* script = "type dad@example.com\nwait 1\n";
+    RecordingHost typing;
+    EXPECT_TRUE(desktop::runScript(desktop::parseScript(script), typing).ok);
+    std::vector<std::string> expected = {"type dad@example.com", "advance 1.000000"};
+    EXPECT_EQ(typing.calls, expected);
+
+    RecordingHost noField;
+    noField.fieldHasKeyboard = false;
+    desktop::ScriptOutcome outcome = desktop::runScript(desktop::parseScript(script), noField);
+    EXPECT_FALSE(outcome.ok);
+    EXPECT_EQ(outcome.error, "line 1: no text field has the keyboard");
+    EXPECT_EQ(noField.calls.size(), 1u);
 }
 
 }  // namespace

@@ -34,7 +34,7 @@ TEST(Script, ReadsEveryCommandAndSkipsComments) {
 TEST(Script, FirstBadLineStopsTheScript) {
     const char* bad[] = {
         "jump 1 2",   "wait",     "wait -1",      "tap 1", "down -1 2 3", "key home", "screenshot ../escape",
-        "screenshot", "quit now", "size 1280x800"};
+        "screenshot", "quit now", "size 1280x800", "type", "type   "};
     for (const char* line : bad) {
         SCOPED_TRACE(line);
         desktop::Script script = parseScript(std::string("wait 1\n") + line + "\n");
@@ -73,6 +73,25 @@ TEST(Script, WithoutASizeLinePositionsAreWindowPixels) {
     ASSERT_EQ(scaled.commands.size(), 1u);
     EXPECT_FLOAT_EQ(scaled.commands[0].x, 640);
     EXPECT_FLOAT_EQ(scaled.commands[0].y, 400);
+}
+
+TEST(Script, TypeTakesTheRestOfTheLineUpToAComment) {
+    const struct {
+        const char* line;
+        const char* text;
+    } cases[] = {
+        {"type mum@example.com", "mum@example.com"},
+        {"type   two  words \t # the field keeps inner spaces", "two  words"},
+        {"type caf\xc3\xa9", "caf\xc3\xa9"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        desktop::Script script = parseScript(std::string("size 1280x800\n") + c.line + "\n");
+        ASSERT_TRUE(script.error.empty()) << script.error;
+        ASSERT_EQ(script.commands.size(), 1u);
+        EXPECT_EQ(script.commands[0].kind, Kind::Type);
+        EXPECT_EQ(desktop::scaledToWindow(script, 1024, 768).commands[0].text, c.text);
+    }
 }
 
 TEST(Script, ABadSizeLineIsRefused) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/input/EventDispatcher.h"
 #include "engine/resources/FileUtils.h"
 #include "engine/scene/Scene.h"
@@ -15,8 +17,19 @@ namespace {
 constexpr int kWidth = 512;
 constexpr int kHeight = 320;
 
-// The game types still shown by placeholders; the menu types have their real scene.
-constexpr int kFirstPlaceholderType = GameManager::SCENE_MEMORY;
+// Whether the type is still shown by a placeholder; the menu types and the written games have their scenes.
+bool showsPlaceholder(int sceneType) {
+    eng::Scene* built = GameManager::sharedInstance()->getScene(sceneType, false);
+    return built != nullptr && dynamic_cast<PlaceholderPage*>(built->getChildren()[0]) != nullptr;
+}
+
+std::vector<int> placeholderTypes() {
+    std::vector<int> types;
+    for (int type = GameManager::SCENE_MEMORY; type < PlaceholderPage::kColumns; ++type) {
+        if (showsPlaceholder(type)) types.push_back(type);
+    }
+    return types;
+}
 
 template <typename Page>
 Page* runningPage() {
@@ -30,10 +43,10 @@ TEST(PlaceholderPage, TapsLeadToEveryPlaceholderTypeAndTheBackKeyLeadsToTheMenu)
     std::string folder = testing_support::scratchDir("placeholder_page");
     eng::FileUtils::getInstance()->setSearchPaths({std::string(PEBBLETON_ASSETS_DIR), folder});
     eng::KeyValueStore::setSharedFilePath(folder + "/settings.xml");
-    for (int type = kFirstPlaceholderType; type < PlaceholderPage::kColumns; ++type) {
-        if (type == GameManager::SCENE_PAINT) continue;  // a real scene, with tests of its own
+    const std::vector<int> types = placeholderTypes();
+    for (int type : types) {
         SCOPED_TRACE(PlaceholderPage::sceneTypeName(static_cast<GameManager::SceneTypes>(type)));
-        app.runScene(GameManager::sharedInstance()->getScene(kFirstPlaceholderType, false));
+        app.runScene(GameManager::sharedInstance()->getScene(types.front(), false));
         const float columnMiddle = (type + 0.5f) * kWidth / PlaceholderPage::kColumns;
         app.tap(columnMiddle, kHeight / 2.0f);
         app.advance(2.5);
@@ -50,11 +63,13 @@ TEST(PlaceholderPage, TapsLeadToEveryPlaceholderTypeAndTheBackKeyLeadsToTheMenu)
 TEST(PlaceholderPage, FillsTheWindowWithTheColourOfItsType) {
     testing_support::AppHarness app(kWidth, kHeight);
     eng::Color4B seen[PlaceholderPage::kColumns];
-    for (int type = kFirstPlaceholderType; type < PlaceholderPage::kColumns; ++type) {
-        if (type == GameManager::SCENE_PAINT) continue;  // a real scene, with tests of its own
-        app.runScene(GameManager::sharedInstance()->getScene(type, false));
-        seen[type] = app.pixelAt(kWidth / 2, kHeight / 2);
-        for (int other = kFirstPlaceholderType; other < type; ++other) EXPECT_FALSE(seen[other] == seen[type]) << other << " " << type;
+    const std::vector<int> types = placeholderTypes();
+    for (size_t i = 0; i < types.size(); ++i) {
+        app.runScene(GameManager::sharedInstance()->getScene(types[i], false));
+        seen[types[i]] = app.pixelAt(kWidth / 2, kHeight / 2);
+        for (size_t other = 0; other < i; ++other) {
+            EXPECT_FALSE(seen[types[other]] == seen[types[i]]) << types[other] << " " << types[i];
+        }
     }
 }
 

@@ -20,6 +20,14 @@ constexpr float kDropPeriod = 10;
 
 TARVO_Layer* parentLayer(TARVO_Layer* modal) { return dynamic_cast<TARVO_Layer*>(modal->getParent()); }
 
+bool anotherChildHoldsTheBackKey(TARVO_Layer* parent, TARVO_Layer* modal) {
+    for (eng::Node* child : parent->getChildren()) {
+        auto* layer = dynamic_cast<TARVO_Layer*>(child);
+        if (layer != nullptr && layer != modal && layer->isKeyBackButtonEnabled()) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 void takeOverFromParent(TARVO_Layer* modal) {
@@ -34,10 +42,11 @@ void takeOverFromParent(TARVO_Layer* modal) {
 
 void handBackToParent(TARVO_Layer* modal) {
     modal->setKeyBackButtonEnabled(false);
-    if (TARVO_Layer* parent = parentLayer(modal)) {
-        parent->setKeyBackButtonEnabled(true);
-        parent->setDisabledKeyBackFromChild(false);
-    }
+    TARVO_Layer* parent = parentLayer(modal);
+    // A panel opened while this one was leaving (the gate's guarded action) keeps the back key.
+    if (parent == nullptr || anotherChildHoldsTheBackKey(parent, modal)) return;
+    parent->setKeyBackButtonEnabled(true);
+    parent->setDisabledKeyBackFromChild(false);
 }
 
 eng::Sprite* addVeil(TARVO_Layer* modal) {

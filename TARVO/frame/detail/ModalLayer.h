@@ -14,7 +14,7 @@ namespace tarvo_detail {
 
 // The modal layer's back key on, its parent's off; a press in progress anywhere ends without firing.
 void takeOverFromParent(TARVO_Layer* modal);
-// The modal layer's back key off, its parent's on again.
+// The modal layer's back key off, its parent's on again unless another of its child layers holds it.
 void handBackToParent(TARVO_Layer* modal);
 // The grey veil over the whole window, added to the modal layer at its middle; null without its picture.
 eng::Sprite* addVeil(TARVO_Layer* modal);

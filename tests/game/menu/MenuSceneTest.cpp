@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "TARVO/engagement/TARVO_Store_Panel.h"
@@ -18,7 +19,9 @@
 #include "engine/time/Director.h"
 #include "game/GameManager.h"
 #include "game/PlaceholderPage.h"
+#include "game/memory/MemoryScene.h"
 #include "game/menu/MenuScene.h"
+#include "game/music/MusicScene.h"
 #include "game/paint/PaintScene.h"
 #include "tests/harness/AppHarness.h"
 #include "tests/harness/TestPaths.h"
@@ -288,10 +291,10 @@ TEST_F(MenuSceneTest, TwoPlayersAndTheThirdCardStartMemoryWithBoth) {
     EXPECT_EQ(game()->getMemory_nop(), 2);
     EXPECT_EQ(game()->getMemory_difficulty(), 3);
     _app->advance(2.5);
-    auto* memory = runningPage<PlaceholderPage>();
+    auto* memory = runningPage<MemoryScene>();
     ASSERT_NE(memory, nullptr);
-    EXPECT_EQ(memory->getSceneType(), GameManager::SCENE_MEMORY);
-    EXPECT_EQ(game()->getMemory_nop(), 2) << "the choice survives the scene change";
+    EXPECT_EQ(memory->getNumberOfPlayers(), 2) << "the choice survives the scene change";
+    EXPECT_EQ(memory->getDifficulty(), 3);
 }
 
 TEST_F(MenuSceneTest, ATwoPlayerChoiceIsShownWhenTheMenuComesBack) {
@@ -344,9 +347,7 @@ TEST_F(MenuSceneTest, MusicStartsFromTheMainPageWithoutTheMenuLeaving) {
     _app->advance(0.5);
     EXPECT_EQ(menu->getMenuState(), MENU_MAIN);
     _app->advance(2);
-    auto* music = runningPage<PlaceholderPage>();
-    ASSERT_NE(music, nullptr);
-    EXPECT_EQ(music->getSceneType(), GameManager::SCENE_MUSIC);
+    EXPECT_NE(runningPage<MusicScene>(), nullptr);
 }
 
 TEST_F(MenuSceneTest, BuildingTheMenuCountsNoGameActionForThePopups) {
@@ -468,6 +469,53 @@ TEST_F(MenuSceneTest, GameButtonsKeepTheirLayoutOnEveryWindowOfAShapeAndNeverOve
                 EXPECT_NEAR(boxes[i].origin.x, first[i].origin.x, 0.002) << names[i];
                 EXPECT_NEAR(boxes[i].size.height, first[i].size.height, 0.002) << names[i];
             }
+        }
+    }
+}
+
+// The title at its enlarged scale shares the top of the main page with the settings and more-games buttons.
+TEST_F(MenuSceneTest, NothingOnTheMainPageOverlapsOnAnyShape) {
+    const char* const names[] = {"title", "settings", "moreGames", "menumaindx1", "menumainsx1", "menumainsx2",
+                                 "menumaindx4"};
+    for (const auto& [width, height] : {std::pair{1024, 768}, {1280, 800}, {1920, 1080}, {2160, 1080}}) {
+        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+        useWindow(width, height);
+        CountingMenu* menu = startIdle(MENU_MAIN_IN);
+        std::vector<eng::Rect> boxes;
+        for (const char* name : names) {
+            boxes.push_back(worldBox(menu->getChildByName(name)));
+            EXPECT_GE(boxes.back().getMinX(), -0.5f) << name;
+            EXPECT_LE(boxes.back().getMaxX(), width + 0.5f) << name;
+            EXPECT_LE(boxes.back().getMaxY(), height + 0.5f) << name;
+        }
+        for (size_t a = 0; a < boxes.size(); ++a) {
+            for (size_t b = a + 1; b < boxes.size(); ++b) {
+                EXPECT_FALSE(boxes[a].intersectsRect(boxes[b])) << names[a] << " overlaps " << names[b];
+            }
+        }
+    }
+}
+
+// On each page the title at its normal scale stands between the back button and the window's edge, over the bar.
+TEST_F(MenuSceneTest, NothingOnAPageOverlapsOnAnyShape) {
+    const std::pair<enMenuPageState, const char*> pages[] = {
+        {MENU_MEMORY_IN, "memoryBar"}, {MENU_STICKERS_IN, "stickersBar"}, {MENU_PAINT_IN, "paintBar"}};
+    for (const auto& [width, height] : {std::pair{1024, 768}, {1280, 800}, {1920, 1080}, {2160, 1080}}) {
+        for (const auto& [state, barName] : pages) {
+            SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height) + " " + barName);
+            useWindow(width, height);
+            CountingMenu* menu = startIdle(state);
+            eng::Node* back = nullptr;
+            for (eng::Node* child : menu->getChildren()) {
+                if (child->getName() == "back" && child->getPositionX() > 0) back = child;
+            }
+            ASSERT_NE(back, nullptr);
+            const eng::Rect title = worldBox(menu->getChildByName("title"));
+            const eng::Rect bar = worldBox(menu->getChildByName(barName));
+            EXPECT_FALSE(title.intersectsRect(worldBox(back))) << "the title overlaps the back button";
+            EXPECT_FALSE(title.intersectsRect(bar)) << "the title overlaps the bar";
+            EXPECT_GE(bar.getMinX(), 0);
+            EXPECT_LE(bar.getMaxX(), width);
         }
     }
 }

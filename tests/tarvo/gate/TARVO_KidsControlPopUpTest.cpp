@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "TARVO/frame/TARVO_PauseBox.h"
 #include "TARVO/gate/TARVO_KidsControlButton2.h"
 #include "TARVO/touch/TARVO_LabelTTF.h"
 #include "engine/platform/DeviceLanguage.h"
@@ -413,6 +414,30 @@ TEST_F(TARVO_KidsControlPopUpTest, GuardedActionThatTakesThePageAwayEndsTheGateW
     EXPECT_EQ(owner.actions, 1);
     EXPECT_TRUE(scene->getChildren().empty());
     harness.advance(0.4);
+}
+
+TEST_F(TARVO_KidsControlPopUpTest, APanelTheGuardedActionOpensKeepsTheBackKeyAfterTheGateLeaves) {
+    // The settings button's way: the right answer opens a panel on the page while the gate closes.
+    struct PanelOpener : eng::Ref {
+        void open(eng::Ref*) {
+            panel = TARVO_PauseBox::create();
+            page->addChild(panel, 93);
+        }
+        eng::Node* page = nullptr;
+        TARVO_PauseBox* panel = nullptr;
+    } opener;
+    opener.page = host;
+    TARVO_KidsControlButton2* button = addGuardedButton(host);
+    button->setSelectorRelease(&opener, eng::selector(&PanelOpener::open));
+    TARVO_KidsControlPopUp* popup = openGate(button, host);
+    ASSERT_NE(popup, nullptr);
+    tapNumber(popup, answerOf(popup));
+    harness.advance(1.5);
+    ASSERT_FALSE(showing(popup));
+    ASSERT_NE(opener.panel, nullptr);
+    EXPECT_TRUE(opener.panel->isKeyBackButtonEnabled());
+    EXPECT_FALSE(host->isKeyBackButtonEnabled()) << "the page would answer the back key under the panel";
+    popup->release();
 }
 
 TEST_F(TARVO_KidsControlPopUpTest, GateLetsItsButtonGoWhenItLeaves) {

@@ -13,7 +13,6 @@ namespace assetgen {
 namespace {
 
 constexpr double kPi = 3.14159265358979;
-constexpr const char* kAppName = "Pebbleton";
 
 // subject standing with its feet on ground, height tall, centred on cx.
 std::string standing(const std::string& name, double cx, double ground, double height, double line,

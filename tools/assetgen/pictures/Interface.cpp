@@ -1,5 +1,6 @@
 #include "tools/assetgen/pictures/Interface.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -7,6 +8,7 @@
 #include "tools/assetgen/Svg.h"
 #include "tools/assetgen/pictures/Art.h"
 #include "tools/assetgen/pictures/Backdrops.h"
+#include "tools/assetgen/pictures/GameIcons.h"
 #include "tools/assetgen/pictures/Pen.h"
 
 namespace assetgen {
@@ -18,7 +20,6 @@ constexpr double kPi = 3.14159265358979;
 struct Language {
     const char* code;
     const char* font;
-    const char* title;
     const char* memory;
     const char* paint;
     const char* stickers;
@@ -27,16 +28,16 @@ struct Language {
 
 const std::vector<Language>& languages() {
     static const std::vector<Language> all{
-        {"en", "DejaVu Sans", "Savannah Fun", "Memory", "Paint", "Stickers", "Music"},
-        {"it", "DejaVu Sans", "Savana in festa", "Memory", "Colora", "Adesivi", "Musica"},
-        {"fr", "DejaVu Sans", "Fête en savane", "Mémo", "Colorie", "Autocollants", "Musique"},
-        {"de", "DejaVu Sans", "Savannen-Spaß", "Memo", "Malen", "Sticker", "Musik"},
-        {"es", "DejaVu Sans", "Fiesta en la sabana", "Memoria", "Colorea", "Pegatinas", "Música"},
-        {"pt", "DejaVu Sans", "Festa na savana", "Memória", "Pinta", "Adesivos", "Música"},
-        {"ru", "DejaVu Sans", "Весёлая саванна", "Память", "Раскраска", "Наклейки", "Музыка"},
-        {"zh", "Noto Sans CJK SC", "快乐草原", "记忆", "涂色", "贴纸", "音乐"},
-        {"ko", "Noto Sans CJK KR", "신나는 사바나", "기억력", "색칠", "스티커", "음악"},
-        {"ja", "Noto Sans CJK JP", "たのしいサバンナ", "きおく", "ぬりえ", "シール", "おんがく"},
+        {"en", "DejaVu Sans", "Memory", "Paint", "Stickers", "Music"},
+        {"it", "DejaVu Sans", "Memory", "Colora", "Adesivi", "Musica"},
+        {"fr", "DejaVu Sans", "Mémo", "Colorie", "Autocollants", "Musique"},
+        {"de", "DejaVu Sans", "Memo", "Malen", "Sticker", "Musik"},
+        {"es", "DejaVu Sans", "Memoria", "Colorea", "Pegatinas", "Música"},
+        {"pt", "DejaVu Sans", "Memória", "Pinta", "Adesivos", "Música"},
+        {"ru", "DejaVu Sans", "Память", "Раскраска", "Наклейки", "Музыка"},
+        {"zh", "Noto Sans CJK SC", "记忆", "涂色", "贴纸", "音乐"},
+        {"ko", "Noto Sans CJK KR", "기억력", "색칠", "스티커", "음악"},
+        {"ja", "Noto Sans CJK JP", "きおく", "ぬりえ", "シール", "おんがく"},
     };
     return all;
 }
@@ -94,46 +95,63 @@ void curtainAndSplash(const Art& art, std::vector<PictureJob>& jobs) {
     add(jobs, "bg_white.png", svgDocument(16, 16, "<rect width=\"16\" height=\"16\" fill=\"#fff\"/>"), 16, 16);
 }
 
+// The grass along the foot of the menu, drawn over the window's full width.
+constexpr int kGrassWidth = 2160;
+constexpr double kGrassScale = 0.24;  // of blades drawn 200 high
+constexpr int kGrassHeight = static_cast<int>(200 * kGrassScale);
+
 void menu(const Art& art, std::vector<PictureJob>& jobs) {
     struct GameButton {
         const char* name;
         const char* colour;
-        const char* icon;
+        const char* game;
         bool rightHand;
     };
-    const GameButton buttons[4] = {{"menumainsx1", "yellow", "star", false},
-                                   {"menumainsx2", "pink", "erase", false},
-                                   {"menumaindx1", "grass", "star", true},
-                                   {"menumaindx4", "sky", "play", true}};
+    const GameButton buttons[4] = {{"menumainsx1", "yellow", "memory", false},
+                                   {"menumainsx2", "pink", "paint", false},
+                                   {"menumaindx1", "grass", "stickers", true},
+                                   {"menumaindx4", "sky", "music", true}};
     // The game buttons are shown at their own size, scaled by window height over the shape's reference
     // height: drawn for that reference window, the upper pair stands on the lower one and each pair leaves
-    // the middle of the window free.
-    const std::pair<double, double> reference[4] = {{1024, 768}, {960, 640}, {1136, 640}, {2048, 976}};
-    // The menu centres each caption at these fractions of the width (left-hand, right-hand); the icon follows.
+    // the middle of the window free. The widest window of each shape sets how high the grass reaches.
+    struct Reference {
+        double width, height, widestRatio;
+    };
+    const Reference reference[4] = {{1024, 768, 1.45}, {960, 640, 1.69}, {1136, 640, 1.92}, {2048, 976, 2.25}};
+    // The menu centres each caption at these fractions of the width (left-hand, right-hand); the picture follows.
     const std::pair<double, double> captionX[4] = {{0.5, 0.48}, {0.55, 0.435}, {0.55, 0.435}, {0.62, 0.36}};
     for (std::size_t i = 0; i < screenShapes().size(); ++i) {
         const ScreenShape& shape = screenShapes()[i];
-        const double ratio = static_cast<double>(shape.width) / shape.height;
-        const int h = static_cast<int>(reference[i].second * 0.36);
-        const int w = static_cast<int>(reference[i].first * 0.43);
-        const double iconScale = 0.6 * h / 256;
+        const Reference& ref = reference[i];
+        const int h = static_cast<int>(ref.height * 0.36);
+        const int w = static_cast<int>(ref.width * 0.43);
+        // The tile stops above the grass, which the menu draws over the lower buttons' feet.
+        const double foot = kGrassHeight * ref.widestRatio * ref.height / kGrassWidth + 4;
+        const double tileHeight = h - 8 - foot;
+        // The picture fills the tile under the caption.
+        const double pictureY = h * 0.17;
+        const double pictureSize = 4 + tileHeight - pictureY;
+        const double pictureScale = pictureSize / 256;
         for (const GameButton& b : buttons) {
-            const double iconX = w * (b.rightHand ? captionX[i].second : captionX[i].first);
+            const double pictureX = w * (b.rightHand ? captionX[i].second : captionX[i].first) - pictureSize / 2;
             add(jobs, std::string(b.name) + shape.suffix + ".png",
-                svgDocument(w, h, art.tile(4, 4, w - 8, h - 8, h * 0.14, art.c(b.colour)) +
-                                      "<g transform=\"translate(" + num(iconX - 128 * iconScale) + " " +
-                                      num(h * 0.6 - 128 * iconScale) + ") scale(" + num(iconScale) + ")\">" +
-                                      art.disc(128, 128, 120, art.c("orange")) + icon(b.icon) + "</g>\n"),
+                svgDocument(w, h, art.tile(4, 4, w - 8, tileHeight, h * 0.14, art.c(b.colour)) +
+                                      "<g transform=\"translate(" + num(pictureX) + " " + num(pictureY) + ") scale(" +
+                                      num(pictureScale) + ")\">" + gameIcon(art, b.game) + "</g>\n"),
                 w, h);
         }
-        const int bw = 1800 + static_cast<int>((ratio - 1.33) * 450);
+        // The Paint page's five columns of 320 x 240 thumbnails stand centred on 1984 pixels, sticking out
+        // evenly at both sides; wider shapes get a wider bar.
+        const double ratio = static_cast<double>(shape.width) / shape.height;
+        const int bw = std::max(1984, 1800 + static_cast<int>((ratio - 1.33) * 450));
         add(jobs, "bar_level_memory" + shape.suffix + ".png",
             svgDocument(bw, 1040, art.tile(6, 6, bw - 12, 1028, 90, art.c("cream"))), bw, 1040);
     }
     for (const Language& lang : languages()) {
         const std::string code = lang.code;
+        // Every language's title is the app's name, in the splash's letters.
         add(jobs, "titolo_" + code + ".png",
-            svgDocument(1400, 300, label(lang.title, 700, 150, 150, art.c("yellow"), kInk, lang.font)), 1400, 300);
+            svgDocument(1000, 300, label(kAppName, 500, 150, 150, art.c("yellow"), kInk, "DejaVu Sans")), 1000, 300);
         const std::pair<const char*, const char*> captions[4] = {
             {"textsx1", lang.memory}, {"textsx2", lang.paint}, {"textdx1", lang.stickers}, {"textdx4", lang.music}};
         for (const auto& [base, text] : captions)
@@ -148,24 +166,31 @@ void menu(const Art& art, std::vector<PictureJob>& jobs) {
                                                               "<g transform=\"translate(22 22)\">" + icon("star") + "</g>"),
         300, 300);
     add(jobs, "btnBack.png", roundButton(art, art.c("orange"), "back"), 256, 256);
+    // The tree's crown hangs into the top-right corner, and the leaf into the top-left one: both stay above
+    // the upper game buttons (the tree is scaled to the window height, the leaf to a third of it).
     add(jobs, "quinte_albero.png",
-        svgDocument(500, 1400, "<path d=\"M430,1400 L470,1400 L470,0 L380,0 Q420,600 430,1400 Z\" fill=\"" +
-                                   art.c("brown") + "\"/><ellipse cx=\"420\" cy=\"80\" rx=\"380\" ry=\"150\" fill=\"" +
-                                   art.c("leaf") + "\"/><ellipse cx=\"380\" cy=\"170\" rx=\"260\" ry=\"90\" fill=\"" +
-                                   art.c("grass") + "\"/>"),
+        svgDocument(500, 1400, "<ellipse cx=\"380\" cy=\"90\" rx=\"300\" ry=\"150\" fill=\"" + art.c("leaf") +
+                                   "\"/><ellipse cx=\"330\" cy=\"196\" rx=\"190\" ry=\"80\" fill=\"" + art.c("grass") +
+                                   "\"/>"),
         500, 1400);
+    // Tall blades stand in the corners only: across the middle the grass stays a low fringe under the lowest
+    // row of the Paint page, which comes down to just above the window's foot on wide screens.
     std::string blades;
-    for (int i = 0; i < 40; ++i)
-        blades += "<path d=\"M" + num(i * 54) + ",200 Q" + num(i * 54 + 20) + ",60 " + num(i * 54 + 40 + (i % 3) * 8) +
-                  "," + num(20 + (i % 4) * 20) + " Q" + num(i * 54 + 44) + ",120 " + num(i * 54 + 60) + ",200 Z\" fill=\"" +
-                  art.c(i % 2 ? "grass" : "leaf") + "\"/>";
-    // Scaled to the window width, the grass grows with the window's shape: kept low, it leaves the lowest
-    // row of the page pickers and the lower game buttons in sight on the widest screens too.
-    add(jobs, "quinte_erba.png", svgDocument(2160, 110, "<g transform=\"scale(1 0.55)\">" + blades + "</g>"), 2160,
-        110);
+    for (int i = 0; i < 40; ++i) {
+        const double x = i * 54;
+        const bool corner = x < kGrassWidth * 0.07 || x > kGrassWidth * 0.9;
+        const double tip = corner ? 20 + (i % 4) * 20 : 150 + (i % 3) * 10;
+        blades += "<path d=\"M" + num(x) + ",200 Q" + num(x + 20) + "," + num((tip + 200) / 2) + " " +
+                  num(x + 40 + (i % 3) * 8) + "," + num(tip) + " Q" + num(x + 44) + "," + num((tip + 400) / 3) + " " +
+                  num(x + 60) + ",200 Z\" fill=\"" + art.c(i % 2 ? "grass" : "leaf") + "\"/>";
+    }
+    // The grass grows with the window's width; the lower buttons keep their feet clear of it.
+    add(jobs, "quinte_erba.png",
+        svgDocument(kGrassWidth, kGrassHeight, "<g transform=\"scale(1 " + num(kGrassScale) + ")\">" + blades + "</g>"),
+        kGrassWidth, kGrassHeight);
     add(jobs, "quinte_foglia.png",
-        svgDocument(600, 500, "<path d=\"M0,0 L600,0 Q420,120 300,300 Q180,460 0,500 Z\" fill=\"" + art.c("leaf") +
-                                  "\"/><path d=\"M0,0 Q260,200 420,60\" fill=\"none\" stroke=\"" + art.c("grass") +
+        svgDocument(600, 500, "<path d=\"M0,0 L560,0 Q400,90 280,200 Q160,320 0,340 Z\" fill=\"" + art.c("leaf") +
+                                  "\"/><path d=\"M0,0 Q240,150 400,50\" fill=\"none\" stroke=\"" + art.c("grass") +
                                   "\" stroke-width=\"18\"/>"),
         600, 500);
     const std::pair<const char*, const char*> players[4] = {{"singleplayer_on", "yellow"}, {"singleplayer_off", "grey"},

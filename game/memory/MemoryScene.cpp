@@ -1,0 +1,468 @@
+#include "game/memory/MemoryScene.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "TARVO/bridge/TARVO_Bridge.h"
+#include "TARVO/frame/TARVO_AudioEngine.h"
+#include "TARVO/touch/TARVO_ButtonDoubleConfirm.h"
+#include "TARVO/touch/TARVO_FactoryAnimation.h"
+#include "TARVO/touch/TARVO_LabelTTF.h"
+#include "engine/base/Random.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/TextureCache.h"
+#include "engine/time/actions/CallFunc.h"
+#include "engine/time/actions/DelayTime.h"
+#include "engine/time/actions/FadeIn.h"
+#include "engine/time/actions/FadeOut.h"
+#include "engine/time/actions/FadeTo.h"
+#include "engine/time/actions/Hide.h"
+#include "engine/time/actions/MoveTo.h"
+#include "engine/time/actions/RepeatForever.h"
+#include "engine/time/actions/RotateBy.h"
+#include "engine/time/actions/ScaleTo.h"
+#include "engine/time/actions/Sequence.h"
+#include "engine/time/actions/Spawn.h"
+#include "engine/time/easing/EaseIn.h"
+#include "engine/time/easing/EaseInOut.h"
+#include "game/GameManager.h"
+#include "game/memory/Card.h"
+
+namespace {
+
+constexpr float kEaseRate = 2.0f;
+constexpr float kShowSeconds = 0.5f;
+constexpr float kMoveInSeconds = 1.5f;
+constexpr float kRaysTurnSeconds = 12.0f;
+constexpr float kAvatarFadeSeconds = 0.8f;
+constexpr float kAvatarScaleSeconds = 0.6f;
+constexpr uint8_t kAvatarInactiveOpacity = 150;
+constexpr float kPairPulseFactor = 1.05f;
+
+// Per level: the grid and the card set.
+struct Level {
+    int rows;
+    int columns;
+    const char* cardSet;
+};
+constexpr Level kLevels[] = {{2, 3, "card1"}, {3, 4, "card2"}, {4, 6, "card3"}, {5, 6, "card4"}};
+
+eng::ActionInterval* easeInOut(eng::ActionInterval* action) { return eng::EaseInOut::create(action, kEaseRate); }
+
+eng::CallFunc* call(std::function<void()> function) { return eng::CallFunc::create(std::move(function)); }
+
+uint32_t randomNumber() { return static_cast<uint32_t>(eng::Random::engine()()); }
+
+std::vector<eng::Node*> asNodes(const std::vector<Card*>& cards) { return {cards.begin(), cards.end()}; }
+
+}  // namespace
+
+MemoryScene::MemoryScene() {
+    GameManager* game = GameManager::sharedInstance();
+    int difficulty = game->getMemory_difficulty();
+    _difficulty = difficulty >= 1 && difficulty <= 4 ? difficulty : 1;
+    _numberOfPlayers = game->getMemory_nop() == 2 ? 2 : 1;
+}
+
+bool MemoryScene::init() {
+    if (!TARVO_PageLayer::init()) return false;
+    _screen = getScreenSize();
+    _cardArea = eng::Rect(0.15f * _screen.width, 0.02f * _screen.height, 0.83f * _screen.width, 0.95f * _screen.height);
+    if (!layoutBackground()) return false;
+    computeScales();
+    if (!layoutButtons()) return false;
+    if (_numberOfPlayers == 2 && !layoutScoreToolbar()) return false;
+    setup();
+    TARVO_Bridge* bridge = TARVO_Bridge::sharedBridge();
+    bridge->trackEvent("Start", "Memory", std::to_string(_difficulty), _numberOfPlayers);
+    bridge->trackScreen("Memory");
+    return true;
+}
+
+bool MemoryScene::layoutBackground() {
+    _background = eng::Sprite::create("Sfondo_Memory_Game.jpg");
+    if (_background == nullptr) return false;
+    const eng::Size& picture = _background->getContentSize();
+    _background->setPosition(getscreenMiddle());
+    _background->setScale(_screen.width / picture.width, _screen.height / picture.height);
+    addChild(_background);
+    return true;
+}
+
+void MemoryScene::computeScales() {
+    float x = _background->getScaleX();
+    float y = _background->getScaleY();
+    switch (getAspectRatio(_screen)) {
+        case ASPECT_4_3: _raysScaleX = x, _raysScaleY = y; break;
+        case ASPECT_16_10: _raysScaleX = x * 1.06f, _raysScaleY = y * 1.2f; break;
+        case ASPECT_16_9: _raysScaleX = x * 0.9f, _raysScaleY = y * 1.2f; break;
+        case ASPECT_18_9: _raysScaleX = x * 0.74f, _raysScaleY = y * 1.2f; break;
+    }
+    _panelScale = std::min(_raysScaleX, _raysScaleY);
+    if (getAspectRatio(_screen) == ASPECT_16_9) _panelScale *= 0.8f;
+}
+
+bool MemoryScene::layoutButtons() {
+    const float margin = 0.0075f * _screen.width;
+    _backButton = TARVO_ButtonDoubleConfirm::create("btnBack.png");
+    if (_backButton == nullptr) return false;
+    _backButton->setScale(0.175f * _screen.height / _backButton->getContentSize().height);
+    _backButton->setAnchorPoint(eng::Vec2(0, 1));
+    _backButton->setPosition(-margin, _screen.height - margin);
+    _backButtonRest = eng::Vec2(margin, _screen.height - margin);
+    _backButton->setSelectorDoubleConfirm(this, eng::selector(&MemoryScene::btnBackPressed));
+    addChild(_backButton, kZBackButton);
+
+    // The panels that end a game lie hidden at the centre until then.
+    auto makePanel = [this](const char* picture, int zOrder) -> TARVO_TouchObject* {
+        TARVO_TouchObject* panel = TARVO_TouchObject::create(picture);
+        if (panel == nullptr) return nullptr;
+        panel->setScale(_panelScale);
+        panel->setPosition(getscreenMiddle());
+        panel->setSelectorRelease(this, eng::selector(&MemoryScene::btnRedoPressed));
+        panel->setVisible(false);
+        addChild(panel, zOrder);
+        return panel;
+    };
+    _redoButton = makePanel("redo.png", kZRedo);
+    if (_numberOfPlayers == 2) {
+        _panelPlayer1Win = makePanel("player1win.png", kZWinnerPanel);
+        _panelPlayer2Win = makePanel("player2win.png", kZWinnerPanel);
+        _panelDraw = makePanel("draw.png", kZWinnerPanel);
+    }
+    _rays = eng::Sprite::create("Win_raggi.png");
+    if (_redoButton == nullptr || _rays == nullptr) return false;
+    if (_numberOfPlayers == 2 && (_panelPlayer1Win == nullptr || _panelPlayer2Win == nullptr || _panelDraw == nullptr)) {
+        return false;
+    }
+    _rays->setScale(_raysScaleX, _raysScaleY);
+    _rays->setPosition(getscreenMiddle());
+    _rays->setVisible(false);
+    addChild(_rays, kZRays);
+    return true;
+}
+
+bool MemoryScene::layoutScoreToolbar() {
+    _scoreToolbar = eng::Sprite::create("scoretoolbar.png");
+    _avatar1 = eng::Sprite::create("avatarP1.png");
+    _avatar2 = eng::Sprite::create("avatarP2.png");
+    if (_scoreToolbar == nullptr || _avatar1 == nullptr || _avatar2 == nullptr) return false;
+    const eng::Size toolbar = _scoreToolbar->getContentSize();
+    _scoreToolbar->setScale(0.8f * _screen.height / toolbar.height);
+    _scoreToolbar->setAnchorPoint(eng::Vec2(0, 1));
+    _scoreToolbar->setPosition(-toolbar.width, 0.8f * _screen.height);
+    _scoreToolbarRest = eng::Vec2(0, 0.8f * _screen.height);
+    addChild(_scoreToolbar, kZToolbar);
+
+    eng::Rect box1 = _avatar1->getBoundingBox();
+    _avatar1->setPosition(0.06f * toolbar.width + box1.size.width / 2, 0.9f * toolbar.height - box1.size.height / 2);
+    eng::Rect box2 = _avatar2->getBoundingBox();
+    _avatar2->setPosition(0.05f * toolbar.width + box2.size.width / 2, 0.34f * toolbar.height - box2.size.height / 2);
+    _scoreToolbar->addChild(_avatar1);
+    _scoreToolbar->addChild(_avatar2);
+
+    _labelSize = eng::Size(0.8f * toolbar.width, toolbar.height);
+    auto makeLabel = [this](float y) -> TARVO_LabelTTF* {
+        TARVO_LabelTTF* label = TARVO_LabelTTF::create("0", kFontChunq, _labelFontSize, false, _labelSize,
+                                                       eng::Label::HAlignment::kCenter, eng::Label::VAlignment::kTop);
+        if (label == nullptr) return nullptr;
+        label->setColor(eng::Color3B(255, 255, 255));
+        label->setAnchorPoint(eng::Vec2(0, 1));
+        label->setPosition(0, y);
+        _scoreToolbar->addChild(label);
+        return label;
+    };
+    _labelScore1 = makeLabel(0.7f * toolbar.height);
+    _labelScore2 = makeLabel(0.53f * toolbar.height);
+    return _labelScore1 != nullptr && _labelScore2 != nullptr;
+}
+
+void MemoryScene::setup() {
+    const Level& level = kLevels[_difficulty - 1];
+    _rows = level.rows;
+    _columns = level.columns;
+    _cardSetName = level.cardSet;
+    createCards();
+
+    _gameState = GAME_READY;
+    _firstCard = _secondCard = _lastCard = nullptr;
+    if (_numberOfPlayers == 2) {
+        _scorePlayer1 = _scorePlayer2 = 0;
+        _currentPlayer = 1;
+        runDisableAvatar(_avatar2);
+    }
+    _backButton->runAction(eng::Spawn::create(easeInOut(eng::MoveTo::create(kMoveInSeconds, _backButtonRest)),
+                                              easeInOut(eng::RotateBy::create(kMoveInSeconds, 360))));
+    if (_scoreToolbar != nullptr) {
+        _scoreToolbar->runAction(eng::EaseIn::create(eng::MoveTo::create(kMoveInSeconds, _scoreToolbarRest), kEaseRate));
+    }
+    runDeal({call([this] { animationStarted(); })});
+}
+
+void MemoryScene::runDeal(std::vector<eng::FiniteTimeAction*> steps) {
+    steps.push_back(call([this] { shuffleCardsToOrigin(); }));
+    steps.push_back(eng::DelayTime::create(1.6f));
+    steps.push_back(call([this] { shuffleCards(); }));
+    steps.push_back(eng::DelayTime::create(1.2f));
+    steps.push_back(call([this] { setStateReady(); }));
+    runAction(eng::Sequence::create(steps));
+}
+
+std::vector<int> MemoryScene::drawPictureNumbers() const {
+    const int count = _rows * _columns;
+    std::vector<int> numbers;
+    for (int i = 0; i < count / 2; ++i) {
+        int number = 0;
+        do {
+            number = static_cast<int>(randomNumber() % kPictureCount) + 1;
+        } while (std::find(numbers.begin(), numbers.end(), number) != numbers.end());
+        numbers.push_back(number);
+    }
+    for (int i = count / 2; i < count; ++i) numbers.push_back(numbers[i - count / 2]);
+    return numbers;
+}
+
+std::string MemoryScene::backPicture() const { return _cardSetName + ".png"; }
+
+std::string MemoryScene::facePicture(int type) const { return _cardSetName + "_" + std::to_string(type) + ".png"; }
+
+void MemoryScene::preloadFace(int type) const { eng::TextureCache::getInstance()->addImage(facePicture(type)); }
+
+void MemoryScene::createCards() {
+    const int cellWidth = static_cast<int>(_cardArea.size.width / _columns);
+    const int cellHeight = static_cast<int>(_cardArea.size.height / _rows);
+    const float side = std::min(0.98f * cellWidth, 0.98f * cellHeight);
+
+    std::vector<Card*> unplaced;
+    const std::string back = backPicture();
+    for (int number : drawPictureNumbers()) {
+        Card* card = Card::create(back.c_str(), eng::Size(side, side));
+        if (card == nullptr) continue;
+        card->setSelectorRelease(this, eng::selector(&MemoryScene::cardPressed));
+        card->setCardType(number);
+        preloadFace(number);
+        unplaced.push_back(card);
+    }
+    for (int column = 0; column < _columns; ++column) {
+        for (int row = 0; row < _rows && !unplaced.empty(); ++row) {
+            size_t drawn = randomNumber() % unplaced.size();
+            Card* card = unplaced[drawn];
+            unplaced.erase(unplaced.begin() + static_cast<std::ptrdiff_t>(drawn));
+            card->setTag(1 + static_cast<int>(_cards.size()));
+            float x = std::floor(side / 2 + std::floor((cellWidth - side) / 2) + column * cellWidth);
+            float y = std::floor(side / 2 + std::floor((cellHeight - side) / 2) + row * cellHeight);
+            card->setPosition(_cardArea.origin.x + x, _cardArea.origin.y + y);
+            _cards.push_back(card);
+            addChild(card);
+        }
+    }
+}
+
+void MemoryScene::cardPressed(eng::Ref* sender) {
+    auto* card = dynamic_cast<Card*>(sender);
+    if (card == nullptr || _animating) return;
+    if (_gameState != GAME_READY && _gameState != GAME_ONE_UP) return;
+    if (card->getState() != CARD_COVERED) return;
+    card->setState(CARD_TURNING);
+    flipCard(card);
+}
+
+void MemoryScene::flipCard(Card* card) {
+    TARVO_FactoryAnimation* factory = TARVO_FactoryAnimation::sharedInstance();
+    switch (_gameState) {
+        case GAME_READY:
+            _firstCard = _lastCard = card;
+            _gameState = GAME_ONE_UP;
+            factory->runFlipSkew(card, call([this, card] { showFace(card); }));
+            break;
+        case GAME_ONE_UP:
+            _secondCard = _lastCard = card;
+            _gameState = GAME_TWO_UP;
+            factory->runFlipSkew(card, call([this, card] { showFace(card); }), call([this] { flipCardDone(); }));
+            break;
+        default: break;
+    }
+}
+
+void MemoryScene::showFace(Card* card) {
+    card->setImage(facePicture(card->getCardType()));
+    card->setState(CARD_FACE_UP);
+}
+
+void MemoryScene::hideFace(Card* card) { card->setImage(backPicture()); }
+
+void MemoryScene::restoreCard(Card* card) { card->setState(CARD_COVERED); }
+
+void MemoryScene::flipCardDone() { checkGameState(); }
+
+void MemoryScene::flipCardBack(Card* card) {
+    TARVO_FactoryAnimation::sharedInstance()->runFlipSkew(card, call([this, card] { hideFace(card); }),
+                                                           call([this, card] { restoreCard(card); }));
+}
+
+void MemoryScene::flipAllCardsBack() {
+    for (Card* card : _cards) {
+        if (card->getState() == CARD_FACE_UP || card->getState() == CARD_MATCHED) flipCardBack(card);
+    }
+}
+
+void MemoryScene::rotateCard(Card* card) { TARVO_FactoryAnimation::sharedInstance()->runRotationLeftRight(card, 0); }
+
+void MemoryScene::checkGameState() {
+    if (_gameState != GAME_TWO_UP || _firstCard == nullptr || _secondCard == nullptr) return;
+    _gameState = GAME_CHECKING;
+    TARVO_AudioEngine* audio = TARVO_AudioEngine::sharedInstance();
+    if (_firstCard->getCardType() == _secondCard->getCardType()) {
+        for (Card* card : {_firstCard, _secondCard}) {
+            card->setState(CARD_MATCHED);
+            TARVO_FactoryAnimation::sharedInstance()->runZoomInOut(card, 0, false, kPairPulseFactor);
+        }
+        audio->playEffect("memory_ok_" + std::to_string(randomNumber() % 3 + 1) + ".mp3");
+        if (_numberOfPlayers == 2) {
+            (_currentPlayer == 1 ? _scorePlayer1 : _scorePlayer2) += 1;
+            showScores();
+        }
+        runAction(eng::Sequence::create(eng::DelayTime::create(0.75f), call([this] { setStateReady(); })));
+    } else {
+        for (Card* card : {_firstCard, _secondCard}) {
+            runAction(eng::Sequence::create(call([this, card] { rotateCard(card); }), eng::DelayTime::create(1.0f),
+                                            call([this, card] { flipCardBack(card); })));
+        }
+        audio->playEffect("memory_error.mp3");
+        if (_numberOfPlayers == 1) {
+            runAction(eng::Sequence::create(eng::DelayTime::create(0.45f), call([this] { setStateReady(); })));
+        } else {
+            runAction(eng::Sequence::create(eng::DelayTime::create(0.1f), call([this] { changeTurn(); }),
+                                            eng::DelayTime::create(0.1f), call([this] { setStateReady(); })));
+        }
+    }
+    _firstCard = _secondCard = nullptr;
+    if (allCardsMatched()) {
+        _gameState = GAME_FINISHED;
+        audio->playEffect("applausi.mp3");
+        runAction(eng::Sequence::create(eng::DelayTime::create(2.0f), call([this] { showPanelWinner(); })));
+    }
+}
+
+void MemoryScene::changeTurn() {
+    _currentPlayer = _currentPlayer == 1 ? 2 : 1;
+    runEnableAvatar(_currentPlayer == 1 ? _avatar1 : _avatar2);
+    runDisableAvatar(_currentPlayer == 1 ? _avatar2 : _avatar1);
+    TARVO_AudioEngine::sharedInstance()->playEffect("cambioTurno.mp3");
+}
+
+void MemoryScene::runEnableAvatar(eng::Node* avatar) {
+    avatar->runAction(eng::Spawn::create(easeInOut(eng::FadeTo::create(kAvatarFadeSeconds, 255)),
+                                         easeInOut(eng::ScaleTo::create(kAvatarScaleSeconds, avatar->getScaleX() * 2,
+                                                                        avatar->getScaleY() * 2))));
+}
+
+void MemoryScene::runDisableAvatar(eng::Node* avatar) {
+    avatar->runAction(eng::Spawn::create(easeInOut(eng::FadeTo::create(kAvatarFadeSeconds, kAvatarInactiveOpacity)),
+                                         easeInOut(eng::ScaleTo::create(kAvatarScaleSeconds, avatar->getScaleX() / 2,
+                                                                        avatar->getScaleY() / 2))));
+}
+
+void MemoryScene::shuffleCards() { TARVO_FactoryAnimation::sharedInstance()->runShuffleCards(asNodes(_cards)); }
+
+void MemoryScene::shuffleCardsToOrigin() {
+    TARVO_FactoryAnimation::sharedInstance()->runShuffleCardsWithOrigin(asNodes(_cards));
+}
+
+void MemoryScene::animationStarted() { _animating = true; }
+
+void MemoryScene::animationStopped() { _animating = false; }
+
+void MemoryScene::setStateReady() {
+    _gameState = GAME_READY;
+    animationStopped();
+}
+
+TARVO_TouchObject* MemoryScene::winnerPanel() const {
+    if (_numberOfPlayers == 1) return _redoButton;
+    if (_scorePlayer1 > _scorePlayer2) return _panelPlayer1Win;
+    if (_scorePlayer2 > _scorePlayer1) return _panelPlayer2Win;
+    return _panelDraw;
+}
+
+void MemoryScene::showPanelWinner() {
+    _gameState = GAME_FINISHED;
+    TARVO_TouchObject* panel = winnerPanel();
+    _rays->stopAllActions();
+    _rays->setVisible(true);
+    _rays->setScale(0);
+    _rays->setOpacity(0);
+    _rays->runAction(eng::RepeatForever::create(eng::RotateBy::create(kRaysTurnSeconds, 360)));
+    _rays->runAction(eng::Spawn::create(easeInOut(eng::FadeIn::create(kShowSeconds)),
+                                        easeInOut(eng::ScaleTo::create(kShowSeconds, 3 * _panelScale))));
+    panel->setVisible(true);
+    panel->setScale(0);
+    panel->setOpacity(0);
+    panel->runAction(eng::Spawn::create(easeInOut(eng::FadeIn::create(kShowSeconds)),
+                                        easeInOut(eng::ScaleTo::create(kShowSeconds, _panelScale))));
+    if (!_endReported) {
+        TARVO_Bridge::sharedBridge()->trackEvent("End", "Memory", std::to_string(_difficulty), _numberOfPlayers);
+        _endReported = true;
+    }
+}
+
+void MemoryScene::btnRedoPressed(eng::Ref*) {
+    if (_animating || anyCardTurning()) return;
+    _animating = true;
+    _gameState = GAME_FINISHED;
+    TARVO_AudioEngine::sharedInstance()->playEffect("space_click.mp3");
+    std::vector<int> numbers = drawPictureNumbers();
+    for (size_t i = 0; i < _cards.size() && i < numbers.size(); ++i) {
+        _cards[i]->setCardType(numbers[i]);
+        preloadFace(numbers[i]);
+    }
+    runDeal({call([this] { flipAllCardsBack(); }), eng::DelayTime::create(0.45f)});
+    _gameState = GAME_READY;
+    _firstCard = _secondCard = _lastCard = nullptr;
+    if (_numberOfPlayers == 2) {
+        if (_currentPlayer != 1) {
+            runEnableAvatar(_avatar1);
+            runDisableAvatar(_avatar2);
+        }
+        _scorePlayer1 = _scorePlayer2 = 0;
+        _currentPlayer = 1;
+        showScores();
+    }
+    // A panel shrunk to nothing is hidden too, so it can take no touch.
+    for (eng::Node* shown : std::initializer_list<eng::Node*>{_rays, _redoButton, _panelPlayer1Win, _panelPlayer2Win,
+                                                              _panelDraw}) {
+        if (shown == nullptr || !shown->isVisible()) continue;
+        shown->runAction(eng::Sequence::create(
+            eng::Spawn::create(easeInOut(eng::FadeOut::create(kShowSeconds)),
+                               easeInOut(eng::ScaleTo::create(kShowSeconds, 0))),
+            eng::Hide::create()));
+    }
+}
+
+void MemoryScene::showScores() {
+    if (_labelScore1 != nullptr) _labelScore1->setString(std::to_string(_scorePlayer1));
+    if (_labelScore2 != nullptr) _labelScore2->setString(std::to_string(_scorePlayer2));
+}
+
+std::string MemoryScene::getScoreText(int player) const {
+    const TARVO_LabelTTF* label = player == 1 ? _labelScore1 : _labelScore2;
+    return label != nullptr ? label->getString() : std::string();
+}
+
+bool MemoryScene::anyCardTurning() const {
+    return std::any_of(_cards.begin(), _cards.end(), [](const Card* card) { return card->getState() == CARD_TURNING; });
+}
+
+bool MemoryScene::allCardsMatched() const {
+    return std::all_of(_cards.begin(), _cards.end(), [](const Card* card) { return card->getState() == CARD_MATCHED; });
+}
+
+void MemoryScene::btnBackPressed(eng::Ref*) {
+    runScene(GameManager::SCENE_MENU_MEMORY, true, TRANSITION_CURTAIN);
+}
+
+void MemoryScene::pauseBtnBackClick(eng::Ref*) { runScene(GameManager::SCENE_MENU_MEMORY, true, TRANSITION_CURTAIN); }
+
+void MemoryScene::onKeyReleased(eng::KeyCode keyCode, eng::Event*) {
+    if (keyCode == eng::KeyCode::kBack) showPausePanel();
+}
