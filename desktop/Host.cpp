@@ -34,14 +34,19 @@ constexpr float kHeadlessFrame = 1.0f / 60;
 constexpr float kLongestFrame = 0.1f;
 constexpr const char* kStoreFileName = "UserDefault.xml";
 
+// The folder as an absolute path: FileUtils looks a relative name up among the assets, so pictures under a
+// relative asset folder and downloads under a relative data folder would not be found.
+std::filesystem::path absoluteFolder(const std::string& folder) {
+    std::error_code failed;
+    std::filesystem::path absolute = std::filesystem::absolute(folder, failed);
+    return failed ? std::filesystem::path(folder) : absolute;
+}
+
 void configureFiles(const Options& options) {
     eng::FileUtils* files = eng::FileUtils::getInstance();
-    files->setSearchPaths({options.assetsDir});
+    files->setSearchPaths({absoluteFolder(options.assetsDir).string()});
     if (!options.dataDir.empty()) {
-        // A relative folder would be looked up among the assets by the readers of downloaded files.
-        std::error_code failed;
-        std::filesystem::path absolute = std::filesystem::absolute(options.dataDir, failed);
-        std::filesystem::path dataDir = failed ? std::filesystem::path(options.dataDir) : absolute;
+        std::filesystem::path dataDir = absoluteFolder(options.dataDir);
         files->setWritablePath(dataDir.string());
         files->setCachePath((dataDir / "cache").string());
     }

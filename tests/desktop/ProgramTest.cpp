@@ -4,6 +4,7 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <thread>
 
@@ -41,6 +42,28 @@ TEST(Program, HeadlessScreenshotsHaveTheWindowSizeOfEveryScreenShape) {
         EXPECT_EQ(frame.getWidth(), shape.width);
         EXPECT_EQ(frame.getHeight(), shape.height);
     }
+}
+
+TEST(Program, ARelativeAssetFolderShowsTheSameMenuAsAnAbsoluteOne) {
+    std::string folder = testing_support::scratchDir("program-relative-assets");
+    std::string script = writeScript(folder, "wait 11\nscreenshot menu\n");
+    const std::string absolute = PEBBLETON_ASSETS_DIR;
+    const std::string relative = std::filesystem::relative(absolute, std::filesystem::current_path()).string();
+    ASSERT_FALSE(relative.empty());
+    ASSERT_NE(relative.front(), '/');
+    std::string shots[2];
+    int run = 0;
+    for (const std::string& assets : {absolute, relative}) {
+        SCOPED_TRACE(assets);
+        std::string shotFolder = folder + "/" + std::to_string(run);
+        ProgramResult result = runProgram({"--headless", "--size", "640x480", "--script", script, "--assets", assets,
+                                           "--screenshot-dir", shotFolder, "--data-dir", shotFolder + "/data"});
+        ASSERT_EQ(result.exitCode, 0) << result.output;
+        std::ifstream png(shotFolder + "/menu.png", std::ios::binary);
+        shots[run++] = std::string(std::istreambuf_iterator<char>(png), {});
+    }
+    EXPECT_FALSE(shots[0].empty());
+    EXPECT_TRUE(shots[0] == shots[1]) << "pictures looked up under a relative folder were not found";
 }
 
 TEST(Program, RefusesWhatItCannotRun) {
