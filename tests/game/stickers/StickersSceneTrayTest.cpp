@@ -5,7 +5,7 @@
 #include "engine/render/TextureCache.h"
 #include "game/stickers/StickersScene.h"
 #include "tests/game/stickers/StickersSceneTestSupport.h"
-#include "tests/tarvo/touch/TARVO_ButtonTestScene.h"
+#include "tests/harness/SoundLog.h"
 
 namespace {
 
@@ -32,7 +32,7 @@ protected:
         move(x, y);
     }
 
-    button_test::SoundLog sounds;
+    testing_support::SoundLog sounds;
 };
 
 TEST_F(StickersTrayTest, TheTrayHoldsEveryPieceAtPriorityOneAndSlidesInWithItsItemsPulsing) {
