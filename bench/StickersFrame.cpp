@@ -49,6 +49,10 @@ struct Frame {
         if (!page) return;
         scene->addChild(page.get());
         page->setNewPositionCartina(eng::Vec2(-200, kHeight));
+        // The tray, its items and its background at rest, as after their slide-in.
+        for (eng::Node* child : page->getChildren()) {
+            if (child->getPositionX() == kWidth) child->setPositionX(page->getTrayRect().getMinX());
+        }
         page->takePiece(page->getWaitingPieces().front()->getfilename());
         Sticker* dragged = page->getCurrentDress();
         dragged->setPosition(kWidth / 2.0f, kHeight / 2.0f);

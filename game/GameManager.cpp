@@ -10,6 +10,7 @@
 #include "game/menu/MenuScene.h"
 #include "game/music/MusicScene.h"
 #include "game/paint/PaintScene.h"
+#include "game/stickers/StickersScene.h"
 
 GameManager* GameManager::sharedInstance() {
     static GameManager* instance = new GameManager();
@@ -46,6 +47,7 @@ TARVO_PageLayer* GameManager::createPage(SceneTypes sceneType) {
         case SCENE_MEMORY: return eng::initAndAutorelease(new (std::nothrow) MemoryScene());
         case SCENE_MUSIC: return eng::initAndAutorelease(new (std::nothrow) MusicScene());
         case SCENE_PAINT: return eng::initAndAutorelease(new (std::nothrow) PaintScene());
+        case SCENE_STICKERS: return StickersScene::create();
         default: break;
     }
     // Every other type shows its placeholder until its scene is written.

@@ -6,6 +6,8 @@
 #include "TARVO/bridge/TARVO_Bridge.h"
 #include "TARVO/frame/TARVO_AudioEngine.h"
 #include "TARVO/touch/TARVO_ButtonDoubleConfirm.h"
+#include "TARVO/touch/TARVO_ScrollTouchObject.h"
+#include "TARVO/touch/TARVO_ScrollViewLayer.h"
 #include "engine/base/Create.h"
 #include "engine/base/Random.h"
 #include "engine/input/Touch.h"
@@ -47,6 +49,12 @@ constexpr int kBackButtonZOrder = 90;
 constexpr int kDraggedZOrder = 100;
 constexpr int kLastPlacedPriority = 2;
 constexpr int kOpeningPanTag = 842;
+constexpr int kTrayPriority = 1;
+constexpr float kTrayBorderShare = 0.3f;
+constexpr float kTrayGapShare = 0.05f;
+constexpr float kTrayItemMaxHeight = 1.0f;
+constexpr float kTraySlideSeconds = 0.5f;
+constexpr float kPulseScale = 1.3f;
 
 // Levels 9 to 12 are laid out as 1 to 4; 5 to 8 show a stretched landscape that does not pan.
 int layoutOf(int level) { return level > 8 ? level - 8 : level; }
@@ -73,6 +81,7 @@ bool StickersScene::init() {
     addBackButton();
     if (_mode == STICKER_MODE_ALBUM) addSilhouettes();
     addTrayBackground();
+    addTray();
     enableSingleTouch(DISPATCH_SCENE_GRAPH);
     setup();
     TARVO_Bridge* bridge = TARVO_Bridge::sharedBridge();
@@ -161,6 +170,34 @@ void StickersScene::addTrayBackground() {
     addChild(_trayBackground.get(), kTrayZOrder);
 }
 
+void StickersScene::addTray() {
+    const eng::Size& screen = getScreenSize();
+    std::vector<TARVO_ScrollTouchObject*> items;
+    for (const eng::RefPtr<Sticker>& piece : _waitingPieces) {
+        TARVO_ScrollTouchObject* item = TARVO_ScrollTouchObject::create(piece->getfilename().c_str());
+        if (item == nullptr) continue;
+        // Items let their touches through, so the tray can tell a scroll from a drag-out.
+        item->setNotPassThrough(false);
+        item->setDiscardTouchOnAlphaChannel(false);
+        item->setIdObject(piece->getIdObject());
+        item->setTag(piece->getTag());
+        item->setAnchorPoint(eng::Vec2(0, 0.5f));
+        items.push_back(item);
+    }
+    _tray = TARVO_ScrollViewLayer::create(eng::Rect(eng::Vec2(0, 0), _trayRect.size),
+                                          eng::ScrollView::Direction::kVertical);
+    if (!_tray) return;
+    _tray->setPercBordo(kTrayBorderShare);
+    _tray->setDistanza(kTrayGapShare * screen.height);
+    _tray->setPercObjMaxHeight(kTrayItemMaxHeight);
+    _tray->loadObjects(items);
+    _tray->setPosition(screen.width, 0);
+    _tray->setPrioScroll(kTrayPriority);
+    addChild(_tray.get(), kTrayZOrder);
+    _tray->setEnableSound(true);
+    _tray->setSelectorDragout(this, eng::selector(&StickersScene::dragOutFromScroll));
+}
+
 void StickersScene::setup() {
     const eng::Size& screen = getScreenSize();
     if (GameManager::sharedInstance()->getCanCreateBubble()) {
@@ -170,7 +207,17 @@ void StickersScene::setup() {
         bubbles->setTag(kBubbleTimerTag);
         runAction(bubbles);
     }
-    if (_trayBackground) _trayBackground->runAction(eased(eng::MoveTo::create(0.5f, _trayRect.origin)));
+    if (_trayBackground) _trayBackground->runAction(eased(eng::MoveTo::create(kTraySlideSeconds, _trayRect.origin)));
+    if (_tray) {
+        _tray->runAction(eased(eng::MoveTo::create(kTraySlideSeconds, _trayRect.origin)));
+        for (TARVO_ScrollTouchObject* item : _tray->getImages()) {
+            const float scaleX = item->getScaleX();
+            const float scaleY = item->getScaleY();
+            item->runAction(eng::Sequence::create(
+                eng::DelayTime::create(0.8f), eng::ScaleTo::create(1.0f, kPulseScale * scaleX, kPulseScale * scaleY),
+                eng::ScaleTo::create(0.6f, scaleX, scaleY)));
+        }
+    }
     if (_btnBack) {
         _btnBack->runAction(
             eng::Spawn::create(eased(eng::MoveTo::create(1.5f, _btnBackRest)),
@@ -246,7 +293,9 @@ void StickersScene::update(float dt) {
 bool StickersScene::onTouchBegan(eng::Touch* touch, eng::Event*) {
     if (_currentDress) return false;
     _currentTouch = _previousTouch = touch->getLocation();
+    _touchRunning = true;
     _touchInsideTray = _trayRect.containsPoint(_currentTouch);
+    _touchBeganInTray = _touchInsideTray;
     const bool onPlacedCopy = _mode == STICKER_MODE_FREE &&
                               std::any_of(_placedPieces.begin(), _placedPieces.end(), [this](const auto& piece) {
                                   return piece->containsTouchLocation(_currentTouch);
@@ -271,6 +320,7 @@ bool StickersScene::onTouchBegan(eng::Touch* touch, eng::Event*) {
 void StickersScene::onTouchMoved(eng::Touch* touch, eng::Event*) {
     _currentTouch = touch->getLocation();
     _touchInsideTray = _trayRect.containsPoint(_currentTouch);
+    takeFromTray();
     if (_currentDress) {
         dragCurrentDress();
     } else if (_panning && touch->getId() == _panTouchId && !_touchInsideTray) {
@@ -284,6 +334,7 @@ void StickersScene::onTouchMoved(eng::Touch* touch, eng::Event*) {
 }
 
 void StickersScene::onTouchEnded(eng::Touch* touch, eng::Event*) {
+    _touchRunning = false;
     if (!_trayRect.containsPoint(touch->getLocation()) && _panTouchId != -1) {
         _panning = false;
         _panTouchId = -1;
@@ -292,6 +343,45 @@ void StickersScene::onTouchEnded(eng::Touch* touch, eng::Event*) {
 }
 
 void StickersScene::onTouchCancelled(eng::Touch* touch, eng::Event* event) { onTouchEnded(touch, event); }
+
+void StickersScene::takeFromTray() {
+    if (!_tray || !_touchRunning || !_touchBeganInTray || _currentDress) return;
+    if (!_tray->getTouchExit() || _tray->getCurrentObject() < 0) return;
+    for (TARVO_ScrollTouchObject* item : _tray->getImages()) {
+        if (item->getIdObject() == _tray->getCurrentObject()) {
+            CreateSticker(item);
+            return;
+        }
+    }
+}
+
+void StickersScene::CreateSticker(TARVO_ScrollTouchObject* item) {
+    const std::string fileName = item->getfilename();
+    if (!takePiece(fileName)) return;
+    if (_mode == STICKER_MODE_ALBUM || copiesOf(fileName) >= kFreeCopies) disableScrollButton(_currentDress.get());
+}
+
+TARVO_ScrollTouchObject* StickersScene::trayItemOf(const std::string& fileName) const {
+    if (!_tray) return nullptr;
+    for (TARVO_ScrollTouchObject* item : _tray->getImages()) {
+        if (item->getfilename() == fileName) return item;
+    }
+    return nullptr;
+}
+
+void StickersScene::disableScrollButton(Sticker* piece) {
+    TARVO_ScrollTouchObject* item = trayItemOf(piece->getfilename());
+    eng::Texture2D* silhouette = eng::TextureCache::getInstance()->addImage(piece->getShapeName());
+    if (item != nullptr && silhouette != nullptr) item->setTexture(silhouette);
+}
+
+void StickersScene::enableScrollButton(Sticker* piece) {
+    TARVO_ScrollTouchObject* item = trayItemOf(piece->getfilename());
+    eng::Texture2D* picture = eng::TextureCache::getInstance()->addImage(piece->getfilename());
+    if (item != nullptr && picture != nullptr) item->setTexture(picture);
+}
+
+void StickersScene::dragOutFromScroll(eng::Ref*) {}
 
 bool StickersScene::takePiece(const std::string& fileName) {
     if (_currentDress) return false;
@@ -363,6 +453,7 @@ void StickersScene::snapCurrentDress() {
     animateStickerWithSound(piece);
     TARVO_AudioEngine::sharedInstance()->playEffect("goccia.mp3");
     _currentDress.reset();
+    _touchRunning = false;
     if (_waitingPieces.empty()) {
         _gameover = true;
         showWinPanel();
@@ -383,10 +474,12 @@ void StickersScene::dropCurrentDress() {
     if (_mode == STICKER_MODE_ALBUM) {
         TARVO_AudioEngine::sharedInstance()->playEffect("boing.mp3");
         piece->hideShadow();
+        enableScrollButton(piece.get());
         return;
     }
     const eng::Rect box = piece->getBoundingBox();
     if (box.getMidX() >= _trayRect.origin.x) {
+        enableScrollButton(piece.get());
         forgetPlaced(piece.get());
         return;
     }
@@ -466,9 +559,9 @@ void StickersScene::showWinPanel() {
                                                   eng::CallFunc::create([this] { hideWinPanel(); })));
     }
     TARVO_AudioEngine::sharedInstance()->playEffect("applausi.mp3");
-    if (_trayBackground) {
-        _trayBackground->runAction(eased(eng::MoveTo::create(0.5f, eng::Vec2(screen.width, _trayRect.origin.y))));
-    }
+    const eng::Vec2 away(screen.width, _trayRect.origin.y);
+    if (_trayBackground) _trayBackground->runAction(eased(eng::MoveTo::create(kTraySlideSeconds, away)));
+    if (_tray) _tray->runAction(eased(eng::MoveTo::create(kTraySlideSeconds, away)));
     if (!_endReported) {
         TARVO_Bridge::sharedBridge()->trackEvent("End", "Stickers", std::to_string(_stickersLevel), 0);
         _endReported = true;

@@ -10,6 +10,8 @@
 #include "game/stickers/stickerMode.h"
 
 class TARVO_ButtonDoubleConfirm;
+class TARVO_ScrollTouchObject;
+class TARVO_ScrollViewLayer;
 class StickersLevel;
 
 class StickersScene : public TARVO_PageLayer {
@@ -42,6 +44,14 @@ public:
     // Puts the piece (album) or a new copy (free) of the picture under the finger; false when a piece is
     // already dragged, the copies are used up or no piece has that picture.
     bool takePiece(const std::string& fileName);
+    // The piece of the tray item, taken as it leaves the tray sideways; the item shows the silhouette once
+    // no more copies are allowed.
+    void CreateSticker(TARVO_ScrollTouchObject* item);
+    // The tray item of the piece's picture shows its silhouette, or its picture again.
+    void disableScrollButton(Sticker* piece);
+    void enableScrollButton(Sticker* piece);
+    // The tray's drag-out callback: the scene reads the drag-out itself in onTouchMoved.
+    void dragOutFromScroll(eng::Ref* sender);
     // The press of a placed free-mode copy: it is lifted again.
     void stickerMove(eng::Ref* sender);
     // Plays the piece's sound and one of its three reward animations, unless one runs.
@@ -74,6 +84,9 @@ public:
     const std::vector<eng::RefPtr<Sticker>>& getPlacedPieces() const { return _placedPieces; }
     // The tray's place on screen.
     const eng::Rect& getTrayRect() const { return _trayRect; }
+    TARVO_ScrollViewLayer* getTray() const { return _tray.get(); }
+    // The tray item of the picture; null when none.
+    TARVO_ScrollTouchObject* trayItemOf(const std::string& fileName) const;
 
 protected:
     StickersScene() = default;
@@ -84,6 +97,8 @@ private:
     void addBackButton();
     void addSilhouettes();
     void addTrayBackground();
+    void addTray();
+    void takeFromTray();
     void placeForeground();
     bool backAllowed() const { return !_currentDress; }
     void runStickersMenu();
@@ -117,12 +132,15 @@ private:
 
     eng::Rect _trayRect;
     eng::RefPtr<eng::Sprite> _trayBackground;
+    eng::RefPtr<TARVO_ScrollViewLayer> _tray;
     std::vector<eng::RefPtr<Sticker>> _waitingPieces;
     std::vector<eng::RefPtr<Sticker>> _placedPieces;
     std::vector<eng::RefPtr<eng::Sprite>> _silhouettes;
     eng::RefPtr<Sticker> _currentDress;
     size_t _pickedIndex = 0;
 
+    bool _touchRunning = false;
+    bool _touchBeganInTray = false;
     bool _touchInsideTray = false;
     eng::Vec2 _currentTouch;
     eng::Vec2 _previousTouch;

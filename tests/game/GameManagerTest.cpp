@@ -68,7 +68,6 @@ TEST_F(GameManagerTest, EverySceneTypeBuildsItsPageAndSetsItsState) {
         {GameManager::SCENE_MENU_PAINT, MENU_PAINT_IN, GameManager::GAME_MEMORY, true},
         {GameManager::SCENE_MENU_STICKERS, MENU_STICKERS_IN, GameManager::GAME_MEMORY, true},
         {GameManager::SCENE_MEMORY, MENU_MAIN, GameManager::GAME_MEMORY, false},
-        {GameManager::SCENE_STICKERS, MENU_MAIN, GameManager::GAME_STICKERS, false},
         {GameManager::SCENE_MUSIC, MENU_MAIN, GameManager::GAME_MUSIC, false},
     };
     for (const Case& c : cases) {

@@ -23,6 +23,7 @@
 #include "game/menu/MenuScene.h"
 #include "game/music/MusicScene.h"
 #include "game/paint/PaintScene.h"
+#include "game/stickers/StickersScene.h"
 #include "tests/harness/AppHarness.h"
 #include "tests/harness/TestPaths.h"
 #include "tests/tarvo/RecordingBridge.h"
@@ -233,10 +234,11 @@ TEST_F(MenuSceneTest, LevelButtonsStartTheStickersLevelOfTheirImage) {
     eng::Rect last = worldBox(buttonOf(bar, "ls_3_2.png"));
     EXPECT_LT(first.getMidX(), last.getMidX());
     EXPECT_GT(first.getMidY(), last.getMidY());
+    ASSERT_TRUE(game()->getDocument().load_file((std::string(PEBBLETON_ASSETS_DIR) + "/imageData.xml").c_str()));
     _app->advance(2.5);
-    auto* stickers = runningPage<PlaceholderPage>();
+    auto* stickers = runningPage<StickersScene>();
     ASSERT_NE(stickers, nullptr);
-    EXPECT_EQ(stickers->getSceneType(), GameManager::SCENE_STICKERS);
+    EXPECT_EQ(stickers->getStickersLevel(), 12);
 }
 
 TEST_F(MenuSceneTest, PageButtonsStartThePaintPageOfTheirImage) {
