@@ -1,5 +1,5 @@
 // A child's tap on the largest area of the colouring pages, from the touch to the repainted picture
-// (the Paint scene's fill plus the new texture of its picture sprite), against OpenCV's flood fill of
+// (the Paint scene's fill plus refreshing the texture of its picture sprite), against OpenCV's flood fill of
 // the same area on the same page in the same run (4-connected, zero tolerance, 3 channels).
 #include <benchmark/benchmark.h>
 
@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "TARVO/frame/TARVO_AudioEngine.h"
 #include "TARVO/paint/TARVO_BucketPaint.h"
 #include "bench/RatioReporter.h"
 #include "engine/audio/AudioEngine.h"
@@ -122,8 +123,11 @@ struct PaintBench {
         }
     }
 
+    // Also ends the tap's sound, as it has ended by a child's next tap: on the silent output no sound
+    // ends without frames, and every tap sets the volume of each listed sound.
     void restorePicture() {
         std::memcpy(page->getPictureBuffer()->getData(), pristine.data(), pristine.size());
+        TARVO_AudioEngine::sharedInstance()->stopAllEffects();
         eng::AutoreleasePool::shared().drain();
     }
 

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <cstring>
+
 #include "engine/base/Create.h"
 #include "engine/render/Renderer.h"
 #include "engine/resources/FileUtils.h"
@@ -9,6 +11,12 @@
 #include "engine/time/Director.h"
 
 namespace eng {
+
+namespace {
+
+int rowBytes(int width, bool hasAlpha) { return width * (hasAlpha ? 4 : 3); }
+
+}  // namespace
 
 Texture2D* Texture2D::createWithImageFile(const std::string& fileName) {
     auto* texture = new Texture2D();
@@ -57,6 +65,17 @@ bool Texture2D::initRenderTarget(int width, int height) {
     return reload();
 }
 
+bool Texture2D::updateWithImage(const Image* image) {
+    if (_renderTarget || !_filePath.empty() || image == nullptr) return false;
+    if (image->getWidth() != _width || image->getHeight() != _height || image->hasAlpha() != _hasAlpha ||
+        image->getDataLen() != _keptPixels.size()) {
+        return false;
+    }
+    std::memcpy(_keptPixels.data(), image->getData(), _keptPixels.size());
+    return _texture != nullptr &&
+           SDL_UpdateTexture(_texture, nullptr, _keptPixels.data(), rowBytes(_width, _hasAlpha)) == 0;
+}
+
 bool Texture2D::reload() {
     destroySdlTexture();
     if (_renderer == nullptr) return false;
@@ -73,15 +92,16 @@ bool Texture2D::reload() {
     return _texture != nullptr;
 }
 
+// Made in the pixels' own format, so updates take them as they are; SDL converts where the renderer
+// needs another.
 void Texture2D::upload(const uint8_t* pixels, int width, int height, bool hasAlpha) {
-    int bytesPerPixel = hasAlpha ? 4 : 3;
-    SDL_Surface* surface =
-        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(pixels), width, height, bytesPerPixel * 8,
-                                           width * bytesPerPixel, hasAlpha ? SDL_PIXELFORMAT_RGBA32 : SDL_PIXELFORMAT_RGB24);
-    if (surface == nullptr) return;
-    _texture = SDL_CreateTextureFromSurface(_renderer->getSdlRenderer(), surface);
-    SDL_FreeSurface(surface);
+    Uint32 format = hasAlpha ? SDL_PIXELFORMAT_RGBA32 : SDL_PIXELFORMAT_RGB24;
+    _texture = SDL_CreateTexture(_renderer->getSdlRenderer(), format, SDL_TEXTUREACCESS_STATIC, width, height);
     if (_texture == nullptr) return;
+    if (SDL_UpdateTexture(_texture, nullptr, pixels, rowBytes(width, hasAlpha)) != 0) {
+        destroySdlTexture();
+        return;
+    }
     _width = width;
     _height = height;
     _hasAlpha = hasAlpha;

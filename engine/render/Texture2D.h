@@ -24,6 +24,10 @@ public:
     static Texture2D* createRenderTarget(int width, int height);
     ~Texture2D() override;
 
+    // Takes the pixels of an image of the same size and format in place, kept for a reset as well;
+    // false for other images and for textures made from a file or as a render target.
+    bool updateWithImage(const Image* image);
+
     int getWidth() const { return _width; }
     int getHeight() const { return _height; }
     Size getContentSize() const { return Size(static_cast<float>(_width), static_cast<float>(_height)); }

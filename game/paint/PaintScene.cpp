@@ -295,6 +295,12 @@ void PaintScene::showPicture() {
     addChild(_picture, kPictureZOrder, kPictureTag);
 }
 
+// The sprite's texture takes the filled buffer in place; a new sprite only when it cannot.
+void PaintScene::refreshPicture() {
+    if (_picture != nullptr && _picture->getTexture()->updateWithImage(_pictureBuffer.get())) return;
+    showPicture();
+}
+
 // --- touches ---
 
 bool PaintScene::onTouchBegan(eng::Touch* touch, eng::Event*) {
@@ -322,7 +328,7 @@ bool PaintScene::onTouchBegan(eng::Touch* touch, eng::Event*) {
         _winArmed = false;
         if (_guidedMode) _showWinPanel();
     }
-    showPicture();
+    refreshPicture();
     _previousTouch = _currentTouch;
     return true;
 }

@@ -127,6 +127,7 @@ private:
     void setTrayTouchable(TARVO_ScrollViewLayer* tray, bool touchable);
     void slideTrays(TARVO_ScrollViewLayer* leaving, TARVO_ScrollViewLayer* coming);
     void showPicture();
+    void refreshPicture();
     void placePageSprite(eng::Sprite* sprite) const;
     void openQuestionBox(const char* textKey, eng::SelectorFunction yes);
     // The coloured page with its outline, RGBA rows top-down; null when it cannot be drawn.

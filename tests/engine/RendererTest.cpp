@@ -31,6 +31,15 @@ eng::Texture2D* solidTexture(const eng::Color4B& colour) {
     return eng::Texture2D::createWithImage(&image);
 }
 
+void makeSolid(eng::Image& image, const eng::Color4B& colour, int width, int height, bool hasAlpha) {
+    std::vector<uint8_t> pixels;
+    for (int i = 0; i < width * height; ++i) {
+        pixels.insert(pixels.end(), {colour.r, colour.g, colour.b});
+        if (hasAlpha) pixels.push_back(colour.a);
+    }
+    image.initWithRawData(pixels.data(), pixels.size(), width, height, hasAlpha);
+}
+
 eng::Sprite* spriteAt(eng::Node* parent, eng::Texture2D* texture, float x, float y) {
     eng::Sprite* sprite = eng::Sprite::createWithTexture(texture);
     sprite->setPosition(x, y);
@@ -146,6 +155,51 @@ TEST_F(RendererTest, DeviceResetUploadsTexturesAgain) {
     EXPECT_EQ(canvas.pixelAt(70, 30), kBlack);
     EXPECT_NE(fromFile->getTexture()->getSdlTexture(), nullptr);
     EXPECT_NE(fromPixels->getTexture()->getSdlTexture(), nullptr);
+}
+
+TEST_F(RendererTest, UpdatedPixelsShowInPlaceAndComeBackAfterADeviceReset) {
+    eng::Texture2D* texture = solidTexture(kRed);
+    eng::Sprite* sprite = spriteAt(eng::Node::create(), texture, 40, 30);
+    SDL_Texture* uploaded = texture->getSdlTexture();
+    eng::Image green;
+    makeSolid(green, kGreen, 4, 4, true);
+    ASSERT_TRUE(texture->updateWithImage(&green));
+    EXPECT_EQ(texture->getSdlTexture(), uploaded);
+    canvas.draw(sprite, kBlack);
+    EXPECT_EQ(canvas.pixelAt(40, 30), kGreen);
+    canvas.renderer().recreateTextures();
+    canvas.draw(sprite, kBlack);
+    EXPECT_EQ(canvas.pixelAt(40, 30), kGreen);
+}
+
+TEST_F(RendererTest, UpdatesOfAnotherShapeOrOfAFileOrTargetTextureAreRefused) {
+    std::string folder = testing_support::scratchDirForThisTest();
+    testing_support::writeRgbaPng(folder + "/quadrants.png", 4, 4, testing_support::quadrantPicture(4));
+    eng::FileUtils::getInstance()->setSearchPaths({folder});
+    eng::Image wider;
+    eng::Image opaque;
+    eng::Image green;
+    makeSolid(wider, kGreen, 8, 4, true);
+    makeSolid(opaque, kGreen, 4, 4, false);
+    makeSolid(green, kGreen, 4, 4, true);
+    struct Case {
+        const char* name;
+        eng::Texture2D* texture;
+        const eng::Image* image;
+    };
+    const Case cases[] = {
+        {"another size", solidTexture(kRed), &wider},
+        {"another format", solidTexture(kRed), &opaque},
+        {"no image", solidTexture(kRed), nullptr},
+        {"a file texture", eng::Texture2D::createWithImageFile("quadrants.png"), &green},
+        {"a render target", eng::Texture2D::createRenderTarget(4, 4), &green},
+    };
+    for (const Case& c : cases) {
+        ASSERT_NE(c.texture, nullptr) << c.name;
+        EXPECT_FALSE(c.texture->updateWithImage(c.image)) << c.name;
+    }
+    canvas.draw(spriteAt(eng::Node::create(), cases[0].texture, 40, 30), kBlack);
+    EXPECT_EQ(canvas.pixelAt(40, 30), kRed);
 }
 
 TEST(RendererLifetimeTest, TexturesOutlivingTheirRendererDrawNothing) {

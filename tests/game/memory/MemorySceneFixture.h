@@ -21,44 +21,13 @@
 #include "game/memory/Card.h"
 #include "game/memory/MemoryScene.h"
 #include "tests/harness/AppHarness.h"
+#include "tests/harness/SoundLog.h"
 #include "tests/tarvo/RecordingBridge.h"
 #include "tests/tarvo/TestScratch.h"
 
 namespace memory_test {
 
-// Names the effects the audio wrapper starts, in start order; each one's end reports its file.
-class SoundLog {
-public:
-    SoundLog() { collect(false); }
-
-    // Picks up the effects started since the last call.
-    void collect() { collect(true); }
-    // Plays only the sound until every picked-up effect has ended; their file names in start order.
-    std::vector<std::string> take() {
-        for (int step = 0; step < 2000 && _names.size() < _order.size(); ++step) eng::AudioEngine::shared().update(0.05f);
-        std::vector<std::string> played;
-        for (int id : _order) played.push_back(_names.count(id) ? _names[id] : "(did not end)");
-        _order.clear();
-        _names.clear();
-        return played;
-    }
-
-private:
-    void collect(bool record) {
-        for (int id : TARVO_AudioEngine::sharedInstance()->getEffectIds()) {
-            if (!_seen.insert(id).second || !record) continue;
-            _order.push_back(id);
-            eng::AudioEngine::shared().setFinishCallback(id, [this](int finished, const std::string& path) {
-                _names[finished] = path.substr(path.find_last_of('/') + 1);
-                TARVO_AudioEngine::sharedInstance()->removeIdFromList(finished);
-            });
-        }
-    }
-
-    std::set<int> _seen;
-    std::vector<int> _order;
-    std::map<int, std::string> _names;
-};
+using testing_support::SoundLog;
 
 // The deal lasts 1.6 + 1.2 s after the scene enters; a little more lets the last frame pass.
 constexpr double kDealSeconds = 3.0;

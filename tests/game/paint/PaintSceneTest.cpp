@@ -5,6 +5,7 @@
 #include "TARVO/frame/TARVO_MessageBox.h"
 #include "TARVO/frame/TARVO_PauseBox.h"
 #include "TARVO/touch/TARVO_ButtonDoubleConfirm.h"
+#include "engine/render/Renderer.h"
 #include "game/menu/MenuScene.h"
 #include "tests/game/paint/PaintSceneFixture.h"
 
@@ -109,7 +110,7 @@ TEST_F(PaintSceneTest, AFreeFillPaintsTheAreaAndATapOnTheOutlineIsRefused) {
     tapPixel(page, dot.column, dot.row);
     EXPECT_EQ(pixel(page->getPictureBuffer(), dot.column, dot.row), page->getCurrentColor());
     EXPECT_EQ(sounds->take(), Sounds{"color_ok.mp3"});
-    EXPECT_NE(page->getPictureSprite(), before) << "a new sprite shows the buffer";
+    EXPECT_EQ(page->getPictureSprite(), before) << "the sprite's texture takes the buffer in place";
     EXPECT_EQ(page->getPictureSprite()->getTag(), PaintScene::kPictureTag);
 
     // Row 0 and column 0 carry the page's frame outline.
@@ -118,6 +119,25 @@ TEST_F(PaintSceneTest, AFreeFillPaintsTheAreaAndATapOnTheOutlineIsRefused) {
     tapPixel(page, 2, 2);
     EXPECT_EQ(sounds->take(), Sounds{"wrong.mp3"});
     EXPECT_TRUE(std::equal(unchanged.begin(), unchanged.end(), page->getPictureBuffer()->getData()));
+}
+
+// The texture's kept pixels follow the fills, so a lost graphics device brings the painted page back.
+TEST_F(PaintSceneTest, TheScreenShowsTheFillAlsoAfterADeviceReset) {
+    PaintScene* page = open();
+    ASSERT_NE(page, nullptr);
+    paint_test::PaintSceneTest::Dot area = anAreaPixel(page);
+    tapPixel(page, area.column, area.row);
+    ASSERT_EQ(pixel(page->getPictureBuffer(), area.column, area.row), page->getCurrentColor());
+    eng::Sprite* picture = page->getPictureSprite();
+    eng::Vec2 world = picture->convertToWorldSpace(
+        eng::Vec2(area.column + 0.5f, picture->getContentSize().height - area.row - 0.5f));
+    eng::Color3B fill = page->getCurrentColor();
+    for (bool reset : {false, true}) {
+        if (reset) app->canvas().renderer().recreateTextures();
+        app->stepFrames(1);
+        eng::Color4B shown = app->pixelAt(static_cast<int>(world.x), static_cast<int>(kHeight - world.y));
+        EXPECT_EQ(eng::Color3B(shown.r, shown.g, shown.b), fill) << (reset ? "after" : "before") << " the reset";
+    }
 }
 
 TEST_F(PaintSceneTest, AGuidedFillTakesOnlyTheColourOfTheAreasDot) {

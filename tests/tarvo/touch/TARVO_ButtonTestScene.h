@@ -13,46 +13,13 @@
 #include "engine/audio/AudioEngine.h"
 #include "engine/resources/FileUtils.h"
 #include "engine/storage/KeyValueStore.h"
+#include "tests/harness/SoundLog.h"
 #include "tests/harness/TestPaths.h"
 #include "tests/tarvo/touch/TARVO_TouchObjectTestScene.h"
 
 namespace button_test {
 
-// Names the effects the audio wrapper starts: each one's end reports its file (the wrapper still forgets it).
-class SoundLog {
-public:
-    SoundLog() { collect(false); }
-
-    // Picks up the effects the wrapper listed since the last call; call it right after each event.
-    void collect() { collect(true); }
-    // Plays only the sound (no frames) until each picked-up effect has ended; their file names in start order.
-    std::vector<std::string> take() {
-        for (int step = 0; step < 600 && _names.size() < _order.size(); ++step) {
-            eng::AudioEngine::shared().update(0.05f);
-        }
-        std::vector<std::string> played;
-        for (int id : _order) played.push_back(_names.count(id) ? _names[id] : "(did not end)");
-        _order.clear();
-        _names.clear();
-        return played;
-    }
-
-private:
-    void collect(bool record) {
-        for (int id : TARVO_AudioEngine::sharedInstance()->getEffectIds()) {
-            if (!_seen.insert(id).second || !record) continue;
-            _order.push_back(id);
-            eng::AudioEngine::shared().setFinishCallback(id, [this](int finished, const std::string& path) {
-                _names[finished] = path.substr(path.find_last_of('/') + 1);
-                TARVO_AudioEngine::sharedInstance()->removeIdFromList(finished);
-            });
-        }
-    }
-
-    std::set<int> _seen;
-    std::vector<int> _order;
-    std::map<int, std::string> _names;
-};
+using testing_support::SoundLog;
 
 // A scene of 200 x 120 pixels whose pictures are the test's own: "small.png" (40 x 40 red), "large.png"
 // (60 x 60 red, wider than a quarter of the window) and "blue.png" (40 x 40); sounds and fonts are the built ones.
