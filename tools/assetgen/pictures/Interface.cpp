@@ -9,6 +9,7 @@
 #include "tools/assetgen/pictures/Art.h"
 #include "tools/assetgen/pictures/Backdrops.h"
 #include "tools/assetgen/pictures/GameIcons.h"
+#include "tools/assetgen/pictures/MenuBackdrop.h"
 #include "tools/assetgen/pictures/Pen.h"
 
 namespace assetgen {
@@ -40,22 +41,6 @@ const std::vector<Language>& languages() {
         {"ja", "Noto Sans CJK JP", "きおく", "ぬりえ", "シール", "おんがく"},
     };
     return all;
-}
-
-std::string savannaBackground(const Art& art, double w, double h, bool withSun) {
-    std::string body = "<defs><linearGradient id=\"sky\" x1=\"0\" y1=\"0\" x2=\"0\" y2=\"1\"><stop offset=\"0\" "
-                       "stop-color=\"" + art.c("sky") + "\"/><stop offset=\"1\" stop-color=\"#d8f3ff\"/>"
-                       "</linearGradient></defs>\n<rect width=\"" + num(w) + "\" height=\"" + num(h) +
-                       "\" fill=\"url(#sky)\"/>\n";
-    if (withSun) body += "<circle cx=\"" + num(w * 0.82) + "\" cy=\"" + num(h * 0.2) + "\" r=\"" + num(h * 0.1) +
-                         "\" fill=\"" + art.c("yellow") + "\"/>\n";
-    body += "<path d=\"M0," + num(h * 0.62) + " Q" + num(w * 0.3) + "," + num(h * 0.5) + " " + num(w * 0.6) + "," +
-            num(h * 0.6) + " T" + num(w) + "," + num(h * 0.58) + " L" + num(w) + "," + num(h) + " L0," + num(h) +
-            " Z\" fill=\"" + art.c("grass") + "\"/>\n";
-    body += "<path d=\"M0," + num(h * 0.78) + " Q" + num(w * 0.5) + "," + num(h * 0.68) + " " + num(w) + "," +
-            num(h * 0.8) + " L" + num(w) + "," + num(h) + " L0," + num(h) + " Z\" fill=\"" + art.c("sand") +
-            "\"/>\n";
-    return svgDocument(w, h, body);
 }
 
 void add(std::vector<PictureJob>& jobs, const std::string& name, const std::string& svg, int w, int h) {
@@ -91,7 +76,7 @@ void curtainAndSplash(const Art& art, std::vector<PictureJob>& jobs) {
         add(jobs, "splash" + shape.suffix + ".jpg", titleCard(art, shape.width, shape.height),
             shape.width, shape.height);
     }
-    add(jobs, "SfondoMain.jpg", savannaBackground(art, 2160, 1350, true), 2160, 1350);
+    add(jobs, "SfondoMain.jpg", menuBackground(2160, 1350), 2160, 1350);
     add(jobs, "bg_white.png", svgDocument(16, 16, "<rect width=\"16\" height=\"16\" fill=\"#fff\"/>"), 16, 16);
 }
 
