@@ -5,7 +5,6 @@
 #include "TARVO/frame/TARVO_PageLayer.h"
 #include "engine/base/Create.h"
 #include "engine/scene/Scene.h"
-#include "game/PlaceholderPage.h"
 #include "game/memory/MemoryScene.h"
 #include "game/menu/MenuScene.h"
 #include "game/music/MusicScene.h"
@@ -48,8 +47,6 @@ TARVO_PageLayer* GameManager::createPage(SceneTypes sceneType) {
         case SCENE_MUSIC: return eng::initAndAutorelease(new (std::nothrow) MusicScene());
         case SCENE_PAINT: return eng::initAndAutorelease(new (std::nothrow) PaintScene());
         case SCENE_STICKERS: return StickersScene::create();
-        default: break;
     }
-    // Every other type shows its placeholder until its scene is written.
-    return eng::initAndAutorelease(new (std::nothrow) PlaceholderPage(sceneType));
+    return nullptr;
 }

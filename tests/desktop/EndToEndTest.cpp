@@ -54,7 +54,7 @@ TEST(EndToEnd, TheSplashLeadsToTheMenuWhosePagesSlideAndWhichReachesEveryGame) {
             EXPECT_EQ(key(pixel(folder, back, 0.5f, 0.5f)), middle) << back;
         }
 
-        // Every game opens behind the curtain; the placeholders lead back to the main page.
+        // Every game opens behind the curtain, and its way back leads to the menu.
         std::set<std::tuple<uint8_t, uint8_t, uint8_t>> pages = {corner};
         for (const char* game : {"memory", "stickers", "paint", "music"}) {
             SCOPED_TRACE(game);

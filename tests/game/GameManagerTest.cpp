@@ -6,7 +6,6 @@
 #include "engine/scene/Scene.h"
 #include "engine/time/Director.h"
 #include "game/GameManager.h"
-#include "game/PlaceholderPage.h"
 #include "game/menu/MenuScene.h"
 #include "tests/harness/AppHarness.h"
 
@@ -71,7 +70,7 @@ TEST_F(GameManagerTest, EverySceneTypeBuildsItsPageAndSetsItsState) {
         {GameManager::SCENE_MUSIC, MENU_MAIN, GameManager::GAME_MUSIC, false},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(PlaceholderPage::sceneTypeName(c.type));
+        SCOPED_TRACE("scene type " + std::to_string(c.type));
         game()->setMenuState(MENU_MAIN);
         game()->setCurrentGame(GameManager::GAME_MUSIC);
         for (bool animate : {false, true}) {
@@ -81,9 +80,6 @@ TEST_F(GameManagerTest, EverySceneTypeBuildsItsPageAndSetsItsState) {
                 auto* menu = dynamic_cast<MenuScene*>(page);
                 ASSERT_NE(menu, nullptr);
                 EXPECT_EQ(menu->getMenuState(), c.menuState) << "the state is set before the menu is built";
-            } else if (auto* placeholder = dynamic_cast<PlaceholderPage*>(page)) {
-                // A game whose scene is written builds that scene instead.
-                EXPECT_EQ(placeholder->getSceneType(), c.type);
             }
             EXPECT_EQ(page->getEnablePageLayerAnimationOnEnter(), animate);
         }

@@ -18,7 +18,6 @@
 #include "engine/storage/KeyValueStore.h"
 #include "engine/time/Director.h"
 #include "game/GameManager.h"
-#include "game/PlaceholderPage.h"
 #include "game/memory/MemoryScene.h"
 #include "game/menu/MenuScene.h"
 #include "game/music/MusicScene.h"
