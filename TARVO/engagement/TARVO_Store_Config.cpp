@@ -10,6 +10,8 @@
 #include <system_error>
 #include <utility>
 
+#include "TARVO/engagement/detail/CacheFiles.h"
+
 namespace {
 
 // The text of the element's first child node; empty when the element is empty or missing.
@@ -58,9 +60,9 @@ TARVO_Store_Config::~TARVO_Store_Config() { clear(); }
 
 std::string TARVO_Store_Config::pictureFileName(const std::string& imageUrl) {
     const std::string name = imageUrl.substr(imageUrl.rfind('/') + 1);
-    const bool plain = !name.empty() && name != "." && name.find("..") == std::string::npos &&
-                       name.find('\\') == std::string::npos && name.find('\0') == std::string::npos;
-    return plain ? name : std::string();
+    // Stricter than a cache name: a store link never holds a backslash or "..".
+    if (name.find("..") != std::string::npos || name.find('\\') != std::string::npos) return {};
+    return tarvo_detail::plainFileName(name);
 }
 
 bool TARVO_Store_Config::deserialize(const std::string& path) {

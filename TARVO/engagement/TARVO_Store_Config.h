@@ -46,7 +46,7 @@ public:
     virtual ~TARVO_Store_Config();
 
     // The file of a picture link: its last path segment; empty when that is no plain file name
-    // (empty, "." or "..", or holding ".." or a backslash).
+    // (empty, "." or "..", holding ".." or a backslash, or a control character).
     static std::string pictureFileName(const std::string& imageUrl);
 
     // Replaces the contents with the file's; false when it cannot be read or is not well-formed XML.
