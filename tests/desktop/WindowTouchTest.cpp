@@ -33,7 +33,7 @@ protected:
     void SetUp() override {
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
         std::string error;
-        _display = eng::Display::createWindow("touch test", kWidth, kHeight, &error);
+        _display = eng::Display::createWindow("touch test", kWidth, kHeight, false, &error);
         ASSERT_NE(_display, nullptr) << error;
         _window = SDL_RenderGetWindow(_display->getRenderer().getSdlRenderer());
         _events = std::make_unique<eng::DesktopEvents>(_display->getRenderer(), _display->getSize());
