@@ -14,8 +14,7 @@
 #include <thread>
 
 #include "engine/resources/Image.h"
-
-extern char** environ;
+#include "tests/desktop/ProgramRun.h"
 
 namespace testing_support {
 
@@ -33,10 +32,9 @@ Clock::time_point after(double seconds) {
 }
 
 // Starts `arguments` with its output dropped; `keptFd`, when given, becomes the child's descriptor 3.
-pid_t spawn(const std::vector<std::string>& arguments, const std::vector<std::string>& extraEnvironment,
+pid_t spawn(const std::vector<std::string>& arguments, const std::vector<std::string>& environmentChanges,
             int keptFd = -1) {
-    std::vector<std::string> environment = extraEnvironment;
-    for (char** entry = environ; *entry != nullptr; ++entry) environment.emplace_back(*entry);
+    std::vector<std::string> environment = changedEnvironment(environmentChanges);
     std::vector<char*> argv, envp;
     for (const std::string& a : arguments) argv.push_back(const_cast<char*>(a.c_str()));
     for (const std::string& e : environment) envp.push_back(const_cast<char*>(e.c_str()));
