@@ -52,7 +52,8 @@ TEST_F(InstalledPackage, NamesItselfAndTheRuntimePackagesItNeeds) {
     ASSERT_EQ(fields.exitCode, 0) << fields.output;
     EXPECT_NE(fields.output.find("Package: pebbleton\n"), std::string::npos) << fields.output;
     EXPECT_NE(fields.output.find("Section: games\n"), std::string::npos) << fields.output;
-    for (const char* dependency : {"openjdk-17-jre-headless", "libsdl2-2.0-0", "libsdl2-mixer-2.0-0", "libcurl4"})
+    for (const char* dependency :
+         {"openjdk-17-jre-headless", "fonts-noto-cjk", "libsdl2-2.0-0", "libsdl2-mixer-2.0-0", "libcurl4"})
         EXPECT_NE(fields.output.find(dependency), std::string::npos) << dependency << " in " << fields.output;
 }
 
