@@ -22,29 +22,25 @@ using testing_support::runProgram;
 
 bool isWhite(const eng::Color4B& c) { return c.r == 255 && c.g == 255 && c.b == 255; }
 
+// Each case unpacks the package into a root and a scratch folder of its own (ctest runs cases side by side).
 class InstalledPackage : public testing::Test {
 protected:
-    static void SetUpTestSuite() {
+    void SetUp() override {
         ASSERT_TRUE(fs::is_regular_file(PEBBLETON_PACKAGE_FILE))
             << "no package " << PEBBLETON_PACKAGE_FILE << " (`make deb` builds it)";
-        _root = testing_support::scratchDir("installed-package") + "/root";
-        ProgramResult unpacked = runProgram("/usr/bin/dpkg-deb", {"-x", PEBBLETON_PACKAGE_FILE, _root}, {});
+        _folder = testing_support::scratchDir(std::string("installed-package-") +
+                                              testing::UnitTest::GetInstance()->current_test_info()->name());
+        const std::string root = _folder + "/root";
+        ProgramResult unpacked = runProgram("/usr/bin/dpkg-deb", {"-x", PEBBLETON_PACKAGE_FILE, root}, {});
         ASSERT_EQ(unpacked.exitCode, 0) << unpacked.output;
-        _root = fs::canonical(_root).string();
+        _root = fs::canonical(root).string();
     }
 
-    static std::string installed(const std::string& path) { return _root + "/usr/" + path; }
+    std::string installed(const std::string& path) const { return _root + "/usr/" + path; }
 
-    static std::string manPageSource() {
-        ProgramResult text = runProgram("/bin/gzip", {"-dc", installed("share/man/man6/pebbleton.6.gz")}, {});
-        EXPECT_EQ(text.exitCode, 0) << text.output;
-        return text.output;
-    }
-
-    static std::string _root;
+    std::string _folder;
+    std::string _root;
 };
-
-std::string InstalledPackage::_root;
 
 TEST_F(InstalledPackage, NamesItselfAndTheRuntimePackagesItNeeds) {
     ProgramResult fields =
@@ -68,7 +64,8 @@ TEST_F(InstalledPackage, TheProgramLoadsTheAppLibraryInstalledBesideIt) {
 }
 
 TEST_F(InstalledPackage, RunsFromItsRootWithItsOwnAssetsAndShowsTheSplashThenTheMenu) {
-    const std::string folder = testing_support::scratchDir("installed-package-run");
+    const std::string folder = _folder + "/run";
+    fs::create_directory(folder);
     std::ofstream(folder + "/script.txt") << "wait 1.5\nscreenshot splash\nwait 9.5\nscreenshot menu\n";
     ProgramResult run = runProgram(installed("games/pebbleton"),
                                    {"--headless", "--size", "1024x768", "--script", folder + "/script.txt",
@@ -84,17 +81,14 @@ TEST_F(InstalledPackage, RunsFromItsRootWithItsOwnAssetsAndShowsTheSplashThenThe
 }
 
 TEST_F(InstalledPackage, TheProgramTakesItsAssetsFromTheRootItIsInstalledIn) {
-    // A copy of the installed tree lacking one asset: the program must name that copy's folder, not another.
-    const std::string copy = testing_support::scratchDir("installed-package-copy") + "/root";
-    fs::copy(_root, copy, fs::copy_options::recursive);
-    fs::remove(copy + "/usr/share/games/pebbleton/assets/Localized_en");
-    const std::string folder = testing_support::scratchDir("installed-package-copy-run");
-    std::ofstream(folder + "/script.txt") << "quit\n";
-    ProgramResult run = runProgram(copy + "/usr/games/pebbleton",
-                                   {"--headless", "--script", folder + "/script.txt", "--data-dir", folder}, {});
+    // With one asset gone from this root, the program must name this root's folder, not another it could use.
+    fs::remove(installed("share/games/pebbleton/assets/Localized_en"));
+    std::ofstream(_folder + "/script.txt") << "quit\n";
+    ProgramResult run = runProgram(installed("games/pebbleton"),
+                                   {"--headless", "--script", _folder + "/script.txt", "--data-dir", _folder + "/data"},
+                                   {});
     EXPECT_EQ(run.exitCode, 2) << run.output;
-    EXPECT_NE(run.output.find("the asset folder " + fs::canonical(copy).string() +
-                              "/usr/share/games/pebbleton/assets lacks Localized_en"),
+    EXPECT_NE(run.output.find("the asset folder " + installed("share/games/pebbleton/assets") + " lacks Localized_en"),
               std::string::npos)
         << run.output;
 }
@@ -134,7 +128,9 @@ TEST_F(InstalledPackage, TheManPageFormatsWithoutWarningsAndDescribesEveryOption
     EXPECT_EQ(formatted.exitCode, 0) << formatted.output;
     EXPECT_EQ(formatted.output, "") << "groff warned";
 
-    const std::string page = manPageSource();
+    ProgramResult source = runProgram("/bin/gzip", {"-dc", installed("share/man/man6/pebbleton.6.gz")}, {});
+    ASSERT_EQ(source.exitCode, 0) << source.output;
+    const std::string& page = source.output;
     const std::string options = desktop::usageText() + " --fullscreen --window --mute";
     const std::regex optionName("--[a-z-]+");
     for (std::sregex_iterator option(options.begin(), options.end(), optionName), end; option != end; ++option) {
