@@ -36,23 +36,28 @@ pid_t spawn(const std::vector<std::string>& arguments, const std::vector<std::st
             int keptFd = -1) {
     std::vector<std::string> environment = changedEnvironment(environmentChanges);
     std::vector<char*> argv, envp;
-    for (const std::string& a : arguments) argv.push_back(const_cast<char*>(a.c_str()));
-    for (const std::string& e : environment) envp.push_back(const_cast<char*>(e.c_str()));
+    for (const std::string& a : arguments)
+        argv.push_back(const_cast<char*>(a.c_str()));
+    for (const std::string& e : environment)
+        envp.push_back(const_cast<char*>(e.c_str()));
     argv.push_back(nullptr);
     envp.push_back(nullptr);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-    if (keptFd >= 0) posix_spawn_file_actions_adddup2(&actions, keptFd, 3);
+    if (keptFd >= 0)
+        posix_spawn_file_actions_adddup2(&actions, keptFd, 3);
     pid_t child = -1;
-    if (posix_spawnp(&child, argv[0], &actions, nullptr, argv.data(), envp.data()) != 0) child = -1;
+    if (posix_spawnp(&child, argv[0], &actions, nullptr, argv.data(), envp.data()) != 0)
+        child = -1;
     posix_spawn_file_actions_destroy(&actions);
     return child;
 }
 
 void end(pid_t child) {
-    if (child <= 0) return;
+    if (child <= 0)
+        return;
     kill(child, SIGTERM);
     waitpid(child, nullptr, 0);
 }
@@ -64,10 +69,12 @@ int readDisplayNumber(int fd) {
     while (text.find('\n') == std::string::npos) {
         auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
         pollfd ready = {fd, POLLIN, 0};
-        if (left <= 0 || poll(&ready, 1, static_cast<int>(left)) <= 0) return -1;
+        if (left <= 0 || poll(&ready, 1, static_cast<int>(left)) <= 0)
+            return -1;
         char buffer[32];
         ssize_t n = read(fd, buffer, sizeof buffer);
-        if (n <= 0) return -1;
+        if (n <= 0)
+            return -1;
         text.append(buffer, static_cast<size_t>(n));
     }
     return std::stoi(text);
@@ -78,7 +85,8 @@ Window findTitled(Display* x, Window parent, const std::string& title) {
     Window root = 0, ignored = 0;
     Window* children = nullptr;
     unsigned int count = 0;
-    if (!XQueryTree(x, parent, &root, &ignored, &children, &count)) return 0;
+    if (!XQueryTree(x, parent, &root, &ignored, &children, &count))
+        return 0;
     Window found = 0;
     for (unsigned int i = 0; i < count && found == 0; ++i) {
         char* name = nullptr;
@@ -87,15 +95,19 @@ Window findTitled(Display* x, Window parent, const std::string& title) {
             XGetWindowAttributes(x, children[i], &attributes) && attributes.map_state == IsViewable) {
             found = children[i];
         }
-        if (name != nullptr) XFree(name);
-        if (found == 0) found = findTitled(x, children[i], title);
+        if (name != nullptr)
+            XFree(name);
+        if (found == 0)
+            found = findTitled(x, children[i], title);
     }
-    if (children != nullptr) XFree(children);
+    if (children != nullptr)
+        XFree(children);
     return found;
 }
 
 int channel(unsigned long pixel, unsigned long mask) {
-    if (mask == 0) return 0;
+    if (mask == 0)
+        return 0;
     while ((mask & 1) == 0) {
         mask >>= 1;
         pixel >>= 1;
@@ -104,12 +116,15 @@ int channel(unsigned long pixel, unsigned long mask) {
 }
 
 // A window that went away between two calls is no reason to end the tests, as Xlib's own handler would.
-int ignoreError(Display*, XErrorEvent*) { return 0; }
+int ignoreError(Display*, XErrorEvent*) {
+    return 0;
+}
 
 }  // namespace
 
 eng::Color4B WindowPicture::at(float fx, float fy) const {
-    if (width == 0 || height == 0) return {};
+    if (width == 0 || height == 0)
+        return {};
     int px = static_cast<int>(fx * (width - 1));
     int py = static_cast<int>(fy * (height - 1));
     const uint8_t* p = rgb.data() + (static_cast<size_t>(py) * width + px) * 3;
@@ -122,7 +137,8 @@ bool WindowPicture::savePng(const std::string& path) const {
 }
 
 VirtualScreen::VirtualScreen(int width, int height) {
-    if (!startServer(width, height)) return;
+    if (!startServer(width, height))
+        return;
     XSetErrorHandler(ignoreError);
     _x = XOpenDisplay(displayName().c_str());
     if (_x == nullptr) {
@@ -139,7 +155,8 @@ VirtualScreen::VirtualScreen(int width, int height) {
 
 VirtualScreen::~VirtualScreen() {
     end(_windowManager);
-    if (_x != nullptr) XCloseDisplay(_x);
+    if (_x != nullptr)
+        XCloseDisplay(_x);
     end(_server);
 }
 
@@ -150,13 +167,14 @@ bool VirtualScreen::startServer(int width, int height) {
         return false;
     }
     // The server picks a free display itself and says which, so runs side by side never meet.
-    _server = spawn({"Xvfb", "-displayfd", "3", "-screen", "0", std::to_string(width) + "x" + std::to_string(height) + "x24",
-                     "-nolisten", "tcp"},
+    _server = spawn({"Xvfb", "-displayfd", "3", "-screen", "0",
+                     std::to_string(width) + "x" + std::to_string(height) + "x24", "-nolisten", "tcp"},
                     {}, ends[1]);
     close(ends[1]);
     _displayNumber = _server > 0 ? readDisplayNumber(ends[0]) : -1;
     close(ends[0]);
-    if (_displayNumber < 0) _error = "Xvfb did not start (is the xvfb package installed?)";
+    if (_displayNumber < 0)
+        _error = "Xvfb did not start (is the xvfb package installed?)";
     return _displayNumber >= 0;
 }
 
@@ -170,11 +188,13 @@ bool VirtualScreen::startWindowManager() {
         int format = 0;
         unsigned long items = 0, after = 0;
         unsigned char* data = nullptr;
-        bool present = XGetWindowProperty(_x, DefaultRootWindow(_x), check, 0, 1, False, AnyPropertyType, &type,
-                                          &format, &items, &after, &data) == Success &&
+        bool present = XGetWindowProperty(_x, DefaultRootWindow(_x), check, 0, 1, False, AnyPropertyType,
+                                          &type, &format, &items, &after, &data) == Success &&
                        items > 0;
-        if (data != nullptr) XFree(data);
-        if (present) return true;
+        if (data != nullptr)
+            XFree(data);
+        if (present)
+            return true;
         std::this_thread::sleep_for(kPoll);
     }
     _error = "evilwm did not start (is the evilwm package installed?)";
@@ -229,10 +249,12 @@ void VirtualScreen::pressKey(const std::string& keyName) {
 WindowPicture VirtualScreen::capture(unsigned long window) {
     WindowPicture picture;
     WindowPlace place = placeOf(window);
-    if (place.window == 0) return picture;
+    if (place.window == 0)
+        return picture;
     XImage* image = XGetImage(_x, window, 0, 0, static_cast<unsigned>(place.width),
                               static_cast<unsigned>(place.height), AllPlanes, ZPixmap);
-    if (image == nullptr) return picture;
+    if (image == nullptr)
+        return picture;
     picture.width = place.width;
     picture.height = place.height;
     picture.rgb.reserve(static_cast<size_t>(place.width) * place.height * 3);

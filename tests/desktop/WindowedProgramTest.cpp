@@ -32,6 +32,7 @@ constexpr int kWindowWidth = 640;
 constexpr int kWindowHeight = 400;
 // The program runs on the real clock under the sanitizers, on a machine that may be busy.
 constexpr double kWindowSeconds = 60;
+constexpr const char* kTitle = "Pebbleton";
 constexpr double kSceneSeconds = 90;
 
 struct Probe {
@@ -46,30 +47,35 @@ const std::vector<Probe> kMenu = {{0.1f, 0.45f, {255, 209, 59, 255}},
                                   {0.9f, 0.8f, {90, 200, 250, 255}}};
 // The Music game's seven xylophone bars, red to violet.
 const std::vector<Probe> kMusicGame = {
-    {0.07f, 0.83f, {255, 109, 109, 255}}, {0.21f, 0.83f, {255, 161, 89, 255}}, {0.355f, 0.83f, {255, 217, 78, 255}},
-    {0.5f, 0.83f, {159, 211, 92, 255}},   {0.64f, 0.83f, {94, 202, 250, 255}},  {0.785f, 0.83f, {130, 168, 239, 255}},
+    {0.07f, 0.83f, {255, 109, 109, 255}}, {0.21f, 0.83f, {255, 161, 89, 255}},
+    {0.355f, 0.83f, {255, 217, 78, 255}}, {0.5f, 0.83f, {159, 211, 92, 255}},
+    {0.64f, 0.83f, {94, 202, 250, 255}},  {0.785f, 0.83f, {130, 168, 239, 255}},
     {0.925f, 0.83f, {201, 171, 237, 255}}};
 
 bool near(const eng::Color4B& a, const eng::Color4B& b) {
     return std::abs(a.r - b.r) <= 40 && std::abs(a.g - b.g) <= 40 && std::abs(a.b - b.b) <= 40;
 }
 
-bool isBlack(const eng::Color4B& c) { return c.r < 8 && c.g < 8 && c.b < 8; }
+bool isBlack(const eng::Color4B& c) {
+    return c.r < 8 && c.g < 8 && c.b < 8;
+}
 
 // Where a fraction of a picture of pictureWidth x pictureHeight lands in a window that scales it, bars kept.
-std::pair<float, float> inWindow(const WindowPicture& window, float pictureWidth, float pictureHeight, float fx,
-                                 float fy) {
+std::pair<float, float> inWindow(const WindowPicture& window, float pictureWidth, float pictureHeight,
+                                 float fx, float fy) {
     float scale = std::min(window.width / pictureWidth, window.height / pictureHeight);
     float left = (window.width - pictureWidth * scale) / 2;
     float top = (window.height - pictureHeight * scale) / 2;
-    return {(left + fx * pictureWidth * scale) / window.width, (top + fy * pictureHeight * scale) / window.height};
+    return {(left + fx * pictureWidth * scale) / window.width,
+            (top + fy * pictureHeight * scale) / window.height};
 }
 
 // Whether the window shows the probes' screen, laid out at 640x400 and scaled into it.
 bool shows(const WindowPicture& window, const std::vector<Probe>& probes) {
     for (const Probe& probe : probes) {
         auto [x, y] = inWindow(window, kWindowWidth, kWindowHeight, probe.fx, probe.fy);
-        if (!near(window.at(x, y), probe.color)) return false;
+        if (!near(window.at(x, y), probe.color))
+            return false;
     }
     return !probes.empty() && window.width > 0;
 }
@@ -85,7 +91,8 @@ protected:
         environment.insert(environment.end(), {"DISPLAY=" + screen.displayName(), "WAYLAND_DISPLAY",
                                                "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=" + audioDriver});
         program = std::make_unique<ProgramProcess>(arguments, environment);
-        ASSERT_TRUE(screen.findWindow("Pebbleton", kWindowSeconds, &window)) << stop().output;
+        WindowPlace shown;
+        ASSERT_TRUE(screen.findWindow(kTitle, kWindowSeconds, &shown)) << stop().output;
     }
 
     // Captures the window until `condition` holds, at most `seconds`; the last capture is kept as NAME.png.
@@ -96,8 +103,8 @@ protected:
         bool held = false;
         while (!held && std::chrono::steady_clock::now() < deadline) {
             std::this_thread::sleep_for(std::chrono::milliseconds(200));
-            picture = screen.capture(window.window);
-            held = condition(picture);
+            picture = screen.capture(place().window);
+            held = picture.width > 0 && condition(picture);
         }
         picture.savePng(folder + "/" + name + ".png");
         return held;
@@ -105,13 +112,21 @@ protected:
 
     // Clicks a fraction of the window.
     void click(float fx, float fy) {
-        WindowPlace place = screen.placeOf(window.window);
-        screen.click(place.x + static_cast<int>(fx * place.width), place.y + static_cast<int>(fy * place.height));
+        WindowPlace window = place();
+        screen.click(window.x + static_cast<int>(fx * window.width),
+                     window.y + static_cast<int>(fy * window.height));
+    }
+
+    // The program's window as it is now, looked up each time: making its renderer may replace the first one.
+    WindowPlace place() {
+        WindowPlace window;
+        screen.findWindow(kTitle, 0, &window);
+        return window;
     }
 
     bool hasSize(int width, int height) {
-        WindowPlace place = screen.placeOf(window.window);
-        return place.width == width && place.height == height;
+        WindowPlace window = place();
+        return window.width == width && window.height == height;
     }
 
     // SIGTERM, as a desktop's session end sends it: the settings are written and the program ends by it.
@@ -125,7 +140,6 @@ protected:
         std::string("windowed-") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::string dataDir = folder + "/data";
     std::unique_ptr<ProgramProcess> program;
-    WindowPlace window;
 };
 
 TEST_F(WindowedProgram, RealClicksLeadThroughTheMenuIntoAGameAndF11TogglesTheWholeScreen) {
@@ -135,16 +149,16 @@ TEST_F(WindowedProgram, RealClicksLeadThroughTheMenuIntoAGameAndF11TogglesTheWho
     ASSERT_TRUE(waitFor("menu", [](const WindowPicture& p) { return shows(p, kMenu); })) << stop().output;
     std::this_thread::sleep_for(std::chrono::seconds(1));
     click(0.785f, 0.816f);  // the Music button
-    ASSERT_TRUE(waitFor("music", [](const WindowPicture& p) { return shows(p, kMusicGame); })) << stop().output;
+    ASSERT_TRUE(waitFor("music", [](const WindowPicture& p) { return shows(p, kMusicGame); }))
+        << stop().output;
 
     // Fullscreen keeps the window's layout and scales it to the 4:3 screen, with bars above and below.
     screen.pressKey("F11");
     EXPECT_TRUE(waitFor("fullscreen", [this](const WindowPicture& p) {
         return hasSize(kScreenWidth, kScreenHeight) && shows(p, kMusicGame) && isBlack(p.at(0.5f, 0.02f));
     }));
-    WindowPlace place = screen.placeOf(window.window);
-    EXPECT_EQ(place.x, 0);
-    EXPECT_EQ(place.y, 0);
+    EXPECT_EQ(place().x, 0);
+    EXPECT_EQ(place().y, 0);
     screen.pressKey("F11");
     EXPECT_TRUE(waitFor("windowed", [this](const WindowPicture& p) {
         return hasSize(kWindowWidth, kWindowHeight) && shows(p, kMusicGame);
@@ -159,12 +173,14 @@ TEST_F(WindowedProgram, FullscreenFromTheStartIsLaidOutForTheScreenAndF11LeavesF
     start({"--window", "--size", "640x400", "--fullscreen"});
     // No bars: the splash's ground reaches every edge of the 4:3 screen.
     EXPECT_TRUE(waitFor("fullscreen", [this](const WindowPicture& p) {
-        return hasSize(kScreenWidth, kScreenHeight) && !isBlack(p.at(0.5f, 0.01f)) && !isBlack(p.at(0.01f, 0.5f));
+        return hasSize(kScreenWidth, kScreenHeight) && !isBlack(p.at(0.5f, 0.01f)) &&
+               !isBlack(p.at(0.01f, 0.5f));
     }));
     // The window of --size shows the screen's 4:3 picture between bars left and right.
     screen.pressKey("F11");
     EXPECT_TRUE(waitFor("windowed", [this](const WindowPicture& p) {
-        return hasSize(kWindowWidth, kWindowHeight) && isBlack(p.at(0.01f, 0.5f)) && !isBlack(p.at(0.5f, 0.5f));
+        return hasSize(kWindowWidth, kWindowHeight) && isBlack(p.at(0.01f, 0.5f)) &&
+               !isBlack(p.at(0.5f, 0.5f));
     }));
     ProgramResult result = stop();
     EXPECT_EQ(result.signal, SIGTERM) << result.output;
@@ -191,7 +207,9 @@ protected:
         return std::string(std::istreambuf_iterator<char>(in), {});
     }
 
-    static bool audible(const std::string& samples) { return samples.find_first_not_of('\0') != std::string::npos; }
+    static bool audible(const std::string& samples) {
+        return samples.find_first_not_of('\0') != std::string::npos;
+    }
 };
 
 TEST_F(MutedProgram, NoSoundReachesTheSoundCardWhateverTheSettingsSayAndTheSettingsStay) {
