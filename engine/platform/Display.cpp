@@ -25,7 +25,7 @@ std::unique_ptr<Display> Display::createWindow(const std::string& title, int wid
     display->_width = width;
     display->_height = height;
     display->_window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                                        SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+                                        SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN |
                                             (fullscreen ? kFullscreenFlag : 0));
     if (display->_window == nullptr) {
         *error = std::string("cannot open a window: ") + SDL_GetError();
@@ -46,6 +46,8 @@ std::unique_ptr<Display> Display::createWindow(const std::string& title, int wid
     if (!display->attachRenderer(sdlRenderer, error)) return nullptr;
     // The app lays out once from the frame size; a resized window scales that picture.
     SDL_RenderSetLogicalSize(sdlRenderer, display->_width, display->_height);
+    // Shown only now: an OpenGL renderer makes SDL replace the window, which would flash on the desktop.
+    SDL_ShowWindow(display->_window);
     return display;
 }
 

@@ -150,6 +150,8 @@ VirtualScreen::VirtualScreen(int width, int height) {
         _error = "the server has no XTest extension";
         return;
     }
+    // Each window the manager frames is reparented away from the root, which the root's watchers hear.
+    XSelectInput(_x, DefaultRootWindow(_x), SubstructureNotifyMask);
     startWindowManager();
 }
 
@@ -268,6 +270,16 @@ WindowPicture VirtualScreen::capture(unsigned long window) {
     }
     XDestroyImage(image);
     return picture;
+}
+
+int VirtualScreen::managedWindows() {
+    while (XPending(_x) > 0) {
+        XEvent event;
+        XNextEvent(_x, &event);
+        if (event.type == ReparentNotify && event.xreparent.parent != DefaultRootWindow(_x))
+            ++_managedWindows;
+    }
+    return _managedWindows;
 }
 
 }  // namespace testing_support

@@ -51,6 +51,8 @@ public:
     // A key pressed and released through the XTest extension, by its X name ("F11").
     void pressKey(const std::string& keyName);
     WindowPicture capture(unsigned long window);
+    // How many windows the window manager has taken in (framed) since the server started.
+    int managedWindows();
 
 private:
     bool startServer(int width, int height);
@@ -61,6 +63,7 @@ private:
     pid_t _server = -1;
     pid_t _windowManager = -1;
     _XDisplay* _x = nullptr;
+    int _managedWindows = 0;
 };
 
 }  // namespace testing_support

@@ -117,7 +117,7 @@ protected:
                      window.y + static_cast<int>(fy * window.height));
     }
 
-    // The program's window as it is now, looked up each time: making its renderer may replace the first one.
+    // The program's window as it is now, looked up each time, so a window it replaced is never read.
     WindowPlace place() {
         WindowPlace window;
         screen.findWindow(kTitle, 0, &window);
@@ -168,7 +168,7 @@ TEST_F(WindowedProgram, RealClicksLeadThroughTheMenuIntoAGameAndF11TogglesTheWho
     EXPECT_EQ(result.signal, SIGTERM) << result.output;
 }
 
-TEST_F(WindowedProgram, FullscreenFromTheStartIsLaidOutForTheScreenAndF11LeavesForTheWindow) {
+TEST_F(WindowedProgram, FullscreenFromTheStartIsOneWindowLaidOutForTheScreenAndF11LeavesForTheWindow) {
     // The last of --window and --fullscreen wins, as when a launcher's entry is overridden.
     start({"--window", "--size", "640x400", "--fullscreen"});
     // No bars: the splash's ground reaches every edge of the 4:3 screen.
@@ -176,6 +176,8 @@ TEST_F(WindowedProgram, FullscreenFromTheStartIsLaidOutForTheScreenAndF11LeavesF
         return hasSize(kScreenWidth, kScreenHeight) && !isBlack(p.at(0.5f, 0.01f)) &&
                !isBlack(p.at(0.01f, 0.5f));
     }));
+    // Made once: a window replaced after it was shown flashes on the desktop.
+    EXPECT_EQ(screen.managedWindows(), 1);
     // The window of --size shows the screen's 4:3 picture between bars left and right.
     screen.pressKey("F11");
     EXPECT_TRUE(waitFor("windowed", [this](const WindowPicture& p) {
