@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <memory>
 #include <random>
 #include <string>
 #include <thread>
@@ -90,9 +91,6 @@ protected:
     void SetUp() override {
         _folder = testing_support::scratchDir(std::string("kill-") +
                                               testing::UnitTest::GetInstance()->current_test_info()->name());
-        const unsigned seed = killSeed();
-        std::cout << "kill moments drawn with PEBBLETON_KILL_SEED=" << seed << std::endl;
-        _random.seed(seed);
     }
 
     std::string data() const { return _folder + "/data"; }
@@ -118,9 +116,15 @@ protected:
         return ProgramProcess(arguments(script, server), environment()).wait(kLongestRunSeconds);
     }
 
-    // Plays the script and kills the program with SIGKILL at a moment drawn between 0 and `seconds` after start.
-    void playAndKill(const std::string& script, double seconds, const LocalDataServer* server = nullptr) {
-        const double moment = std::uniform_real_distribution<double>(0, seconds)(_random);
+    // Plays the script and kills the program with SIGKILL at a moment drawn between `from` and `to` seconds after
+    // its start.
+    void playAndKill(const std::string& script, double from, double to, const LocalDataServer* server = nullptr) {
+        if (!_random) {
+            const unsigned seed = killSeed();
+            std::cout << "kill moments drawn with PEBBLETON_KILL_SEED=" << seed << std::endl;
+            _random = std::make_unique<std::mt19937>(seed);
+        }
+        const double moment = std::uniform_real_distribution<double>(from, to)(*_random);
         std::cout << "killed " << moment << " s after start" << std::endl;
         ProgramProcess program(arguments(script, server), environment());
         std::this_thread::sleep_for(std::chrono::duration<double>(moment));
@@ -139,23 +143,26 @@ protected:
 
     std::string _folder;
     int _scripts = 0;
-    std::mt19937 _random;
+    std::unique_ptr<std::mt19937> _random;
 };
 
 TEST_F(KillAndRestart, SettingsSurviveAKillWhileTheyAreBeingWritten) {
-    const Clock::time_point start = Clock::now();
+    Clock::time_point start = Clock::now();
     ASSERT_TRUE(endedWell(play(std::string(kToSettingsCard) + kMusicSwitch + "quit\n")));
-    const double runSeconds = secondsSince(start);
+    const double toTheSwitches = secondsSince(start);
+    // Every flip of the switch writes the store again.
+    std::string flipping = kToSettingsCard;
+    for (int i = 0; i < 1000; ++i)
+        flipping += kEffectsSwitch;
+    start = Clock::now();
+    ASSERT_TRUE(endedWell(play(flipping)));
+    const double toTheEnd = secondsSince(start);
     const StoredSettings before = readStoredSettings(data() + "/" + kStoreFile);
     ASSERT_EQ(before.values.at(MUSIC_DISABLED), "true");
 
-    // Every flip of the switch writes the store again.
-    std::string flipping = kToSettingsCard;
-    for (int i = 0; i < 400; ++i)
-        flipping += kEffectsSwitch;
     for (int round = 0; round < killRounds(); ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
-        playAndKill(flipping, runSeconds * 2);
+        playAndKill(flipping, toTheSwitches * 0.8, toTheEnd);
         expectSettingsKept(before);
         const ProgramResult restarted = play("wait 2\nquit\n");
         ASSERT_TRUE(endedWell(restarted)) << restarted.output;
@@ -164,10 +171,26 @@ TEST_F(KillAndRestart, SettingsSurviveAKillWhileTheyAreBeingWritten) {
     }
 }
 
+// What a writer without the temporary file would leave, or a failing disk: the store cut off halfway.
+TEST_F(KillAndRestart, ACutOffStoreIsSetAsideWholeAndTheAppStartsAfresh) {
+    ASSERT_TRUE(endedWell(play(std::string(kToSettingsCard) + kMusicSwitch + "quit\n")));
+    const std::string path = data() + "/" + kStoreFile;
+    const std::string stored = fileContents(path);
+    const std::string cutOff = stored.substr(0, stored.size() / 2);
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << cutOff;
+
+    const ProgramResult restarted = play("wait 2\nquit\n");
+    ASSERT_TRUE(endedWell(restarted)) << restarted.output;
+    EXPECT_EQ(fileContents(path + ".bad-1"), cutOff);
+    const StoredSettings fresh = readStoredSettings(path);
+    ASSERT_TRUE(fresh.readable);
+    EXPECT_EQ(fresh.values.count(MUSIC_DISABLED), 0u);
+}
+
 TEST_F(KillAndRestart, TheCacheSurvivesAKillWhileDownloadsRun) {
     LocalDataServer server;
     ASSERT_FALSE(server.address().empty());
-    const char downloads[] = "wait-real 5\nquit\n";
+    const char downloads[] = "wait-real 3\nquit\n";
     const Clock::time_point start = Clock::now();
     ASSERT_TRUE(endedWell(play(downloads, &server)));
     const double runSeconds = secondsSince(start);
@@ -198,7 +221,7 @@ TEST_F(KillAndRestart, TheCacheSurvivesAKillWhileDownloadsRun) {
         // Newer documents: the launch fetches them and every picture again.
         for (const char* document : {"adv", "banner", "store"})
             server.raise(document);
-        playAndKill(downloads, runSeconds, &server);
+        playAndKill(downloads, 0, runSeconds, &server);
         expectKept();
         const ProgramResult restarted = play(downloads, &server);
         ASSERT_TRUE(endedWell(restarted)) << restarted.output;
