@@ -235,6 +235,9 @@ struct PictureWrite {
     const char* script;
     bool downloads;
 };
+void PrintTo(const PictureWrite& write, std::ostream* out) {
+    *out << write.name;
+}
 const PictureWrite kPictureWrites[] = {
     {"PaintSave", kPaintAndSave, false},
     {"Download", "wait-real 20\nquit\n", true},
