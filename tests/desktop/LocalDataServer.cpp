@@ -10,9 +10,10 @@ constexpr double kStartSeconds = 30;
 }  // namespace
 
 LocalDataServer::LocalDataServer()
-    : _process({"--port", "0", "--samples", sourcePath("tools/devserver/samples"), "--pictures",
+    : _process(PEBBLETON_DEVSERVER,
+               {"--port", "0", "--samples", sourcePath("tools/devserver/samples"), "--pictures",
                 PEBBLETON_ASSETS_DIR},
-               {}, PEBBLETON_DEVSERVER) {
+               {}) {
     const std::string line = _process.waitForLine(kListening, kStartSeconds);
     if (!line.empty())
         _address = line.substr(sizeof kListening - 1);

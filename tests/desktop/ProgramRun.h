@@ -14,14 +14,16 @@ struct ProgramResult {
     std::string output;     // standard output and standard error together
 };
 
-// One run of the program (or of `executable`). `environment` changes the child's environment: "NAME=VALUE"
+// One run of the program. `environment` changes the child's environment: "NAME=VALUE"
 // sets, "NAME" unsets. The child starts with SIGINT and SIGTERM at their default, whatever the test runner
 // ignores, and its standard input stays open, with nothing on it, until wait().
 class ProgramProcess {
 public:
     explicit ProgramProcess(const std::vector<std::string>& arguments,
-                            const std::vector<std::string>& environment = {},
-                            const std::string& executable = PEBBLETON_PROGRAM);
+                            const std::vector<std::string>& environment = {});
+    // The same for the program file at `program`: an installed copy of pebbleton, or a tool.
+    ProgramProcess(const std::string& program, const std::vector<std::string>& arguments,
+                   const std::vector<std::string>& environment);
     // Kills a child that is still running.
     ~ProgramProcess();
     ProgramProcess(const ProgramProcess&) = delete;
@@ -49,5 +51,7 @@ private:
 // Runs the program to its end (killed after five minutes, so a hang fails instead of stalling the suite).
 ProgramResult runProgram(const std::vector<std::string>& arguments,
                          const std::vector<std::string>& environment = {});
+ProgramResult runProgram(const std::string& program, const std::vector<std::string>& arguments,
+                         const std::vector<std::string>& environment);
 
 }  // namespace testing_support
