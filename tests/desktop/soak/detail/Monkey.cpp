@@ -232,10 +232,12 @@ void Monkey::store() {
         _gateSum = nextGateSum();
         if (answerGate()) _out.wait(1);
     }
-    // Long drags only: a short one would be a tap on a game.
+    // Long drags inside the grid only: a short one is a tap on a game, and one that ends over the banners
+    // can open the gate.
     for (int drags = _chaos.upTo(5); drags > 0; --drags) {
-        const float fromY = static_cast<float>(_chaos.between(0.5, 0.9));
-        const float toY = fromY - static_cast<float>(_chaos.between(0.2, 0.4)) * (_chaos.chance(0.5) ? 1 : -1);
+        const float fromY = static_cast<float>(_chaos.between(0.5, 0.95));
+        const float length = static_cast<float>(_chaos.between(0.15, 0.3));
+        const float toY = fromY - length >= 0.5f ? fromY - length : std::min(fromY + length, 0.98f);
         const float x = static_cast<float>(_chaos.between(0.3, 0.7));
         _out.down(1, _out.fraction(x, fromY));
         for (int step = 1; step <= 4; ++step) {
