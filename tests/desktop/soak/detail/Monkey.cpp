@@ -232,12 +232,12 @@ void Monkey::store() {
         _gateSum = nextGateSum();
         if (answerGate()) _out.wait(1);
     }
-    // Long drags inside the grid only: a short one is a tap on a game, and one that ends over the banners
-    // can open the gate.
+    // Long drags on the grid, below the banners: a short one is a tap on a game, and one on a banner that
+    // does not move sideways is a tap on it, which asks the gate.
     for (int drags = _chaos.upTo(5); drags > 0; --drags) {
-        const float fromY = static_cast<float>(_chaos.between(0.5, 0.95));
+        const float fromY = static_cast<float>(_chaos.between(0.6, 0.95));
         const float length = static_cast<float>(_chaos.between(0.15, 0.3));
-        const float toY = fromY - length >= 0.5f ? fromY - length : std::min(fromY + length, 0.98f);
+        const float toY = fromY - length >= 0.6f ? fromY - length : std::min(fromY + length, 0.98f);
         const float x = static_cast<float>(_chaos.between(0.3, 0.7));
         _out.down(1, _out.fraction(x, fromY));
         for (int step = 1; step <= 4; ++step) {
