@@ -90,8 +90,8 @@ void Chaos::twoFingerDrag(const Area& area) {
     _out.wait(between(0.1, 0.6));
 }
 
-void Chaos::awayAndBack(const Area& area) {
-    const bool held = chance(0.4);
+void Chaos::awayAndBack(const Area& area, bool mayHold) {
+    const bool held = mayHold && chance(0.4);
     Point at = pointIn(area);
     if (held) {
         _out.down(1, at);

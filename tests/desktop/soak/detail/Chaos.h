@@ -23,8 +23,8 @@ public:
     void tap(const Area& area);
     void drag(const Area& area);
     void twoFingerDrag(const Area& area);
-    // Away for a while; with a finger held on the way out, which is let go after coming back.
-    void awayAndBack(const Area& area);
+    // Away for a while; sometimes (when `mayHold`) with a finger held on the way out, let go after coming back.
+    void awayAndBack(const Area& area, bool mayHold = true);
 
     Point pointIn(const Area& area);
     double between(double low, double high);

@@ -121,7 +121,7 @@ void Monkey::paint() {
                 break;
             case 2:
                 _out.tap(on(tray->save));
-                _out.wait(4);  // the saved notice closes itself
+                _out.wait(8);  // the saving notice, then the saved one, close themselves; they hold the back key
                 break;
             default:
                 _chaos.play(kPaintArea, 4, true);
@@ -189,7 +189,7 @@ void Monkey::menuPages() {
             _out.wait(0.3);
         }
     }
-    if (_chaos.chance(0.3)) _chaos.awayAndBack(kMainMiddle);
+    if (_chaos.chance(0.3)) _chaos.awayAndBack(kMainMiddle, false);  // a held finger could choose a game
     leavePage();
 }
 
@@ -198,7 +198,7 @@ void Monkey::quitBox() {
     _chaos.play(kMainMiddle, _chaos.between(1, 5), false);
     _out.keyBack();
     _out.wait(1);
-    if (_chaos.chance(0.3)) _chaos.awayAndBack(kMainMiddle);
+    if (_chaos.chance(0.3)) _chaos.awayAndBack(kMainMiddle, false);  // a held finger could answer yes
     _out.keyBack();
     _out.wait(1.5);
 }
