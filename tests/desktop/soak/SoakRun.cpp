@@ -105,7 +105,9 @@ void expectSoakPasses(const std::string& scriptPath, const SoakCase& soakCase, c
     const std::string script = readFile(scriptPath);
     expectCleanRun(scriptPath, soakCase, folder, simulatedSeconds(script));
     if (!fs::exists(folder + "/main.png")) {
-        ADD_FAILURE() << "the run ended before the menu tour";
+        int reached = 0;
+        while (fs::exists(folder + "/checkpoint_" + std::to_string(reached + 1) + ".png")) ++reached;
+        ADD_FAILURE() << "the run ended before the menu tour, after checkpoint_" << reached;
         return;
     }
     expectCheckpointsAreTheMainMenu(folder, checkpointCount(script));

@@ -13,7 +13,7 @@ namespace {
 constexpr Area kGameArea{0.13f, 0.04f, 0.98f, 0.97f};
 constexpr Area kPaintArea{0.15f, 0.04f, 0.99f, 0.97f};
 // Between the main page's buttons.
-constexpr Area kMainMiddle{0.43f, 0.3f, 0.57f, 0.9f};
+constexpr Area kMainMiddle{0.46f, 0.3f, 0.54f, 0.95f};
 
 // Paint's left tray, as fractions of the window, per screen shape: guided fill, erase, the erase box's
 // yes, save.
