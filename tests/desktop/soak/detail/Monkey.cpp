@@ -1,6 +1,7 @@
 #include "tests/desktop/soak/detail/Monkey.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -15,18 +16,18 @@ constexpr Area kPaintArea{0.15f, 0.04f, 0.99f, 0.97f};
 // Between the main page's buttons.
 constexpr Area kMainMiddle{0.46f, 0.3f, 0.54f, 0.95f};
 
-// Paint's left tray, as fractions of the window, per screen shape: guided fill, erase, the erase box's
-// yes, save.
+// Paint's left tray in the pixels of the window each screen shape's tray was placed for: guided fill,
+// erase, the erase box's yes, save.
 struct PaintTray {
-    float ratio;
-    Point guided, erase, yes, save;
     int width, height;
+    Point guided, erase, yes, save;
+    float ratio() const { return static_cast<float>(width) / height; }
 };
 constexpr PaintTray kPaintTrays[] = {
-    {4.0f / 3, {59, 502}, {59, 376}, {602, 400}, {59, 250}, 1024, 768},
-    {16.0f / 10, {74, 611}, {74, 480}, {753, 420}, {74, 348}, 1280, 800},
-    {16.0f / 9, {110, 832}, {110, 655}, {1129, 570}, {110, 478}, 1920, 1080},
-    {2.0f, {108, 869}, {108, 613}, {1270, 574}, {108, 356}, 2160, 1080},
+    {1024, 768, {59, 502}, {59, 376}, {602, 400}, {59, 250}},
+    {1280, 800, {74, 611}, {74, 480}, {753, 420}, {74, 348}},
+    {1920, 1080, {110, 832}, {110, 655}, {1129, 570}, {110, 478}},
+    {2160, 1080, {108, 869}, {108, 613}, {1270, 574}, {108, 356}},
 };
 
 // Menu positions for a 1280x800 window; they scale with the window.
@@ -101,7 +102,7 @@ void Monkey::paint() {
     const float ratio = static_cast<float>(_out.width()) / _out.height();
     const PaintTray* tray = &kPaintTrays[0];
     for (const PaintTray& candidate : kPaintTrays) {
-        if (std::abs(candidate.ratio - ratio) < std::abs(tray->ratio - ratio)) tray = &candidate;
+        if (std::abs(candidate.ratio() - ratio) < std::abs(tray->ratio() - ratio)) tray = &candidate;
     }
     auto on = [&](const Point& p) {
         return _out.fraction(static_cast<float>(p.x) / tray->width, static_cast<float>(p.y) / tray->height);

@@ -32,7 +32,7 @@ private:
     void leaveGame();
     // From a menu page to the main page, by the back key or the page's back button.
     void leavePage();
-    // Answers the open gate, wrongly `wrong` times first; whether it let the grown-up through.
+    // Answers the open gate, wrongly up to three times first, or gives up; whether it let the grown-up through.
     bool answerGate();
     void infoPanel();
     void listDrag(float fromY, float toY);
