@@ -9,6 +9,7 @@
 #include <limits>
 #include <thread>
 
+#include "desktop/ProgramFiles.h"
 #include "desktop/StopSignals.h"
 #include "desktop/WritableFolders.h"
 #include "engine/audio/AudioEngine.h"
@@ -78,7 +79,7 @@ void configureServices(const Options& options) {
     if (!audio.isStarted() && !audio.start(eng::AudioEngine::Output::Silent)) {
         std::fprintf(stderr, "pebbleton: no audio output, sounds stay silent\n");
     }
-    if (!eng::JniHelper::startVm({PEBBLETON_JAVA_JAR}) ||
+    if (!eng::JniHelper::startVm({programFiles().javaJar}) ||
         !startDesktopJavaSide(eng::FileUtils::getInstance()->getWritablePath())) {
         std::fprintf(stderr, "pebbleton: the Java side did not start (%s); platform services answer defaults\n",
                      eng::JniHelper::lastError().c_str());

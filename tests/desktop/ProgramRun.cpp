@@ -44,9 +44,13 @@ std::vector<char*> pointers(std::vector<std::string>& strings) {
 }  // namespace
 
 ProgramProcess::ProgramProcess(const std::vector<std::string>& arguments,
+                               const std::vector<std::string>& environment)
+    : ProgramProcess(PEBBLETON_PROGRAM, arguments, environment) {}
+
+ProgramProcess::ProgramProcess(const std::string& program, const std::vector<std::string>& arguments,
                                const std::vector<std::string>& environment) {
     // Everything the child needs is built before the fork: after it, only async-signal-safe calls.
-    std::vector<std::string> argumentCopies = {PEBBLETON_PROGRAM};
+    std::vector<std::string> argumentCopies = {program};
     argumentCopies.insert(argumentCopies.end(), arguments.begin(), arguments.end());
     std::vector<std::string> environmentCopies = changedEnvironment(environment);
     std::vector<char*> argv = pointers(argumentCopies);
@@ -119,6 +123,11 @@ ProgramResult ProgramProcess::wait(double seconds) {
 ProgramResult runProgram(const std::vector<std::string>& arguments,
                          const std::vector<std::string>& environment) {
     return ProgramProcess(arguments, environment).wait(kLongestRunSeconds);
+}
+
+ProgramResult runProgram(const std::string& program, const std::vector<std::string>& arguments,
+                         const std::vector<std::string>& environment) {
+    return ProgramProcess(program, arguments, environment).wait(kLongestRunSeconds);
 }
 
 }  // namespace testing_support

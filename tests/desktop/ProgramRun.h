@@ -20,6 +20,9 @@ class ProgramProcess {
 public:
     explicit ProgramProcess(const std::vector<std::string>& arguments,
                             const std::vector<std::string>& environment = {});
+    // The same for the program file at `program`: an installed copy of pebbleton, or a tool.
+    ProgramProcess(const std::string& program, const std::vector<std::string>& arguments,
+                   const std::vector<std::string>& environment);
     // Kills a child that is still running.
     ~ProgramProcess();
     ProgramProcess(const ProgramProcess&) = delete;
@@ -37,5 +40,7 @@ private:
 // Runs the program to its end (killed after five minutes, so a hang fails instead of stalling the suite).
 ProgramResult runProgram(const std::vector<std::string>& arguments,
                          const std::vector<std::string>& environment = {});
+ProgramResult runProgram(const std::string& program, const std::vector<std::string>& arguments,
+                         const std::vector<std::string>& environment);
 
 }  // namespace testing_support
