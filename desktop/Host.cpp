@@ -133,6 +133,7 @@ bool Host::frame(float dt) {
     if (director->isEnded()) return false;
     if (director->isAnimating()) {
         _display->present();
+        _startupMarks.frameShown();
     } else if (!_options.headless) {
         // In the background nothing is drawn; wait instead of spinning.
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
@@ -140,9 +141,9 @@ bool Host::frame(float dt) {
     return true;
 }
 
-void Host::runInteractive() { runRealTime(std::numeric_limits<double>::infinity()); }
+void Host::runInteractive() { advanceRealTime(std::numeric_limits<double>::infinity()); }
 
-bool Host::runRealTime(double seconds) {
+bool Host::advanceRealTime(double seconds) {
     using Clock = std::chrono::steady_clock;
     const Clock::time_point start = Clock::now();
     Clock::time_point last = start;
@@ -159,7 +160,7 @@ bool Host::runRealTime(double seconds) {
 }
 
 bool Host::advance(double seconds) {
-    if (!_options.headless) return runRealTime(seconds);
+    if (!_options.headless) return advanceRealTime(seconds);
     long frames = std::lround(seconds / kHeadlessFrame);
     for (long i = 0; i < frames; ++i) {
         if (!frame(kHeadlessFrame)) return false;
