@@ -35,6 +35,7 @@ void appendMenuTour(ScriptWriter& out) {
         const std::string id = std::to_string(command.touchId) + " ";
         switch (command.kind) {
             case ScriptCommand::Kind::Wait: out.wait(command.seconds); break;
+            case ScriptCommand::Kind::WaitReal: out.line("wait-real " + std::to_string(command.seconds), 0); break;
             case ScriptCommand::Kind::Tap: out.tap({static_cast<int>(command.x), static_cast<int>(command.y)}); break;
             case ScriptCommand::Kind::Down: out.line("down " + id + position(command), 0); break;
             case ScriptCommand::Kind::Move: out.line("move " + id + position(command), 0); break;
