@@ -205,7 +205,7 @@ void panels(const Art& art, std::vector<PictureJob>& jobs) {
     add(jobs, "ui_bckgrayalpha.png",
         svgDocument(16, 16, "<rect width=\"16\" height=\"16\" fill=\"#000\" fill-opacity=\"0.55\"/>"), 16, 16);
     add(jobs, "empty.png", svgDocument(8, 8, ""), 8, 8);
-    add(jobs, "popupmessage.png", svgDocument(1000, 640, art.tile(10, 10, 980, 620, 80, art.c("cream"))), 1000, 640);
+    add(jobs, "popupmessage.png", svgDocument(1000, 640, art.tile(10, 10, 980, 620, 80, art.c("blue"))), 1000, 640);
     add(jobs, "btnok.png", roundButton(art, art.c("grass"), "ok"), 256, 256);
     add(jobs, "btncancel.png", roundButton(art, art.c("red"), "cancel"), 256, 256);
     add(jobs, "pause_background.png", svgDocument(900, 900, art.tile(10, 10, 880, 880, 110, art.c("sky"))), 900, 900);
