@@ -255,19 +255,22 @@ eng::Node* TARVO_InfoLayer::createPanelInfo() {
         std::string title;
         void (TARVO_InfoLayer::*release)(eng::Ref*);
         void (TARVO_InfoLayer::*press)(eng::Ref*);
+        float iconShare;
     };
     const std::string site = readableAddress(setting("site_url"));
+    // The social buttons carry their page's emblem at the left, a fifth of their width.
+    constexpr float kEmblemShare = 0.21f;
     const Link links[] = {
         {"info_buttoninstagram.png", "info_buttoninstagram_down.png", "Instagram Page",
-         &TARVO_InfoLayer::buttonGoToInstagramPage, nullptr},
+         &TARVO_InfoLayer::buttonGoToInstagramPage, nullptr, kEmblemShare},
         {"infobuttonfacebook.png", nullptr, "Facebook Page", &TARVO_InfoLayer::buttonGoToFacebookPage,
-         &TARVO_InfoLayer::buttonGoToFacebookPagePressedDebug},
-        {"infobuttonbig.png", nullptr, "Privacy Policy", &TARVO_InfoLayer::buttonGoToPrivacy, nullptr},
+         &TARVO_InfoLayer::buttonGoToFacebookPagePressedDebug, kEmblemShare},
+        {"infobuttonbig.png", nullptr, "Privacy Policy", &TARVO_InfoLayer::buttonGoToPrivacy, nullptr, 0},
         {"infobuttonbig.png", nullptr, site, &TARVO_InfoLayer::buttonGoToSite,
-         &TARVO_InfoLayer::buttonGoToSitePressedDebug},
+         &TARVO_InfoLayer::buttonGoToSitePressedDebug, 0},
     };
     for (const Link& link : links) {
-        TARVO_Button* button = card.addBigButton(link.image, link.pressedImage, link.title);
+        TARVO_Button* button = card.addBigButton(link.image, link.pressedImage, link.title, link.iconShare);
         if (button == nullptr) continue;
         button->setSelectorRelease(this, eng::selector(link.release));
         if (link.press != nullptr) button->setSelectorPressed(this, eng::selector(link.press));

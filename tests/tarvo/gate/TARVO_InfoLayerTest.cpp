@@ -16,6 +16,7 @@
 #include "TARVO/frame/TARVO_MessageBox.h"
 #include "TARVO/frame/TARVO_Notifications.h"
 #include "TARVO/frame/TARVO_NotifyResponse.h"
+#include "TARVO/touch/TARVO_Button.h"
 #include "TARVO/touch/TARVO_CheckBox.h"
 #include "TARVO/touch/TARVO_LabelTTF.h"
 #include "engine/audio/AudioEngine.h"
@@ -187,6 +188,24 @@ TEST_F(TARVO_InfoLayerTest, LinksGoThroughTheBridge) {
                             }));
     EXPECT_EQ(bridge.events(), (Events{{"Instagram", "InfoLayer", "Goto Page", 0},
                                        {"Facebook", "InfoLayer", "Goto Page", 0}}));
+}
+
+TEST_F(TARVO_InfoLayerTest, SocialButtonTitlesKeepClearOfTheirEmblems) {
+    TARVO_InfoLayer* info = open();
+    ASSERT_NE(info, nullptr);
+    const auto& buttons = info->getCardButtons();
+    ASSERT_EQ(buttons.size(), 8u);
+    for (size_t i : {4, 5}) {
+        SCOPED_TRACE(i);
+        const eng::Size& button = buttons[i]->getContentSize();
+        auto* title = dynamic_cast<TARVO_LabelTTF*>(buttons[i]->getChildByTag(TARVO_Button::kLabelTag));
+        ASSERT_NE(title, nullptr);
+        TARVO_LabelTTF* ink = TARVO_LabelTTF::create(title->getString(), kFontTrebuchetBold, title->getFontSize(), false);
+        ASSERT_NE(ink, nullptr);
+        // The emblem is drawn within the first 0.88 button heights, the rounded end takes the last half height.
+        EXPECT_GE(title->getPositionX() - ink->getContentSize().width / 2, 0.88f * button.height);
+        EXPECT_LE(title->getPositionX() + ink->getContentSize().width / 2, button.width - button.height / 2);
+    }
 }
 
 TEST(TARVO_InfoLayerCheckMail, AcceptsOnlyPlausibleAddresses) {
