@@ -1,5 +1,6 @@
 #include "TARVO/gate/TARVO_InfoLayer.h"
 
+#include <cmath>
 #include <utility>
 
 #include "TARVO/bridge/TARVO_Bridge.h"
@@ -16,8 +17,10 @@
 #include "TARVO/localisation/TARVO_Network.h"
 #include "TARVO/touch/TARVO_Button.h"
 #include "TARVO/touch/TARVO_CheckBox.h"
+#include "TARVO/touch/TARVO_ScrollViewLayer.h"
 #include "engine/base/Create.h"
 #include "engine/base/NotificationCenter.h"
+#include "engine/input/Touch.h"
 #include "engine/render/Sprite.h"
 #include "engine/resources/FileUtils.h"
 #include "engine/storage/KeyValueStore.h"
@@ -472,6 +475,15 @@ void TARVO_InfoLayer::onKeyReleased(eng::KeyCode keyCode, eng::Event* event) {
 bool TARVO_InfoLayer::onTouchBegan(eng::Touch*, eng::Event*) {
     _touchBeganOffset = _list->getContentOffset();
     return true;
+}
+
+void TARVO_InfoLayer::onTouchMoved(eng::Touch* touch, eng::Event* event) {
+    TARVO_PanelLayer::onTouchMoved(touch, event);
+    float scrolled = std::abs(_list->getContentOffset().y - _touchBeganOffset.y);
+    if (scrolled <= TARVO_ScrollViewLayer::kTapLimitShare * _list->getViewSize().height) return;
+    for (TARVO_TouchObject* button : _cardButtons) {
+        if (button->getCurrTouchId() == touch->getId()) button->onTouchCancelled(touch, event);
+    }
 }
 
 void TARVO_InfoLayer::onExit() {

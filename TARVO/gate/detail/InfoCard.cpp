@@ -77,6 +77,8 @@ TARVO_Button* InfoCard::addBigButton(const char* image, const char* pressedImage
         _failed = true;
         return nullptr;
     }
+    // The list sees the touch too, so a drag that starts on the button scrolls it.
+    button->setNotPassThrough(false);
     const eng::Size& size = button->getContentSize();
     button->setScale(_style.width * kButtonShare / size.width);
     // A title too long for one line (a web address) is set smaller rather than broken up.
