@@ -521,6 +521,34 @@ TEST_F(MenuSceneTest, NothingOnAPageOverlapsOnAnyShape) {
     }
 }
 
+// The Memory cards, the Stickers levels and the Paint pages each stay on their bar, none over another.
+TEST_F(MenuSceneTest, ThePickersStayOnTheirBarsOnAnyShape) {
+    const std::pair<enMenuPageState, const char*> pages[] = {
+        {MENU_MEMORY_IN, "memoryBar"}, {MENU_STICKERS_IN, "stickersBar"}, {MENU_PAINT_IN, "paintBar"}};
+    for (const auto& [width, height] : {std::pair{1024, 768}, {1280, 800}, {1920, 1080}, {2160, 1080}}) {
+        for (const auto& [state, barName] : pages) {
+            SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height) + " " + barName);
+            useWindow(width, height);
+            CountingMenu* menu = startIdle(state);
+            eng::Node* barNode = menu->getChildByName(barName);
+            ASSERT_NE(barNode, nullptr);
+            const eng::Rect bar = worldBox(barNode);
+            std::vector<eng::Rect> boxes;
+            for (TARVO_Button* button : buttonsOf(barNode)) {
+                const eng::Rect box = worldBox(button);
+                EXPECT_GE(box.getMinX(), bar.getMinX() - 0.5f) << button->getfilename();
+                EXPECT_LE(box.getMaxX(), bar.getMaxX() + 0.5f) << button->getfilename();
+                EXPECT_GE(box.getMinY(), bar.getMinY() - 0.5f) << button->getfilename();
+                EXPECT_LE(box.getMaxY(), bar.getMaxY() + 0.5f) << button->getfilename();
+                for (const eng::Rect& other : boxes) {
+                    EXPECT_FALSE(box.intersectsRect(other)) << button->getfilename() << " overlaps another";
+                }
+                boxes.push_back(box);
+            }
+        }
+    }
+}
+
 TEST_F(MenuSceneTest, BarsBackButtonsAndTitleTakeTheirShapesPlaces) {
     struct Case {
         int width;

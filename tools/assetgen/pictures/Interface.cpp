@@ -125,8 +125,8 @@ void menu(const Art& art, std::vector<PictureJob>& jobs) {
                                       num(pictureScale) + ")\">" + gameIcon(art, b.game) + "</g>\n"),
                 w, h);
         }
-        // The Paint page's five columns of 320 x 240 thumbnails stand centred on 1984 pixels, sticking out
-        // evenly at both sides; wider shapes get a wider bar.
+        // The Paint page's five columns of 320 x 240 thumbnails fit inside 1984 pixels; wider shapes get a
+        // wider bar.
         const double ratio = static_cast<double>(shape.width) / shape.height;
         const int bw = std::max(1984, 1800 + static_cast<int>((ratio - 1.33) * 450));
         add(jobs, "bar_level_memory" + shape.suffix + ".png",
