@@ -122,6 +122,7 @@ TARVO_Button* MenuScene::addGameButton(const char* image, const char* caption,
     button->setName(image);
     button->setSelectorRelease(this, eng::selector(handler));
     label->removeFromDispatcher();
+    label->setScale(menu_layout::captionScale(getAspectRatio(getScreenSize())));
     const eng::Size& size = button->getContentSize();
     label->setPosition(eng::Vec2(size.width * menu_layout::captionX(getAspectRatio(getScreenSize()), rightHand),
                                  size.height * 0.9f));

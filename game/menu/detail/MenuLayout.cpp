@@ -33,6 +33,14 @@ float captionX(Shape shape, bool rightHand) {
     return rightHand ? 0.36f : 0.62f;
 }
 
+// The caption pictures are drawn for the 640-pixel-high reference windows; the 18:9 one is taller, so its
+// captions are enlarged to read as large as on 16:9.
+float captionScale(Shape shape) {
+    if (shape != TARVO_Layer::ASPECT_18_9) return 1;
+    return TARVO_Layer::getReferenceWindowSize(shape).height /
+           TARVO_Layer::getReferenceWindowSize(TARVO_Layer::ASPECT_16_9).height;
+}
+
 float settingsHeight(Shape shape) { return isSquare(shape) ? 0.14f : 0.15f; }
 
 float moreGamesHeight(Shape shape) { return shape == TARVO_Layer::ASPECT_16_10 ? 0.24f : 0.22f; }

@@ -22,6 +22,8 @@ float titleEnlargement(Shape shape);
 float gameButtonsSplit(Shape shape);
 // Where a game button's caption is centred across its width.
 float captionX(Shape shape, bool rightHand);
+// A caption's scale on its game button.
+float captionScale(Shape shape);
 float settingsHeight(Shape shape);
 float moreGamesHeight(Shape shape);
 // A page bar's height and the height its bottom rests at, over the window height.

@@ -474,6 +474,26 @@ TEST_F(MenuSceneTest, GameButtonsKeepTheirLayoutOnEveryWindowOfAShapeAndNeverOve
     }
 }
 
+// The captions read as large on the widest windows as on 16:9 ones of the same height.
+TEST_F(MenuSceneTest, CaptionsKeepTheirSizeOnWideWindows) {
+    const char* const names[] = {"menumaindx1", "menumainsx1", "menumainsx2", "menumaindx4"};
+    float captionHeights[2][4] = {};
+    const std::pair<int, int> windows[2] = {{1920, 1080}, {2160, 1080}};
+    for (int w = 0; w < 2; ++w) {
+        useWindow(windows[w].first, windows[w].second);
+        CountingMenu* menu = startIdle(MENU_MAIN_IN);
+        for (int i = 0; i < 4; ++i) {
+            eng::Node* button = menu->getChildByName(names[i]);
+            ASSERT_NE(button, nullptr);
+            ASSERT_EQ(buttonsOf(button).size(), 1u);
+            captionHeights[w][i] = worldBox(buttonsOf(button)[0]).size.height;
+        }
+    }
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_NEAR(captionHeights[1][i], captionHeights[0][i], 0.1f * captionHeights[0][i]) << names[i];
+    }
+}
+
 // The title at its enlarged scale shares the top of the main page with the settings and more-games buttons.
 TEST_F(MenuSceneTest, NothingOnTheMainPageOverlapsOnAnyShape) {
     const char* const names[] = {"title", "settings", "moreGames", "menumaindx1", "menumainsx1", "menumainsx2",
