@@ -178,10 +178,11 @@ bool MemoryScene::layoutScoreToolbar() {
     _labelScore2 = makeLabel(0.53f * toolbar.height);
 
     // On narrow windows the bar reaches past the card area's left edge: the cards then begin beside it.
-    const float barRight = _scoreToolbar->getBoundingBox().size.width + kCardAreaGapShare * _screen.width;
+    const float barRight = _scoreToolbar->getBoundingBox().size.width;
     if (barRight > _cardArea.getMinX()) {
-        _cardArea.size.width = _cardArea.getMaxX() - barRight;
-        _cardArea.origin.x = barRight;
+        const float left = barRight + kCardAreaGapShare * _screen.width;
+        _cardArea.size.width = _cardArea.getMaxX() - left;
+        _cardArea.origin.x = left;
     }
     return _labelScore1 != nullptr && _labelScore2 != nullptr;
 }
