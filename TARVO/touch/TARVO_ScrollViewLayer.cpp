@@ -108,9 +108,6 @@ void TARVO_ScrollViewLayer::loadObjects(const std::vector<TARVO_ScrollTouchObjec
     float margin = getDirection() != Direction::kBoth ? _margin * trayLength() : 0;
     _runningLength = _runningLength - _distanza + margin;
     aggiornaContentSize(_runningLength);
-    if (_firstItemOnTop && getDirection() == Direction::kVertical) {
-        for (TARVO_ScrollTouchObject* item : _images) item->setPositionY(_runningLength - item->getPositionY());
-    }
     impostaOffset();
     impostaDeltaSound();
 }

@@ -113,10 +113,6 @@ public:
     // Plays kScrollSound once per delta-sound scrolled.
     virtual bool getEnableSound() const { return _enableSound; }
     virtual void setEnableSound(bool enable) { _enableSound = enable; }
-    // A vertical tray stacks its items from the bottom up, the last one showing first; with this set (before
-    // loading) it stacks them from the top down, so the first one shows first.
-    bool getFirstItemOnTop() const { return _firstItemOnTop; }
-    void setFirstItemOnTop(bool onTop) { _firstItemOnTop = onTop; }
     // Turns the drag-out test on without a callback.
     virtual bool getStopScrollWhenDifferentDirection() const { return _stopScrollWhenDifferentDirection; }
     virtual void setStopScrollWhenDifferentDirection(bool stop) { _stopScrollWhenDifferentDirection = stop; }
@@ -182,7 +178,6 @@ private:
     float _distanza = -1;
     float _margin = 0.1f;
     bool _enableSound = false;
-    bool _firstItemOnTop = false;
     bool _stopScrollWhenDifferentDirection = false;
     bool _enableMultitouch = false;
 };

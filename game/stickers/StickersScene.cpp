@@ -190,7 +190,6 @@ void StickersScene::addTray() {
     _tray->setPercBordo(kTrayBorderShare);
     _tray->setDistanza(kTrayGapShare * screen.height);
     _tray->setPercObjMaxHeight(kTrayItemMaxHeight);
-    _tray->setFirstItemOnTop(true);
     _tray->loadObjects(items);
     _tray->setPosition(screen.width, 0);
     _tray->setPrioScroll(kTrayPriority);

@@ -55,29 +55,12 @@ TEST_F(StickersTrayTest, TheTrayHoldsEveryPieceAtPriorityOneAndSlidesInWithItsIt
     EXPECT_NEAR(pulsing / items[0]->getScaleY(), 1.15f, 0.02f);
 }
 
-TEST_F(StickersTrayTest, TheFirstPieceShowsAtTheTopOfTheTrayOnEveryShape) {
-    for (const auto& [width, height] : {std::pair{1024, 768}, {1280, 800}, {1920, 1080}, {2160, 1080}}) {
-        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
-        StickersScene* page = start(1, width, height);
-        ASSERT_NE(page, nullptr);
-        TARVO_ScrollViewLayer* tray = page->getTray();
-        const auto items = tray->getImages();
-        ASSERT_GE(items.size(), 2u);
-        const float viewTop = tray->convertToWorldSpace(eng::Vec2(0, tray->getViewSize().height)).y;
-        const float viewBottom = tray->convertToWorldSpace(eng::Vec2()).y;
-        const float first = items[0]->convertToWorldSpaceAR(eng::Vec2()).y;
-        EXPECT_LT(first, viewTop);
-        EXPECT_GT(first, viewBottom);
-        EXPECT_GT(first, items[1]->convertToWorldSpaceAR(eng::Vec2()).y) << "the pieces follow it downwards";
-    }
-}
-
 TEST_F(StickersTrayTest, ThePieceDraggedOutOfTheTrayLeavesItsSilhouetteThereUntilItGoesBack) {
     StickersScene* page = start(5, 1600, 1000);
     ASSERT_NE(page, nullptr);
     app->advance(0.5);
-    // The tray shows its first piece at the top.
-    eng::RefPtr<Sticker> baobab(page->getWaitingPieces().front());
+    // The tray shows its top end: the last piece of the level.
+    eng::RefPtr<Sticker> baobab(page->getWaitingPieces().back());
     TARVO_ScrollTouchObject* item = page->trayItemOf(baobab->getfilename());
     ASSERT_NE(item, nullptr);
 
@@ -105,7 +88,7 @@ TEST_F(StickersTrayTest, TheFifthFreeCopyLeavesTheSilhouetteAndThrowingOneBackBr
     StickersScene* page = start(9);
     ASSERT_NE(page, nullptr);
     app->advance(0.5);
-    const Sticker* model = page->getWaitingPieces().front().get();
+    const Sticker* model = page->getWaitingPieces().back().get();
     TARVO_ScrollTouchObject* item = page->trayItemOf(model->getfilename());
     ASSERT_NE(item, nullptr);
     for (int copy = 0; copy < 4; ++copy) {
