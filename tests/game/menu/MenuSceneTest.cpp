@@ -517,7 +517,8 @@ TEST_F(MenuSceneTest, NothingOnTheMainPageOverlapsOnAnyShape) {
     }
 }
 
-// On each page the title at its normal scale stands between the back button and the window's edge, over the bar.
+// On each page the title at its normal scale stands between the back button and the window's edge, over the bar;
+// the Memory cards, the Stickers levels and the Paint pages stay on their bar, none over another.
 TEST_F(MenuSceneTest, NothingOnAPageOverlapsOnAnyShape) {
     const std::pair<enMenuPageState, const char*> pages[] = {
         {MENU_MEMORY_IN, "memoryBar"}, {MENU_STICKERS_IN, "stickersBar"}, {MENU_PAINT_IN, "paintBar"}};
@@ -532,27 +533,12 @@ TEST_F(MenuSceneTest, NothingOnAPageOverlapsOnAnyShape) {
             }
             ASSERT_NE(back, nullptr);
             const eng::Rect title = worldBox(menu->getChildByName("title"));
-            const eng::Rect bar = worldBox(menu->getChildByName(barName));
+            eng::Node* barNode = menu->getChildByName(barName);
+            const eng::Rect bar = worldBox(barNode);
             EXPECT_FALSE(title.intersectsRect(worldBox(back))) << "the title overlaps the back button";
             EXPECT_FALSE(title.intersectsRect(bar)) << "the title overlaps the bar";
             EXPECT_GE(bar.getMinX(), 0);
             EXPECT_LE(bar.getMaxX(), width);
-        }
-    }
-}
-
-// The Memory cards, the Stickers levels and the Paint pages each stay on their bar, none over another.
-TEST_F(MenuSceneTest, ThePickersStayOnTheirBarsOnAnyShape) {
-    const std::pair<enMenuPageState, const char*> pages[] = {
-        {MENU_MEMORY_IN, "memoryBar"}, {MENU_STICKERS_IN, "stickersBar"}, {MENU_PAINT_IN, "paintBar"}};
-    for (const auto& [width, height] : {std::pair{1024, 768}, {1280, 800}, {1920, 1080}, {2160, 1080}}) {
-        for (const auto& [state, barName] : pages) {
-            SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height) + " " + barName);
-            useWindow(width, height);
-            CountingMenu* menu = startIdle(state);
-            eng::Node* barNode = menu->getChildByName(barName);
-            ASSERT_NE(barNode, nullptr);
-            const eng::Rect bar = worldBox(barNode);
             std::vector<eng::Rect> boxes;
             for (TARVO_Button* button : buttonsOf(barNode)) {
                 const eng::Rect box = worldBox(button);
