@@ -1,5 +1,5 @@
 #!/bin/bash
-# Renders every screen of tools/gallery/screens.txt on the four screen shapes (and the text screens in
+# Renders every screen of tools/gallery/screens.list on the four screen shapes (and the text screens in
 # every language) with the headless program, against the local data server, and writes index.html.
 # usage: gallery.sh PROGRAM DEVSERVER ASSETS OUT JOBS
 set -euo pipefail
@@ -88,7 +88,7 @@ export PROGRAM ASSETS OUT SERVER
 printf '%s\n' "${languages[@]}" | xargs -P "$JOBS" -I{} "$0" --seed-language {}
 
 # The manifest as rows: SCRIPT LANGS SHOTS...; a script with {size} or {ratio} exists once per shape.
-manifest() { grep -v '^[[:space:]]*\(#\|$\)' "$here/screens.txt"; }
+manifest() { grep -v '^[[:space:]]*\(#\|$\)' "$here/screens.list"; }
 resolve() {
     local script=$1 i=$2
     script=${script//\{size\}/${shapes[$i]}}
