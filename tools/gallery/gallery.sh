@@ -31,9 +31,10 @@ run_one() {
     if ! "$PROGRAM" --headless --script "$root/$script.txt" --size "$shape" --screenshot-dir "$shots" \
         --data-dir "$data" --assets "$ASSETS" --lang "$lang" --seed 7 --server "$SERVER" \
         >"$shots/run.log" 2>&1; then
-        echo "gallery: $script on $shape in $lang failed (see $shots/run.log)" >&2
+        echo "gallery: $script on $shape in $lang failed (see $shots/run.log and $data)" >&2
         return 1
     fi
+    rm -rf "$data"
 }
 
 # The launch's downloads (documents, ad, banner and store pictures) into a data folder per language,
@@ -50,6 +51,7 @@ seed_language() {
             >/dev/null 2>&1 || true
         if [ -z "$(find "$seed/cache" -name '.part-*')" ] &&
             [ "$(find "$seed/cache" -name '*.png' | wc -l)" -ge "$pictures" ]; then
+            rm -rf "$scratch"
             return 0
         fi
     done
@@ -126,11 +128,9 @@ section() {
     echo "</tr>"
     while read -r script langs shots; do
         [ "$only_text" = yes ] && [ "$langs" != all ] && continue
-        if [ -z "$shots" ]; then
-            local first
-            first="$OUT/en/${shapes[1]}/$(basename "$(resolve "$script" 1)")"
-            shots=$(find "$first" -name '*.png' -printf '%f\n' 2>/dev/null | sort | sed 's/\.png$//' | tr '\n' ' ')
-        fi
+        # Without named screenshots, every one the script takes, in its order.
+        [ -n "$shots" ] || shots=$(sed -n 's/^screenshot[[:space:]]\+\([^[:space:]#]*\).*/\1/p' \
+            "$root/$(resolve "$script" 1).txt")
         for shot in $shots; do
             echo "<tr><th>$(basename "$script")<br>$shot</th>"
             for i in "${!shapes[@]}"; do
