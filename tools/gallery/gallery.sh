@@ -8,7 +8,11 @@ here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)
 shapes=(1024x768 1280x800 1920x1080 2160x1080)
 ratios=(4_3 16_10 16_9 18_9)
-languages=(en de es fr it ja ko pt ru zh)
+# English first, then every language the app has strings for.
+languages=(en)
+for strings in "$root"/assets/Localized_*; do
+    [ "${strings##*_}" = en ] || languages+=("${strings##*_}")
+done
 
 # One run: SCRIPT (root-relative, placeholders resolved) SHAPE LANG; screenshots go to OUT/LANG/SHAPE/NAME/.
 run_one() {
