@@ -133,6 +133,7 @@ bool Host::frame(float dt) {
     if (director->isEnded()) return false;
     if (director->isAnimating()) {
         _display->present();
+        _startupMarks.frameShown();
     } else if (!_options.headless) {
         // In the background nothing is drawn; wait instead of spinning.
         std::this_thread::sleep_for(std::chrono::milliseconds(50));

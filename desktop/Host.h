@@ -5,6 +5,7 @@
 
 #include "desktop/CommandLine.h"
 #include "desktop/HostControls.h"
+#include "desktop/StartupMarks.h"
 
 namespace eng {
 class DesktopEvents;
@@ -43,6 +44,7 @@ private:
     Options _options;
     std::unique_ptr<eng::Display> _display;
     std::unique_ptr<eng::DesktopEvents> _events;
+    StartupMarks _startupMarks;
 };
 
 }  // namespace desktop
