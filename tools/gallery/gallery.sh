@@ -79,10 +79,15 @@ OUT=$(realpath -m "$4")
 JOBS=$5
 mkdir -p "$OUT"
 
-"$DEVSERVER" --port 0 --samples "$root/tools/devserver/samples" --pictures "$ASSETS" </dev/null \
+# The data server runs until its input ends: this script holds that input open and closes it on exit.
+input="$OUT/.devserver-input"
+rm -f "$input"
+mkfifo "$input"
+"$DEVSERVER" --port 0 --samples "$root/tools/devserver/samples" --pictures "$ASSETS" <"$input" \
     >"$OUT/devserver.log" 2>&1 &
 server_pid=$!
-trap 'kill $server_pid 2>/dev/null || true' EXIT
+exec 3>"$input"
+trap 'exec 3>&-; wait $server_pid || true; rm -f "$input"' EXIT
 for _ in $(seq 50); do
     grep -q 'listening on' "$OUT/devserver.log" && break
     sleep 0.1
