@@ -12,6 +12,7 @@ DEBS := g++ cmake ninja-build pkg-config make \
 	librsvg2-dev libcairo2-dev libmp3lame-dev lame \
 	libgtest-dev libgmock-dev libcpp-httplib-dev \
 	openjdk-17-jdk-headless \
+	xvfb evilwm libx11-dev libxtst-dev \
 	fonts-noto-cjk fonts-dejavu-core \
 	fonts-open-sans fonts-league-spartan fonts-quicksand fonts-comfortaa fonts-comic-neue \
 	dpkg-dev desktop-file-utils groff-base
