@@ -38,7 +38,7 @@ endef
 CONFIGURE = cmake -S . -G Ninja -DPEBBLETON_ASSETS_DIR=$(CURDIR)/$(BUILD)/assets \
 	-DPEBBLETON_PACKAGE_DIR=$(CURDIR)/$(BUILD)/package
 
-.PHONY: run test deb tsan bench fuzz devserver gallery deps bench-deps configure-release configure-asan configure-tsan assets clean
+.PHONY: run test soak deb tsan bench fuzz devserver gallery deps bench-deps configure-release configure-asan configure-tsan assets clean
 
 # Pictures, sounds, fonts and text assets into $(BUILD)/assets, remade when a source changes
 # (assetgen itself skips each output whose recipe is unchanged).
@@ -76,6 +76,17 @@ deb: configure-release assets
 test: configure-asan assets deb
 	cmake --build $(BUILD)/asan -j $(JOBS)
 	ctest --test-dir $(BUILD)/asan --output-on-failure -j $(JOBS) --timeout 600
+
+# The monkey soak: SOAK_MINUTES simulated minutes of seeded random play under the sanitizers, seed SOAK_SEED
+# (random when empty, printed either way). A failing seed's script is kept in $(SOAK_REGRESSIONS)/, which
+# make test replays.
+SOAK_MINUTES ?= 30
+SOAK_SEED ?=
+SOAK_REGRESSIONS := tests/desktop/soak/regressions
+soak: configure-asan assets
+	cmake --build $(BUILD)/asan -j $(JOBS) --target desktop_tests pebbleton_desktop
+	SOAK_MINUTES=$(SOAK_MINUTES) SOAK_SEED=$(SOAK_SEED) $(BUILD)/asan/tests/desktop_tests \
+		--gtest_also_run_disabled_tests --gtest_filter='Soak.DISABLED_Long'
 
 bench: bench-deps
 	@[ -f $(BUILD)/bench/build.ninja ] || $(CONFIGURE) -B $(BUILD)/bench -DCMAKE_BUILD_TYPE=Release -DPEBBLETON_TESTS=OFF -DPEBBLETON_BENCH=ON
