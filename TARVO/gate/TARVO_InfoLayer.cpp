@@ -17,6 +17,7 @@
 #include "TARVO/localisation/TARVO_Network.h"
 #include "TARVO/touch/TARVO_Button.h"
 #include "TARVO/touch/TARVO_CheckBox.h"
+#include "TARVO/touch/TARVO_LabelTTF.h"
 #include "TARVO/touch/TARVO_ScrollViewLayer.h"
 #include "engine/base/Create.h"
 #include "engine/base/NotificationCenter.h"
@@ -177,7 +178,12 @@ bool TARVO_InfoLayer::addMailForm() {
     // Between the envelope at the form's left and the marks at its right.
     _editBox = eng::EditBox::create(eng::Size(formShown.width * 0.42f, formShown.height * 0.35f), field);
     _editBox->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
-    _editBox->setFont("Trebuchet MS.ttf", _textSize);
+    // As the labels do: the languages whose script the app's fonts lack write in the device's font.
+    if (isSystemFontLanguage()) {
+        _editBox->setSystemFont(_textSize);
+    } else {
+        _editBox->setFont("Trebuchet MS.ttf", _textSize);
+    }
     _editBox->setFontColor(eng::Color3B(0, 0, 0));
     _editBox->setInputMode(eng::EditBox::InputMode::kEmailAddress);
     _editBox->setInputFlag(eng::EditBox::InputFlag::kSensitive);
