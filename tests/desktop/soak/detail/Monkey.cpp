@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/desktop/soak/detail/MenuTargets.h"
+
 namespace testing_support::soak {
 
 namespace {
@@ -30,11 +32,10 @@ constexpr PaintTray kPaintTrays[] = {
     {2160, 1080, {108, 869}, {108, 613}, {1270, 574}, {108, 356}},
 };
 
-// Menu positions for a 1280x800 window; they scale with the window.
+// Main page and game positions for a 1280x800 window; they scale with the window. The menu pages' buttons
+// are laid out per shape (MenuTargets).
 constexpr Point kMemoryButton{275, 336}, kStickersButton{1005, 336}, kPaintButton{275, 653},
-    kMusicButton{1005, 653}, kStoreButton{1200, 60}, kBackButton{80, 80}, kPauseHome{640, 615},
-    kOnePlayer{915, 660}, kTwoPlayers{1083, 660};
-constexpr Point kCardLevels[] = {{185, 380}, {495, 330}, {815, 330}, {1135, 390}};
+    kMusicButton{1005, 653}, kStoreButton{1200, 60}, kBackButton{80, 80}, kPauseHome{640, 615};
 
 }  // namespace
 
@@ -81,10 +82,9 @@ void Monkey::memory(int players, double seconds) {
     _out.comment("Memory, " + std::to_string(players) + " player(s), card level " + std::to_string(level));
     _out.tap(_out.scaled(kMemoryButton.x, kMemoryButton.y));
     _out.wait(3);
-    const Point& playerButton = players == 1 ? kOnePlayer : kTwoPlayers;
-    _out.tap(_out.scaled(playerButton.x, playerButton.y));
+    _out.tap(memoryPlayers(players, _out.width(), _out.height()));
     _out.wait(0.3);
-    _out.tap(_out.scaled(kCardLevels[level - 1].x, kCardLevels[level - 1].y));
+    _out.tap(memoryCardLevel(level, _out.width(), _out.height()));
     _out.wait(5);
     _chaos.play(kGameArea, seconds, true);
     leaveGame();
@@ -96,7 +96,7 @@ void Monkey::paint() {
     _out.comment("Paint, page " + std::to_string(page));
     _out.tap(_out.scaled(kPaintButton.x, kPaintButton.y));
     _out.wait(3.6);
-    _out.tap(_out.scaled(150.0f + 236 * ((page - 1) % 5), 700.0f - 160 * ((page - 1) / 5)));
+    _out.tap(paintPage(page, _out.width(), _out.height()));
     _out.wait(5);
     // The tray drawn for the nearest screen shape, at the same fractions of this window.
     const float ratio = static_cast<float>(_out.width()) / _out.height();
@@ -138,7 +138,7 @@ void Monkey::stickers() {
     _out.comment("Stickers, level " + std::to_string(level));
     _out.tap(_out.scaled(kStickersButton.x, kStickersButton.y));
     _out.wait(3);
-    _out.tap(_out.scaled(180.0f + 298 * ((level - 1) % 4), 219.0f + 228 * ((level - 1) / 4)));
+    _out.tap(stickersLevel(level, _out.width(), _out.height()));
     _out.wait(5);
     const double end = _out.seconds() + _chaos.between(15, 45);
     while (_out.seconds() < end) {
@@ -185,8 +185,7 @@ void Monkey::menuPages() {
     _out.wait(page == 2 ? 3.6 : 3);
     if (page == 0) {
         for (int taps = _chaos.upTo(4); taps > 0; --taps) {
-            const Point& button = _chaos.chance(0.5) ? kOnePlayer : kTwoPlayers;
-            _out.tap(_out.scaled(button.x, button.y));
+            _out.tap(memoryPlayers(_chaos.chance(0.5) ? 1 : 2, _out.width(), _out.height()));
             _out.wait(0.3);
         }
     }
