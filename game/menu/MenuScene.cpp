@@ -15,13 +15,6 @@
 
 namespace {
 
-using menu_pictures::cachedTexture;
-using menu_pictures::kLevelColumns;
-using menu_pictures::kLevelRows;
-using menu_pictures::kPaintPages;
-using menu_pictures::levelImage;
-using menu_pictures::paintPageImage;
-
 constexpr int kStorePanelZOrder = 103;
 
 }  // namespace
@@ -131,8 +124,8 @@ void MenuScene::btnCard4Pressed(eng::Ref*) { startMemory(4); }
 void MenuScene::setNumberOfPlayers(int players) {
     _numberOfPlayers = players;
     const bool single = players == 1;
-    _singlePlayer->setTexture(cachedTexture(single ? "singleplayer_on.png" : "singleplayer_off.png"));
-    _multiPlayer->setTexture(cachedTexture(single ? "multiplayer_off.png" : "multiplayer_on.png"));
+    _singlePlayer->setTexture(menu_pictures::cachedTexture(single ? "singleplayer_on.png" : "singleplayer_off.png"));
+    _multiPlayer->setTexture(menu_pictures::cachedTexture(single ? "multiplayer_off.png" : "multiplayer_on.png"));
 }
 
 void MenuScene::btnSPressed(eng::Ref*) {
@@ -161,8 +154,8 @@ void MenuScene::btnBackPressed(eng::Ref*) {
 void MenuScene::btnPaintPressed(eng::Ref* sender) {
     auto* button = dynamic_cast<TARVO_TouchObject*>(sender);
     if (_menuState != MENU_PAINT || button == nullptr) return;
-    for (int page = 1; page <= kPaintPages; ++page) {
-        if (button->getfilename() != paintPageImage(page)) continue;
+    for (int page = 1; page <= menu_pictures::kPaintPages; ++page) {
+        if (button->getfilename() != menu_pictures::paintPageImage(page)) continue;
         GameManager::sharedInstance()->setKey(page);
         runScene(GameManager::SCENE_PAINT, true, TRANSITION_CURTAIN);
         return;
@@ -172,10 +165,10 @@ void MenuScene::btnPaintPressed(eng::Ref* sender) {
 void MenuScene::btnStickersPressed(eng::Ref* sender) {
     auto* button = dynamic_cast<TARVO_TouchObject*>(sender);
     if (_menuState != MENU_STICKERS || button == nullptr) return;
-    for (int column = 0; column < kLevelColumns; ++column) {
-        for (int row = 0; row < kLevelRows; ++row) {
-            if (button->getfilename() != levelImage(column, row)) continue;
-            GameManager::sharedInstance()->setKey(row * kLevelColumns + column + 1);
+    for (int column = 0; column < menu_pictures::kLevelColumns; ++column) {
+        for (int row = 0; row < menu_pictures::kLevelRows; ++row) {
+            if (button->getfilename() != menu_pictures::levelImage(column, row)) continue;
+            GameManager::sharedInstance()->setKey(row * menu_pictures::kLevelColumns + column + 1);
             runScene(GameManager::SCENE_STICKERS, true, TRANSITION_CURTAIN);
             return;
         }
