@@ -304,10 +304,7 @@ void TARVO_InfoLayer::buttonGoToSite(eng::Ref*) {
 void TARVO_InfoLayer::buttonGoToSitePressedDebug(eng::Ref*) { ++_sitePresses; }
 
 void TARVO_InfoLayer::buttonReview(eng::Ref*) {
-    if (!TARVO_Network::sharedInstance()->checkConnection()) {
-        showNotice("noconnessione", kNoticeSeconds);
-        return;
-    }
+    if (!isOnlineElseNotice()) return;
     bridge()->openReviewsPage();
     store().setIntegerForKey(MINUTES_NEXT_POPUP_VOTE, TARVO_Clock::nowInMinutes() + kMinutesToNextVotePopup);
     store().setBoolForKey(ISVOTED, true);
@@ -354,10 +351,7 @@ void TARVO_InfoLayer::switchMusicaChanged(eng::Ref*) {
 void TARVO_InfoLayer::changeTrackingPref() { _trackingPref = !_trackingPref; }
 
 void TARVO_InfoLayer::buttonMailClick(eng::Ref*) {
-    if (!TARVO_Network::sharedInstance()->checkConnection()) {
-        showNotice("noconnessione", kNoticeSeconds);
-        return;
-    }
+    if (!isOnlineElseNotice()) return;
     if (_editingMail) return;
     _editingMail = true;
     _list->setTouchEnabled(false);
@@ -383,10 +377,7 @@ void TARVO_InfoLayer::buttonMailSend() {
     } else {
         _mailOk->setVisible(false);
         _mailError->setVisible(true);
-        eng::Action* close = eng::Sequence::create(eng::DelayTime::create(kFormCloseSeconds),
-                                                   eng::CallFunc::create([this] { closeEditboxMail(); }));
-        close->setTag(kCloseFormActionTag);
-        runAction(close);
+        closeMailFormLater();
     }
 }
 
@@ -399,6 +390,10 @@ void TARVO_InfoLayer::closeEditboxWithResponse(bool ok) {
     _mailError->setVisible(!ok);
     _editBox->setEnabled(false);
     stopActionByTag(kCloseFormActionTag);
+    closeMailFormLater();
+}
+
+void TARVO_InfoLayer::closeMailFormLater() {
     eng::Action* close = eng::Sequence::create(eng::DelayTime::create(kFormCloseSeconds),
                                                eng::CallFunc::create([this] { closeEditboxMail(); }));
     close->setTag(kCloseFormActionTag);
@@ -494,4 +489,10 @@ void TARVO_InfoLayer::setSelectorButtonResetMapClicked(eng::Ref* target, eng::Se
 
 void TARVO_InfoLayer::showNotice(const char* key, float seconds) {
     showMessageBox(localized(key), seconds, "", false, false, 0);
+}
+
+bool TARVO_InfoLayer::isOnlineElseNotice() {
+    if (TARVO_Network::sharedInstance()->checkConnection()) return true;
+    showNotice("noconnessione", kNoticeSeconds);
+    return false;
 }
