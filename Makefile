@@ -5,7 +5,7 @@ JOBS ?= $(shell nproc)
 BUILD := build
 ARGS ?=
 
-# Debian 12 packages the build, the tests and the asset generator need.
+# Debian 12 packages the build, the tests, the asset generator and the package (`make deb`) need.
 DEBS := g++ cmake ninja-build pkg-config make \
 	libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev libasound2-dev \
 	libpugixml-dev libjsoncpp-dev libcurl4-openssl-dev libzip-dev libfontconfig-dev \
@@ -13,8 +13,9 @@ DEBS := g++ cmake ninja-build pkg-config make \
 	libgtest-dev libgmock-dev libcpp-httplib-dev \
 	openjdk-17-jdk-headless \
 	fonts-noto-cjk fonts-dejavu-core \
-	fonts-open-sans fonts-league-spartan fonts-quicksand fonts-comfortaa fonts-comic-neue
-BENCH_DEBS := libbenchmark-dev libopencv-dev
+	fonts-open-sans fonts-league-spartan fonts-quicksand fonts-comfortaa fonts-comic-neue \
+	dpkg-dev desktop-file-utils groff-base
+BENCH_DEBS := libbenchmark-dev libopencv-dev xvfb
 # Only `make fuzz` needs clang and its fuzzer runtime.
 FUZZ_DEBS := clang libclang-rt-14-dev
 FUZZ_SECONDS ?= 60
@@ -33,9 +34,10 @@ define install_missing
 	fi
 endef
 
-CONFIGURE = cmake -S . -G Ninja -DPEBBLETON_ASSETS_DIR=$(CURDIR)/$(BUILD)/assets
+CONFIGURE = cmake -S . -G Ninja -DPEBBLETON_ASSETS_DIR=$(CURDIR)/$(BUILD)/assets \
+	-DPEBBLETON_PACKAGE_DIR=$(CURDIR)/$(BUILD)/package
 
-.PHONY: run test tsan bench fuzz devserver deps bench-deps configure-release configure-asan configure-tsan assets clean
+.PHONY: run test deb tsan bench fuzz devserver deps bench-deps configure-release configure-asan configure-tsan assets clean
 
 # Pictures, sounds, fonts and text assets into $(BUILD)/assets, remade when a source changes
 # (assetgen itself skips each output whose recipe is unchanged).
@@ -65,7 +67,12 @@ run: configure-release assets
 	cmake --build $(BUILD)/release -j $(JOBS)
 	$(BUILD)/release/desktop/pebbleton $(ARGS)
 
-test: configure-asan assets
+# The Debian package of the release program, written into $(BUILD)/package/; the tests unpack and run it.
+deb: configure-release assets
+	cmake --build $(BUILD)/release -j $(JOBS)
+	cd $(BUILD)/release && cpack -G DEB
+
+test: configure-asan assets deb
 	cmake --build $(BUILD)/asan -j $(JOBS)
 	ctest --test-dir $(BUILD)/asan --output-on-failure -j $(JOBS) --timeout 600
 

@@ -62,7 +62,7 @@ std::string usageText() {
            "  --size WxH          window size in pixels (default 1280x800)\n"
            "  --lang CODE         device language (default from LANG)\n"
            "  --data-dir DIR      writable and cache folder (default $XDG_DATA_HOME/pebbleton)\n"
-           "  --assets DIR        asset folder (default: the built one)\n"
+           "  --assets DIR        asset folder (default: the installed one, else the built one)\n"
            "  --server URL        base address of the data server (default: the setting)\n"
            "  --headless          no window: software renderer, silent audio, simulated clock\n"
            "  --script FILE       run the commands of FILE, then quit\n"

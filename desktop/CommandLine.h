@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "desktop/ProgramFiles.h"
+
 namespace desktop {
 
 struct Options {
@@ -12,7 +14,7 @@ struct Options {
     int height = 800;
     std::string language;  // empty: from LANG
     std::string dataDir;   // empty: $XDG_DATA_HOME/pebbleton
-    std::string assetsDir = PEBBLETON_ASSETS_DIR;  // the built assets
+    std::string assetsDir = programFiles().assetsDir;
     std::string serverUrl;  // empty: the setting
     bool headless = false;
     std::string scriptFile;

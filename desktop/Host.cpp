@@ -9,6 +9,7 @@
 #include <limits>
 #include <thread>
 
+#include "desktop/ProgramFiles.h"
 #include "desktop/StopSignals.h"
 #include "desktop/WritableFolders.h"
 #include "engine/audio/AudioEngine.h"
@@ -78,7 +79,7 @@ void configureServices(const Options& options) {
     if (!audio.isStarted() && !audio.start(eng::AudioEngine::Output::Silent)) {
         std::fprintf(stderr, "pebbleton: no audio output, sounds stay silent\n");
     }
-    if (!eng::JniHelper::startVm({PEBBLETON_JAVA_JAR}) ||
+    if (!eng::JniHelper::startVm({programFiles().javaJar}) ||
         !startDesktopJavaSide(eng::FileUtils::getInstance()->getWritablePath())) {
         std::fprintf(stderr, "pebbleton: the Java side did not start (%s); platform services answer defaults\n",
                      eng::JniHelper::lastError().c_str());
@@ -132,6 +133,7 @@ bool Host::frame(float dt) {
     if (director->isEnded()) return false;
     if (director->isAnimating()) {
         _display->present();
+        _startupMarks.frameShown();
     } else if (!_options.headless) {
         // In the background nothing is drawn; wait instead of spinning.
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
@@ -139,9 +141,9 @@ bool Host::frame(float dt) {
     return true;
 }
 
-void Host::runInteractive() { runRealTime(std::numeric_limits<double>::infinity()); }
+void Host::runInteractive() { advanceRealTime(std::numeric_limits<double>::infinity()); }
 
-bool Host::runRealTime(double seconds) {
+bool Host::advanceRealTime(double seconds) {
     using Clock = std::chrono::steady_clock;
     const Clock::time_point start = Clock::now();
     Clock::time_point last = start;
@@ -158,7 +160,7 @@ bool Host::runRealTime(double seconds) {
 }
 
 bool Host::advance(double seconds) {
-    if (!_options.headless) return runRealTime(seconds);
+    if (!_options.headless) return advanceRealTime(seconds);
     long frames = std::lround(seconds / kHeadlessFrame);
     for (long i = 0; i < frames; ++i) {
         if (!frame(kHeadlessFrame)) return false;

@@ -5,6 +5,7 @@
 
 #include "desktop/CommandLine.h"
 #include "desktop/HostControls.h"
+#include "desktop/StartupMarks.h"
 
 namespace eng {
 class DesktopEvents;
@@ -24,6 +25,9 @@ public:
     void runInteractive();
 
     bool advance(double seconds) override;
+    // Frames on the real clock, at most one per animation interval, for the time or until frame() says stop;
+    // false when it did.
+    bool advanceRealTime(double seconds) override;
     void touch(eng::EventTouch::EventCode phase, int touchId, float x, float y) override;
     void keyBack() override;
     bool typeText(const std::string& text) override;
@@ -36,13 +40,11 @@ private:
     // One frame of dt seconds, drawn and shown; false once the user closed the window, the app ended or a stop
     // signal came.
     bool frame(float dt);
-    // Frames on the real clock, at most one per animation interval, for the time or until frame() says stop;
-    // false when it did.
-    bool runRealTime(double seconds);
 
     Options _options;
     std::unique_ptr<eng::Display> _display;
     std::unique_ptr<eng::DesktopEvents> _events;
+    StartupMarks _startupMarks;
 };
 
 }  // namespace desktop

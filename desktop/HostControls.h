@@ -13,6 +13,9 @@ public:
     // Runs frames for the given time (simulated when headless, real when windowed); false once the run is over
     // (window closed, app ended, stop signal), and then the script ends.
     virtual bool advance(double seconds) = 0;
+    // Runs frames on the real clock, headless too, so work that does not follow the app's clock (downloads)
+    // gets that time; false once the run is over.
+    virtual bool advanceRealTime(double seconds) = 0;
     // A finger at window pixels from the top-left.
     virtual void touch(eng::EventTouch::EventCode phase, int touchId, float x, float y) = 0;
     virtual void keyBack() = 0;

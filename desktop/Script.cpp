@@ -18,7 +18,8 @@ struct Syntax {
 };
 
 const Syntax kSyntax[] = {
-    {"wait", Kind::Wait, Syntax::Seconds},       {"tap", Kind::Tap, Syntax::Point},
+    {"wait", Kind::Wait, Syntax::Seconds},       {"wait-real", Kind::WaitReal, Syntax::Seconds},
+    {"tap", Kind::Tap, Syntax::Point},
     {"down", Kind::Down, Syntax::IdPoint},       {"move", Kind::Move, Syntax::IdPoint},
     {"up", Kind::Up, Syntax::IdPoint},           {"background", Kind::Background, Syntax::None},
     {"foreground", Kind::Foreground, Syntax::None}, {"screenshot", Kind::Screenshot, Syntax::Name},

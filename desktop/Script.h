@@ -7,9 +7,9 @@
 namespace desktop {
 
 struct ScriptCommand {
-    enum class Kind { Wait, Tap, Down, Move, Up, KeyBack, Background, Foreground, Screenshot, Type, Quit };
+    enum class Kind { Wait, WaitReal, Tap, Down, Move, Up, KeyBack, Background, Foreground, Screenshot, Type, Quit };
     Kind kind = Kind::Quit;
-    double seconds = 0;     // Wait
+    double seconds = 0;     // Wait, WaitReal
     int touchId = 0;        // Down, Move, Up (Tap uses 0)
     float x = 0, y = 0;     // Tap, Down, Move, Up
     std::string name;       // Screenshot

@@ -14,6 +14,9 @@ ScriptOutcome runScript(const Script& script, HostControls& host) {
             case Kind::Wait:
                 if (!host.advance(command.seconds)) return {};
                 break;
+            case Kind::WaitReal:
+                if (!host.advanceRealTime(command.seconds)) return {};
+                break;
             case Kind::Tap:
                 host.touch(eng::EventTouch::EventCode::kBegan, 0, command.x, command.y);
                 if (!host.advance(kTapHoldSeconds)) return {};

@@ -8,6 +8,7 @@
 
 #include "engine/resources/FileUtils.h"
 #include "engine/resources/ZipReader.h"
+#include "engine/storage/AtomicFile.h"
 
 namespace {
 
@@ -125,5 +126,6 @@ std::pair<int, int> TARVO_OdsReader::GetLastValidRowCol() const {
 
 bool TARVO_OdsReader::saveOdsToFile(const std::string& name) const {
     eng::FileUtils* files = eng::FileUtils::getInstance();
-    return files->writeStringToFile(_content, files->getWritablePath() + name);
+    // Whole or not at all: the strings saved before stay until the new ones are complete.
+    return eng::writeFileAtomically(files->getWritablePath() + name, _content).empty();
 }

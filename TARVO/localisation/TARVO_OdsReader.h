@@ -40,7 +40,8 @@ public:
     virtual OdsTable* getCurrentTable();
     // The greatest row and the greatest column among the current table's cells; 0, 0 when none.
     std::pair<int, int> GetLastValidRowCol() const;
-    // Writes the content XML (not zipped) to the writable folder under name; false when it cannot.
+    // Writes the content XML (not zipped) to the writable folder under name, replacing the file whole; false
+    // when it cannot.
     bool saveOdsToFile(const std::string& name) const;
 
 private:

@@ -32,6 +32,8 @@ public:
     int getHeight() const { return _height; }
     Size getContentSize() const { return Size(static_cast<float>(_width), static_cast<float>(_height)); }
     bool hasAlpha() const { return _hasAlpha; }
+    // Bytes of the decoded picture: width x height x 4 with alpha, x 3 without.
+    size_t getDecodedBytes() const { return static_cast<size_t>(_width) * _height * (_hasAlpha ? 4 : 3); }
     bool isRenderTarget() const { return _renderTarget; }
     // The file the texture was made from; empty for other sources.
     const std::string& getFilePath() const { return _filePath; }

@@ -51,6 +51,12 @@ void TextureCache::removeUnusedTextures() {
 
 void TextureCache::removeAllTextures() { _textures.clear(); }
 
+size_t TextureCache::getDecodedBytes() const {
+    size_t bytes = 0;
+    for (const auto& entry : _textures) bytes += entry.second->getDecodedBytes();
+    return bytes;
+}
+
 std::map<std::string, RefPtr<Texture2D>>::const_iterator TextureCache::find(const std::string& key) const {
     auto found = _textures.find(key);
     if (found != _textures.end()) return found;

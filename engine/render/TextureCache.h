@@ -25,6 +25,8 @@ public:
     // Drops the textures nobody but the cache holds.
     void removeUnusedTextures();
     void removeAllTextures();
+    // The decoded size of every texture the cache holds, in bytes.
+    size_t getDecodedBytes() const;
 
 private:
     TextureCache() = default;

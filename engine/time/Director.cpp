@@ -1,10 +1,15 @@
 #include "engine/time/Director.h"
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/network/HttpClient.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Scene.h"
 #include "engine/time/ActionManager.h"
 #include "engine/time/MainThreadQueue.h"
@@ -49,6 +54,15 @@ void Director::mainLoop(float dt) {
         ++_totalFrames;
     }
     AutoreleasePool::shared().drain();
+    // Pictures of a scene that has gone are not kept for a return that may never come.
+    if (_sceneLeft) {
+        _sceneLeft = false;
+        TextureCache::getInstance()->removeUnusedTextures();
+#if defined(__GLIBC__)
+        // glibc keeps the freed pages of its heap resident; the pictures just freed go back to the system.
+        malloc_trim(0);
+#endif
+    }
 }
 
 void Director::drawScene() {
@@ -65,6 +79,7 @@ void Director::switchToNextScene() {
     RefPtr<Scene> leaving = _runningScene;
     _runningScene = _nextScene;
     _nextScene.reset();
+    _sceneLeft = leaving.get() != nullptr;
     auto* transition = dynamic_cast<TransitionScene*>(_runningScene.get());
     bool takenOver = transition != nullptr && transition->getOutScene() == leaving.get();
     if (leaving && !takenOver) {

@@ -34,7 +34,8 @@ public:
     // Shows the first scene; after end() it starts the director afresh. Takes effect in the next frame.
     void runWithScene(Scene* scene);
     // Shows the scene instead of the running one (a transition scene plays first). Takes effect at the
-    // safe point of the next frame: the old scene exits and is cleaned up, the new one enters.
+    // safe point of the next frame: the old scene exits and is cleaned up, the new one enters; at the end of
+    // that frame the texture cache drops the textures only it still holds.
     void replaceScene(Scene* scene);
     Scene* getRunningScene() const { return _runningScene.get(); }
 
@@ -80,6 +81,8 @@ private:
     uint64_t _totalFrames = 0;
     bool _endRequested = false;
     bool _ended = false;
+    // A scene was replaced this frame: once it is gone, the texture cache lets go of what only it holds.
+    bool _sceneLeft = false;
 };
 
 }  // namespace eng

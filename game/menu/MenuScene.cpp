@@ -24,7 +24,6 @@ MenuScene::MenuScene() { setCountsPopupAction(false); }
 MenuScene::~MenuScene() = default;
 
 bool MenuScene::init() {
-    eng::TextureCache::getInstance()->removeUnusedTextures();
     if (!TARVO_PageLayer::init()) return false;
     if (!addBackground() || !addTitle() || !addGameButtons() || !addSettingsAndMoreGames() || !addMemoryPage() ||
         !addStickersPage() || !addPaintPage() || !addDecoration()) {

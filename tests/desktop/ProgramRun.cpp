@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <chrono>
 #include <csignal>
+#include <utility>
 
 extern char** environ;
 
@@ -44,29 +45,42 @@ std::vector<char*> pointers(std::vector<std::string>& strings) {
 }  // namespace
 
 ProgramProcess::ProgramProcess(const std::vector<std::string>& arguments,
+                               const std::vector<std::string>& environment)
+    : ProgramProcess(PEBBLETON_PROGRAM, arguments, environment) {}
+
+ProgramProcess::ProgramProcess(const std::string& program, const std::vector<std::string>& arguments,
                                const std::vector<std::string>& environment) {
     // Everything the child needs is built before the fork: after it, only async-signal-safe calls.
-    std::vector<std::string> argumentCopies = {PEBBLETON_PROGRAM};
+    std::vector<std::string> argumentCopies = {program};
     argumentCopies.insert(argumentCopies.end(), arguments.begin(), arguments.end());
     std::vector<std::string> environmentCopies = changedEnvironment(environment);
     std::vector<char*> argv = pointers(argumentCopies);
     std::vector<char*> envp = pointers(environmentCopies);
-    int pipeEnds[2];
-    if (pipe(pipeEnds) != 0)
+    int outputEnds[2];
+    int inputEnds[2];
+    if (pipe(outputEnds) != 0)
         return;
+    if (pipe(inputEnds) != 0) {
+        close(outputEnds[0]);
+        close(outputEnds[1]);
+        return;
+    }
     _child = fork();
     if (_child == 0) {
-        dup2(pipeEnds[1], STDOUT_FILENO);
-        dup2(pipeEnds[1], STDERR_FILENO);
-        close(pipeEnds[0]);
-        close(pipeEnds[1]);
+        dup2(outputEnds[1], STDOUT_FILENO);
+        dup2(outputEnds[1], STDERR_FILENO);
+        dup2(inputEnds[0], STDIN_FILENO);
+        for (int end : {outputEnds[0], outputEnds[1], inputEnds[0], inputEnds[1]})
+            close(end);
         signal(SIGINT, SIG_DFL);
         signal(SIGTERM, SIG_DFL);
         execve(argv[0], argv.data(), envp.data());
         _exit(127);
     }
-    close(pipeEnds[1]);
-    _output = pipeEnds[0];
+    close(outputEnds[1]);
+    close(inputEnds[0]);
+    _outputPipe = outputEnds[0];
+    _inputPipe = inputEnds[1];
 }
 
 ProgramProcess::~ProgramProcess() {
@@ -79,32 +93,67 @@ void ProgramProcess::sendSignal(int signal) {
         kill(_child, signal);
 }
 
+void ProgramProcess::writeInput(const std::string& text) {
+    for (size_t written = 0; _child > 0 && written < text.size();) {
+        ssize_t n = write(_inputPipe, text.data() + written, text.size() - written);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return;
+        written += static_cast<size_t>(n);
+    }
+}
+
+bool ProgramProcess::readSome(int milliseconds) {
+    pollfd ready = {_outputPipe, POLLIN, 0};
+    int waited = poll(&ready, 1, milliseconds);
+    if (waited == 0 || (waited < 0 && errno == EINTR))
+        return true;
+    char buffer[4096];
+    ssize_t n = read(_outputPipe, buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR)
+        return true;
+    if (n <= 0)
+        return false;
+    _output.append(buffer, static_cast<size_t>(n));
+    return true;
+}
+
+std::string ProgramProcess::waitForLine(const std::string& prefix, double seconds) {
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point deadline =
+        Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
+    for (size_t searched = 0; _child > 0;) {
+        for (size_t end; (end = _output.find('\n', searched)) != std::string::npos; searched = end + 1) {
+            if (_output.compare(searched, prefix.size(), prefix) == 0)
+                return _output.substr(searched, end - searched);
+        }
+        auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+        if (left <= 0 || !readSome(static_cast<int>(left)))
+            break;
+    }
+    return {};
+}
+
 ProgramResult ProgramProcess::wait(double seconds) {
     using Clock = std::chrono::steady_clock;
     ProgramResult result;
     if (_child <= 0)
         return result;
+    // The end of its input is a child's cue to finish (the data server's, for one).
+    close(_inputPipe);
     const Clock::time_point deadline =
         Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
-    char buffer[4096];
     for (;;) {
         auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
         if (left <= 0 && !result.timedOut) {
             result.timedOut = true;
             kill(_child, SIGKILL);
         }
-        pollfd ready = {_output, POLLIN, 0};
-        int waited = poll(&ready, 1, result.timedOut ? -1 : static_cast<int>(left));
-        if (waited == 0 || (waited < 0 && errno == EINTR))
-            continue;
-        ssize_t n = read(_output, buffer, sizeof buffer);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
+        if (!readSome(result.timedOut ? -1 : static_cast<int>(left)))
             break;
-        result.output.append(buffer, static_cast<size_t>(n));
     }
-    close(_output);
+    close(_outputPipe);
     int status = 0;
     if (waitpid(_child, &status, 0) == _child) {
         if (WIFEXITED(status))
@@ -113,12 +162,18 @@ ProgramResult ProgramProcess::wait(double seconds) {
             result.signal = WTERMSIG(status);
     }
     _child = -1;
+    result.output = std::move(_output);
     return result;
 }
 
 ProgramResult runProgram(const std::vector<std::string>& arguments,
                          const std::vector<std::string>& environment) {
     return ProgramProcess(arguments, environment).wait(kLongestRunSeconds);
+}
+
+ProgramResult runProgram(const std::string& program, const std::vector<std::string>& arguments,
+                         const std::vector<std::string>& environment) {
+    return ProgramProcess(program, arguments, environment).wait(kLongestRunSeconds);
 }
 
 }  // namespace testing_support

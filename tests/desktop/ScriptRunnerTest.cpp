@@ -14,6 +14,10 @@ public:
         calls.push_back("advance " + std::to_string(seconds));
         return --advancesLeft > 0;
     }
+    bool advanceRealTime(double seconds) override {
+        calls.push_back("real time " + std::to_string(seconds));
+        return --advancesLeft > 0;
+    }
     void touch(eng::EventTouch::EventCode phase, int id, float x, float y) override {
         const char* names[] = {"down", "move", "up", "cancel"};  // in the order of the event codes
         calls.push_back(std::string(names[static_cast<int>(phase)]) + " " + std::to_string(id) + " " +
@@ -45,8 +49,9 @@ TEST(ScriptRunner, TapIsAShortPressAtOnePlace) {
 
 TEST(ScriptRunner, FingerCommandsKeepTheirIdAndWaitAdvancesTheClock) {
     RecordingHost host;
-    desktop::runScript(desktop::parseScript("down 2 10 20\nwait 0.5\nmove 2 30 20\nup 2 40 25\n"), host);
-    std::vector<std::string> expected = {"down 2 10 20", "advance 0.500000", "move 2 30 20", "up 2 40 25"};
+    desktop::runScript(desktop::parseScript("down 2 10 20\nwait 0.5\nmove 2 30 20\nup 2 40 25\nwait-real 2\n"), host);
+    std::vector<std::string> expected = {"down 2 10 20", "advance 0.500000", "move 2 30 20", "up 2 40 25",
+                                         "real time 2.000000"};
     EXPECT_EQ(host.calls, expected);
 }
 

@@ -34,7 +34,7 @@ TEST(Script, ReadsEveryCommandAndSkipsComments) {
 TEST(Script, FirstBadLineStopsTheScript) {
     const char* bad[] = {
         "jump 1 2",   "wait",     "wait -1",      "tap 1", "down -1 2 3", "key home", "screenshot ../escape",
-        "screenshot", "quit now", "size 1280x800", "type", "type   "};
+        "screenshot", "quit now", "size 1280x800", "type", "type   ", "wait-real x"};
     for (const char* line : bad) {
         SCOPED_TRACE(line);
         desktop::Script script = parseScript(std::string("wait 1\n") + line + "\n");

@@ -4,12 +4,18 @@
 #include <vector>
 
 #include "engine/base/Ref.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/TextureCache.h"
+#include "engine/resources/FileUtils.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
 #include "engine/time/Director.h"
 #include "engine/time/actions/CallFunc.h"
 #include "engine/time/actions/MoveBy.h"
 #include "tests/engine/FrameClock.h"
+#include "tests/engine/ImageFixtures.h"
 #include "tests/engine/LoggingScene.h"
+#include "tests/harness/HeadlessCanvas.h"
 
 namespace {
 
@@ -49,6 +55,29 @@ TEST_F(DirectorTest, ReplacedSceneExitsBeforeTheNewOneEnters) {
     runFrames(1);
     EXPECT_EQ(log, (Log{"A exitStart", "A exit", "A cleanup", "B enter", "B enterDone", "A deleted"}));
     EXPECT_EQ(director->getRunningScene(), b);
+}
+
+TEST_F(DirectorTest, TexturesOnlyTheCacheHoldsAreDroppedOnceTheLeftSceneIsGone) {
+    testing_support::HeadlessCanvas canvas(16, 16);
+    const std::string folder = testing_support::scratchDirForThisTest();
+    for (const char* name : {"left.png", "shared.png", "next.png"}) {
+        testing_support::writeRgbaPng(folder + "/" + name, 4, 4, testing_support::quadrantPicture(4));
+    }
+    FileUtils::getInstance()->setSearchPaths({folder});
+    TextureCache* cache = TextureCache::getInstance();
+    auto sceneOf = [cache](std::vector<const char*> pictures) {
+        Scene* scene = Scene::create();
+        for (const char* picture : pictures) scene->addChild(Sprite::createWithTexture(cache->addImage(picture)));
+        return scene;
+    };
+    director->runWithScene(sceneOf({"left.png", "shared.png"}));
+    runFrames(1);
+    director->replaceScene(sceneOf({"shared.png", "next.png"}));
+    runFrames(1);
+    EXPECT_EQ(cache->getTextureForKey("left.png"), nullptr);
+    EXPECT_NE(cache->getTextureForKey("shared.png"), nullptr);
+    EXPECT_NE(cache->getTextureForKey("next.png"), nullptr);
+    time_testing::resetDirector();
 }
 
 TEST_F(DirectorTest, SceneSwitchAsksDuringAFrameWaitForItsSafePoint) {

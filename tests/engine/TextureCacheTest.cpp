@@ -57,6 +57,20 @@ TEST_F(TextureCacheTest, ImagesAreCachedUnderTheirKey) {
     EXPECT_EQ(cache()->addImage(nullptr, "no picture"), nullptr);
 }
 
+TEST_F(TextureCacheTest, CountsTheDecodedBytesOfWhatItHolds) {
+    cache()->removeAllTextures();
+    EXPECT_EQ(cache()->getDecodedBytes(), 0u);
+    cache()->addImage("a.png");
+    EXPECT_EQ(cache()->getDecodedBytes(), 4u * 4 * 4);
+    std::vector<uint8_t> pixels(3 * 2 * 3, 90);
+    eng::Image opaque;
+    ASSERT_TRUE(opaque.initWithRawData(pixels.data(), pixels.size(), 3, 2, false));
+    cache()->addImage(&opaque, "opaque");
+    EXPECT_EQ(cache()->getDecodedBytes(), 4u * 4 * 4 + 3 * 2 * 3);
+    cache()->removeTextureForKey("a.png");
+    EXPECT_EQ(cache()->getDecodedBytes(), 3u * 2 * 3);
+}
+
 TEST_F(TextureCacheTest, RemovesByKeyByTextureAndWhenUnused) {
     cache()->addImage("a.png");
     eng::Texture2D* b = cache()->addImage("b.png");

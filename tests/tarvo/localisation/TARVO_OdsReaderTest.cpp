@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 #include <pugixml.hpp>
 
 #include <fstream>
@@ -82,6 +83,18 @@ TEST_F(OdsReaderTest, SavedContentReadsBackFromTheWritableFolder) {
     TARVO_OdsReader copy("Localized_String_Online.ods", false);
     EXPECT_EQ(copy.GetTablesList(), original.GetTablesList());
     EXPECT_EQ(cellsOf(copy, "Data"), kDataCells);
+}
+
+// Rewritten in place, a file cut off by a kill would hold neither the strings from before nor the new ones.
+TEST_F(OdsReaderTest, SavingPutsAWholeNewFileInPlaceOfTheOld) {
+    const std::string saved = _writable + "/Localized_String_Online.ods";
+    const std::string earlier = _writable + "/earlier.ods";
+    ASSERT_TRUE(eng::FileUtils::getInstance()->writeStringToFile("earlier strings", saved));
+    ASSERT_EQ(link(saved.c_str(), earlier.c_str()), 0);
+    TARVO_OdsReader reader(fixture("sample.ods"), true);
+    ASSERT_TRUE(reader.saveOdsToFile("Localized_String_Online.ods"));
+    EXPECT_EQ(bytesOf(earlier), "earlier strings") << "the earlier file was written over";
+    EXPECT_EQ(bytesOf(saved).rfind("<?xml", 0), 0u);
 }
 
 TEST_F(OdsReaderTest, LookupsSelectTablesWithoutRegardToCase) {

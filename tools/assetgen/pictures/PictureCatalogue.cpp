@@ -1,6 +1,7 @@
 #include "tools/assetgen/pictures/PictureCatalogue.h"
 
 #include "tools/assetgen/pictures/ColouringPages.h"
+#include "tools/assetgen/pictures/DesktopIcon.h"
 #include "tools/assetgen/pictures/InfoAndPopups.h"
 #include "tools/assetgen/pictures/Interface.h"
 #include "tools/assetgen/pictures/Logo.h"
@@ -15,7 +16,8 @@ std::vector<PictureJob> pictureJobs(const std::filesystem::path& artDir, const P
     std::vector<PictureJob> jobs;
     for (auto family : {colouringPageJobs(palette), interfaceJobs(palette), memoryJobs(palette), musicJobs(palette),
                         stickerJobs(artDir / "stickers.txt", palette), infoAndPopupJobs(palette),
-                        storeJobs(artDir / "store_pictures.txt", palette), logoJobs(palette)}) jobs.insert(jobs.end(), family.begin(), family.end());
+                        storeJobs(artDir / "store_pictures.txt", palette), logoJobs(palette),
+                        desktopIconJobs(palette)}) jobs.insert(jobs.end(), family.begin(), family.end());
     return jobs;
 }
 

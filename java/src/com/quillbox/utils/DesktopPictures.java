@@ -9,7 +9,8 @@ import java.text.SimpleDateFormat;
 import java.util.Date;
 import javax.imageio.ImageIO;
 
-// Saves pictures as PNG files into the user's picture folder, in a folder named after the app.
+// Saves pictures as PNG files into the user's picture folder, in a folder named after the app; a picture
+// bears its name only once it is whole.
 final class DesktopPictures {
     private DesktopPictures() {}
 
@@ -28,7 +29,11 @@ final class DesktopPictures {
         try {
             Path folder = picturesFolder().resolve(DesktopSettings.appName());
             Files.createDirectories(folder);
-            ImageIO.write(image, "png", freeFile(folder).toFile());
+            Path file = freeFile(folder);
+            // Hidden and without the picture's extension until whole, so no viewer takes it up half-written.
+            WholeFiles.write(file, "." + file.getFileName(), ".part", out -> {
+                if (!ImageIO.write(image, "png", out)) throw new IOException("no PNG writer");
+            });
         } catch (IOException notSaved) {
             // The picture is lost, as when the photo library is full.
         }

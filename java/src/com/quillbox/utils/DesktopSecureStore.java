@@ -2,13 +2,8 @@ package com.quillbox.utils;
 
 import java.io.IOException;
 import java.io.InputStream;
-import java.io.OutputStream;
-import java.nio.channels.Channels;
-import java.nio.channels.FileChannel;
 import java.nio.file.Files;
 import java.nio.file.Path;
-import java.nio.file.StandardCopyOption;
-import java.nio.file.StandardOpenOption;
 import java.nio.file.attribute.PosixFilePermissions;
 import java.util.Optional;
 import java.util.Properties;
@@ -52,30 +47,12 @@ final class DesktopSecureStore {
     private static void save(Properties values) {
         Optional<Path> file = file();
         if (file.isEmpty()) return;
-        Path folder = file.get().getParent();
-        Path temporary = null;
         try {
-            Files.createDirectories(folder);
-            temporary = Files.createTempFile(folder, FILE_NAME, ".tmp",
+            Files.createDirectories(file.get().getParent());
+            WholeFiles.write(file.get(), FILE_NAME, ".tmp", out -> values.store(out, null),
                     PosixFilePermissions.asFileAttribute(PosixFilePermissions.fromString("rw-------")));
-            try (FileChannel channel = FileChannel.open(temporary, StandardOpenOption.WRITE)) {
-                OutputStream out = Channels.newOutputStream(channel);
-                values.store(out, null);
-                out.flush();
-                channel.force(true);
-            }
-            Files.move(temporary, file.get(), StandardCopyOption.REPLACE_EXISTING, StandardCopyOption.ATOMIC_MOVE);
-            temporary = null;
         } catch (IOException notWritten) {
             // The previous file stays as it was.
-        } finally {
-            if (temporary != null) {
-                try {
-                    Files.deleteIfExists(temporary);
-                } catch (IOException ignored) {
-                    // Only a stray temporary file is left.
-                }
-            }
         }
     }
 
