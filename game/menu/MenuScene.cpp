@@ -7,7 +7,6 @@
 #include "TARVO/frame/TARVO_MessageBox.h"
 #include "TARVO/localisation/TARVO_LocalizedString.h"
 #include "TARVO/touch/TARVO_Button.h"
-#include "engine/render/TextureCache.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/time/Director.h"
 #include "game/GameManager.h"
