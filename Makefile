@@ -12,6 +12,7 @@ DEBS := g++ cmake ninja-build pkg-config make \
 	librsvg2-dev libcairo2-dev libmp3lame-dev lame \
 	libgtest-dev libgmock-dev libcpp-httplib-dev \
 	openjdk-17-jdk-headless \
+	xvfb evilwm libx11-dev libxtst-dev \
 	fonts-noto-cjk fonts-dejavu-core \
 	fonts-open-sans fonts-league-spartan fonts-quicksand fonts-comfortaa fonts-comic-neue \
 	dpkg-dev desktop-file-utils groff-base
@@ -37,7 +38,7 @@ endef
 CONFIGURE = cmake -S . -G Ninja -DPEBBLETON_ASSETS_DIR=$(CURDIR)/$(BUILD)/assets \
 	-DPEBBLETON_PACKAGE_DIR=$(CURDIR)/$(BUILD)/package
 
-.PHONY: run test deb tsan bench fuzz devserver deps bench-deps configure-release configure-asan configure-tsan assets clean
+.PHONY: run test soak deb tsan bench fuzz devserver deps bench-deps configure-release configure-asan configure-tsan assets clean
 
 # Pictures, sounds, fonts and text assets into $(BUILD)/assets, remade when a source changes
 # (assetgen itself skips each output whose recipe is unchanged).
@@ -75,6 +76,17 @@ deb: configure-release assets
 test: configure-asan assets deb
 	cmake --build $(BUILD)/asan -j $(JOBS)
 	ctest --test-dir $(BUILD)/asan --output-on-failure -j $(JOBS) --timeout 600
+
+# The monkey soak: SOAK_MINUTES simulated minutes of seeded random play under the sanitizers, seed SOAK_SEED
+# (random when empty, printed either way). A failing seed's script is kept in $(SOAK_REGRESSIONS)/, which
+# make test replays.
+SOAK_MINUTES ?= 30
+SOAK_SEED ?=
+SOAK_REGRESSIONS := tests/desktop/soak/regressions
+soak: configure-asan assets
+	cmake --build $(BUILD)/asan -j $(JOBS) --target desktop_tests pebbleton_desktop
+	SOAK_MINUTES=$(SOAK_MINUTES) SOAK_SEED=$(SOAK_SEED) $(BUILD)/asan/tests/desktop_tests \
+		--gtest_also_run_disabled_tests --gtest_filter='Soak.DISABLED_Long'
 
 bench: bench-deps
 	@[ -f $(BUILD)/bench/build.ninja ] || $(CONFIGURE) -B $(BUILD)/bench -DCMAKE_BUILD_TYPE=Release -DPEBBLETON_TESTS=OFF -DPEBBLETON_BENCH=ON

@@ -38,6 +38,11 @@ ParseResult parseCommandLine(const std::vector<std::string>& arguments) {
         const std::string& argument = arguments[i];
         if (argument == "--headless") {
             o.headless = true;
+        } else if (argument == "--fullscreen" || argument == "--window") {
+            // The last of the two wins, so a launcher's --fullscreen can be overridden after it.
+            o.fullscreen = argument == "--fullscreen";
+        } else if (argument == "--mute") {
+            o.mute = true;
         } else if (argument == "--help" || argument == "-h") {
             result.helpRequested = true;
         } else if (auto found = valued.find(argument); found != valued.end()) {
@@ -64,6 +69,10 @@ std::string usageText() {
            "  --data-dir DIR      writable and cache folder (default $XDG_DATA_HOME/pebbleton)\n"
            "  --assets DIR        asset folder (default: the installed one, else the built one)\n"
            "  --server URL        base address of the data server (default: the setting)\n"
+           "  --fullscreen        start on the whole screen, laid out for its shape; F11 toggles\n"
+           "                      between the screen and a window of --size at any time\n"
+           "  --window            start in a window (the default); undoes a --fullscreen before it\n"
+           "  --mute              no sound at all, whatever the settings say (they stay as they are)\n"
            "  --headless          no window: software renderer, silent audio, simulated clock\n"
            "  --script FILE       run the commands of FILE, then quit\n"
            "  --screenshot-dir D  where `screenshot` writes PNG files\n"

@@ -17,6 +17,8 @@ struct Options {
     std::string assetsDir = programFiles().assetsDir;
     std::string serverUrl;  // empty: the setting
     bool headless = false;
+    bool fullscreen = false;  // windowed runs: start on the whole screen, laid out for its shape
+    bool mute = false;        // no sound at all, whatever the app's settings say
     std::string scriptFile;
     std::string screenshotDir = ".";
     std::optional<uint32_t> seed;

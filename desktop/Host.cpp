@@ -73,7 +73,10 @@ void configureServices(const Options& options) {
     if (!options.serverUrl.empty()) setenv("PEBBLETON_SERVER_URL", options.serverUrl.c_str(), 1);
     eng::AudioEngine& audio = eng::AudioEngine::shared();
     std::string noSound;
-    if (!options.headless && !audio.start(eng::AudioEngine::Output::Mixer, &noSound)) {
+    // Muted, the sound card is never opened: sounds run their course in silence, and the settings stay as
+    // the family set them.
+    const bool audible = !options.headless && !options.mute;
+    if (audible && !audio.start(eng::AudioEngine::Output::Mixer, &noSound)) {
         std::fprintf(stderr, "pebbleton: no sound (%s); the game plays silently\n", noSound.c_str());
     }
     if (!audio.isStarted() && !audio.start(eng::AudioEngine::Output::Silent)) {
@@ -93,7 +96,8 @@ Host::Host(const Options& options) : _options(options) {}
 std::unique_ptr<Host> Host::create(const Options& options, std::string* error) {
     std::unique_ptr<Host> host(new Host(options));
     host->_display = options.headless ? eng::Display::createHeadless(options.width, options.height, error)
-                                      : eng::Display::createWindow("Pebbleton", options.width, options.height, error);
+                                      : eng::Display::createWindow("Pebbleton", options.width, options.height,
+                                                                   options.fullscreen, error);
     if (!host->_display) return nullptr;
     if (!options.headless) {
         host->_events = std::make_unique<eng::DesktopEvents>(host->_display->getRenderer(), host->_display->getSize());
@@ -124,6 +128,10 @@ Host::~Host() {
     // However the run ends, what the app set but had not flushed yet is kept.
     eng::KeyValueStore::shared().flush();
 }
+
+int Host::frameWidth() const { return static_cast<int>(_display->getSize().width); }
+
+int Host::frameHeight() const { return static_cast<int>(_display->getSize().height); }
 
 bool Host::frame(float dt) {
     if (_events && !_events->pump()) return false;

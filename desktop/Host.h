@@ -20,6 +20,10 @@ public:
     static std::unique_ptr<Host> create(const Options& options, std::string* error);
     ~Host() override;
 
+    // The picture's size in pixels, which the app laid itself out for: the screen's when started fullscreen.
+    int frameWidth() const;
+    int frameHeight() const;
+
     // Runs frames at the display's pace until the window is closed, the app ends or a stop signal comes
     // (windowed only).
     void runInteractive();

@@ -65,7 +65,7 @@ int run(int argc, char** argv) {
         return 0;
     }
     desktop::ScriptOutcome outcome =
-        desktop::runScript(desktop::scaledToWindow(script, options.width, options.height), *host);
+        desktop::runScript(desktop::scaledToWindow(script, host->frameWidth(), host->frameHeight()), *host);
     if (!outcome.ok) {
         std::fprintf(stderr, "pebbleton: %s: %s\n", options.scriptFile.c_str(), outcome.error.c_str());
         return 1;

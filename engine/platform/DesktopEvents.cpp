@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include "engine/platform/Display.h"
 #include "engine/platform/HostInput.h"
 #include "engine/render/Renderer.h"
 #include "engine/text/EditBox.h"
@@ -69,6 +70,12 @@ void DesktopEvents::handle(const SDL_Event& event) {
             EditBox::handleTextInput(event.text.text);
             break;
         case SDL_KEYDOWN:
+            if (event.key.keysym.sym == SDLK_F11) {
+                SDL_Window* window = SDL_GetWindowFromID(event.key.windowID);
+                // A held F11 repeats; only its first press switches, or the window would flicker.
+                if (window != nullptr && event.key.repeat == 0) Display::toggleFullscreen(window);
+                break;
+            }
             // Editing keys go to the edit box being typed in; only without one is Backspace the back key.
             if (event.key.keysym.sym == SDLK_BACKSPACE && EditBox::handleKey(EditBox::Key::kBackspace)) {
                 _keyTakenByEditBox = true;

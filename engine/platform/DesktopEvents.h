@@ -1,6 +1,7 @@
 #pragma once
 // Turns the desktop's SDL events into the app's input: mouse and fingers as touches, typing for the edit box
-// being typed in, Escape and Backspace as the back key, minimising and restoring as background and foreground.
+// being typed in, Escape and Backspace as the back key, minimising and restoring as background and foreground,
+// F11 as the switch between the whole screen and the window.
 #include <cstdint>
 #include <map>
 

@@ -10,7 +10,12 @@
 
 namespace eng {
 
-std::unique_ptr<Display> Display::createWindow(const std::string& title, int width, int height,
+namespace {
+// The desktop's own mode: going fullscreen never changes the screen's resolution.
+constexpr Uint32 kFullscreenFlag = SDL_WINDOW_FULLSCREEN_DESKTOP;
+}  // namespace
+
+std::unique_ptr<Display> Display::createWindow(const std::string& title, int width, int height, bool fullscreen,
                                                std::string* error) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         *error = std::string("cannot start the video system: ") + SDL_GetError();
@@ -20,10 +25,17 @@ std::unique_ptr<Display> Display::createWindow(const std::string& title, int wid
     display->_width = width;
     display->_height = height;
     display->_window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                                        SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+                                        SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN |
+                                            (fullscreen ? kFullscreenFlag : 0));
     if (display->_window == nullptr) {
         *error = std::string("cannot open a window: ") + SDL_GetError();
         return nullptr;
+    }
+    // Started on the whole screen, the app lays itself out for the screen's shape, as on a phone.
+    SDL_DisplayMode screen;
+    if (fullscreen && SDL_GetDesktopDisplayMode(SDL_GetWindowDisplayIndex(display->_window), &screen) == 0) {
+        display->_width = screen.w;
+        display->_height = screen.h;
     }
     Renderer::applyCreationHints();
     SDL_Renderer* sdlRenderer =
@@ -33,8 +45,15 @@ std::unique_ptr<Display> Display::createWindow(const std::string& title, int wid
     }
     if (!display->attachRenderer(sdlRenderer, error)) return nullptr;
     // The app lays out once from the frame size; a resized window scales that picture.
-    SDL_RenderSetLogicalSize(sdlRenderer, width, height);
+    SDL_RenderSetLogicalSize(sdlRenderer, display->_width, display->_height);
+    // Shown only now: an OpenGL renderer makes SDL replace the window, which would flash on the desktop.
+    SDL_ShowWindow(display->_window);
     return display;
+}
+
+bool Display::toggleFullscreen(SDL_Window* window) {
+    bool isFullscreen = (SDL_GetWindowFlags(window) & kFullscreenFlag) == kFullscreenFlag;
+    return SDL_SetWindowFullscreen(window, isFullscreen ? 0 : kFullscreenFlag) == 0;
 }
 
 bool Display::hasScreen() {

@@ -16,9 +16,12 @@ class Renderer;
 class Display {
 public:
     // A resizable window with an accelerated, vsynced renderer; the picture keeps its size and scales with
-    // the window. Null with a message when no window can be made.
-    static std::unique_ptr<Display> createWindow(const std::string& title, int width, int height,
+    // the window. Fullscreen, it covers the screen and the picture takes the screen's size; width x height is
+    // then the window it leaves fullscreen for. Null with a message when no window can be made.
+    static std::unique_ptr<Display> createWindow(const std::string& title, int width, int height, bool fullscreen,
                                                  std::string* error);
+    // Switches a window between covering its screen and its own size; false with SDL's error when it cannot.
+    static bool toggleFullscreen(SDL_Window* window);
     // Whether a window would be seen: false without DISPLAY and WAYLAND_DISPLAY, or when SDL reaches neither
     // and would fall back to an invisible window. A driver asked for in SDL_VIDEODRIVER counts as a display.
     static bool hasScreen();

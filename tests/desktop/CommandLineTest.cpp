@@ -12,6 +12,8 @@ TEST(CommandLine, DefaultsWithoutOptions) {
     EXPECT_EQ(result.options.width, 1280);
     EXPECT_EQ(result.options.height, 800);
     EXPECT_FALSE(result.options.headless);
+    EXPECT_FALSE(result.options.fullscreen);
+    EXPECT_FALSE(result.options.mute);
     EXPECT_FALSE(result.options.seed.has_value());
 }
 
@@ -19,7 +21,7 @@ TEST(CommandLine, EveryOptionIsRead) {
     desktop::ParseResult result =
         parseCommandLine({"--size", "2048x976", "--lang", "ja", "--data-dir", "/tmp/d", "--assets", "/tmp/a",
                           "--server", "http://127.0.0.1:9", "--headless", "--script", "s.txt",
-                          "--screenshot-dir", "shots", "--seed", "42"});
+                          "--screenshot-dir", "shots", "--seed", "42", "--fullscreen", "--mute"});
     ASSERT_TRUE(result.error.empty()) << result.error;
     const desktop::Options& o = result.options;
     EXPECT_EQ(o.width, 2048);
@@ -32,6 +34,27 @@ TEST(CommandLine, EveryOptionIsRead) {
     EXPECT_EQ(o.scriptFile, "s.txt");
     EXPECT_EQ(o.screenshotDir, "shots");
     EXPECT_EQ(o.seed, 42u);
+    EXPECT_TRUE(o.fullscreen);
+    EXPECT_TRUE(o.mute);
+}
+
+TEST(CommandLine, TheLastOfFullscreenAndWindowWins) {
+    const struct {
+        std::vector<std::string> arguments;
+        bool fullscreen;
+    } cases[] = {
+        {{"--fullscreen"}, true},
+        {{"--window"}, false},
+        {{"--fullscreen", "--window"}, false},
+        {{"--window", "--fullscreen"}, true},
+        {{"--fullscreen", "--size", "800x600", "--window", "--fullscreen"}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.arguments));
+        desktop::ParseResult result = parseCommandLine(c.arguments);
+        ASSERT_TRUE(result.error.empty()) << result.error;
+        EXPECT_EQ(result.options.fullscreen, c.fullscreen);
+    }
 }
 
 TEST(CommandLine, BadInputIsReportedNotGuessed) {

@@ -4,6 +4,8 @@
 
 #include <map>
 #include <memory>
+#include <set>
+#include <tuple>
 
 #include "engine/resources/Image.h"
 #include "tests/desktop/ProgramRun.h"
@@ -27,6 +29,8 @@ const eng::Image* screenshotAt(const std::string& path) {
     }
     return image.get();
 }
+
+bool isSky(const eng::Color4B& c) { return c.b > c.r; }
 }  // namespace
 
 std::string runE2e(const std::string& scriptName, const Shape& shape) {
@@ -66,6 +70,46 @@ bool differIn(const std::string& folder, const std::string& a, const std::string
         }
     }
     return false;
+}
+
+void expectMenuTourScreens(const std::string& folder, const Shape& shape) {
+    // The main page's corner, and its middle between the game buttons.
+    const auto corner = key(pixel(folder, "main", 0.01f, 0.01f));
+    const auto middle = key(pixel(folder, "main", 0.5f, 0.5f));
+    EXPECT_NE(key(pixel(folder, "main", 0.2f, 0.45f)), middle) << "the Memory button stands on the left";
+    EXPECT_NE(key(pixel(folder, "main_out", 0.35f, 0.45f)), key(pixel(folder, "main", 0.35f, 0.45f)))
+        << "the buttons slide out to the sides";
+    // Each page's bar covers the middle; its back button takes the settings button's corner.
+    for (const char* page : {"memory", "stickers", "paint"}) {
+        SCOPED_TRACE(page);
+        EXPECT_NE(key(pixel(folder, page, 0.5f, 0.5f)), middle);
+        EXPECT_NE(key(pixel(folder, page, 0.04f, 0.08f)), key(pixel(folder, "main", 0.04f, 0.08f)));
+    }
+    // The page bar comes in from the right and rests 10 % (4:3) or 5 % above the bottom, 64 % or 75 % tall.
+    EXPECT_TRUE(isSky(pixel(folder, "memory_in", 0.15f, 0.5f)));
+    EXPECT_FALSE(isSky(pixel(folder, "memory_in", 0.9f, 0.5f)));
+    EXPECT_FALSE(isSky(pixel(folder, "memory", 0.15f, 0.5f)));
+    const float barTop = shape.isSquare() ? 1 - (0.1f + 0.64f) : 1 - (0.05f + 0.75f);
+    EXPECT_TRUE(isSky(pixel(folder, "memory", 0.5f, barTop - 0.01f)));
+    EXPECT_FALSE(isSky(pixel(folder, "memory", 0.5f, barTop + 0.01f)));
+    EXPECT_TRUE(differIn(folder, "memory_two_players", "memory", 0.78f, 0.74f, 0.92f, 0.86f))
+        << "the player buttons swapped their looks";
+    for (const char* back : {"main_from_memory", "main_from_stickers"}) {
+        EXPECT_EQ(key(pixel(folder, back, 0.5f, 0.5f)), middle) << back;
+    }
+
+    // Every game opens behind the curtain, and its way back leads to the menu.
+    std::set<std::tuple<uint8_t, uint8_t, uint8_t>> pages = {corner};
+    for (const char* game : {"memory", "stickers", "paint", "music"}) {
+        SCOPED_TRACE(game);
+        const std::string name = game;
+        const auto scene = key(pixel(folder, "game_" + name, 0.01f, 0.01f));
+        EXPECT_TRUE(pages.insert(scene).second) << "the game looks like an earlier page";
+        const auto curtain = key(pixel(folder, "closing_" + name, 0.25f, 0.5f));
+        EXPECT_NE(curtain, middle);
+        EXPECT_NE(curtain, scene);
+        EXPECT_EQ(key(pixel(folder, "home_" + name, 0.01f, 0.01f)), corner);
+    }
 }
 
 }  // namespace testing_support

@@ -33,4 +33,8 @@ inline auto key(const eng::Color4B& c) {
 bool differIn(const std::string& folder, const std::string& a, const std::string& b, float x0, float y0,
               float x1, float y1);
 
+// The shots of tests/e2e/menu_tour.txt from "main" on: each menu page slides in, every game opens behind the
+// curtain and its way back leads home.
+void expectMenuTourScreens(const std::string& folder, const Shape& shape);
+
 }  // namespace testing_support

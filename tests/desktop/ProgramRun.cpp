@@ -18,6 +18,16 @@ namespace {
 
 constexpr double kLongestRunSeconds = 300;
 
+std::vector<char*> pointers(std::vector<std::string>& strings) {
+    std::vector<char*> result;
+    for (std::string& s : strings)
+        result.push_back(s.data());
+    result.push_back(nullptr);
+    return result;
+}
+
+}  // namespace
+
 std::vector<std::string> changedEnvironment(const std::vector<std::string>& changes) {
     std::vector<std::string> result;
     for (char** entry = environ; *entry != nullptr; ++entry)
@@ -33,16 +43,6 @@ std::vector<std::string> changedEnvironment(const std::vector<std::string>& chan
     }
     return result;
 }
-
-std::vector<char*> pointers(std::vector<std::string>& strings) {
-    std::vector<char*> result;
-    for (std::string& s : strings)
-        result.push_back(s.data());
-    result.push_back(nullptr);
-    return result;
-}
-
-}  // namespace
 
 ProgramProcess::ProgramProcess(const std::vector<std::string>& arguments,
                                const std::vector<std::string>& environment)

@@ -14,6 +14,9 @@ struct ProgramResult {
     std::string output;     // standard output and standard error together
 };
 
+// The test's own environment with `changes` made: "NAME=VALUE" sets, "NAME" unsets.
+std::vector<std::string> changedEnvironment(const std::vector<std::string>& changes);
+
 // One run of the program. `environment` changes the child's environment: "NAME=VALUE"
 // sets, "NAME" unsets. The child starts with SIGINT and SIGTERM at their default, whatever the test runner
 // ignores, and its standard input stays open, with nothing on it, until wait().

@@ -33,7 +33,7 @@ protected:
     void SetUp() override {
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
         std::string error;
-        _display = eng::Display::createWindow("touch test", kWidth, kHeight, &error);
+        _display = eng::Display::createWindow("touch test", kWidth, kHeight, false, &error);
         ASSERT_NE(_display, nullptr) << error;
         _window = SDL_RenderGetWindow(_display->getRenderer().getSdlRenderer());
         _events = std::make_unique<eng::DesktopEvents>(_display->getRenderer(), _display->getSize());
@@ -118,5 +118,39 @@ INSTANTIATE_TEST_SUITE_P(Windows, WindowTouchTest,
                          [](const ::testing::TestParamInfo<ResizeCase>& entry) {
                              return std::string(entry.param.name);
                          });
+
+bool isFullscreen(SDL_Window* window) {
+    return (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
+}
+
+void pressF11(SDL_Window* window, eng::DesktopEvents& events, Uint8 repeat) {
+    SDL_Event event{};
+    event.type = SDL_KEYDOWN;
+    event.key.windowID = SDL_GetWindowID(window);
+    event.key.keysym.sym = SDLK_F11;
+    event.key.repeat = repeat;
+    ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError();
+    events.pump();
+}
+
+// A real window on the dummy driver, as above; the window manager's part is played under Xvfb elsewhere.
+TEST(WindowKeys, F11SwitchesBetweenTheWholeScreenAndTheWindowOncePerPress) {
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+    {
+        std::string error;
+        std::unique_ptr<eng::Display> display = eng::Display::createWindow("key test", kWidth, kHeight, false, &error);
+        ASSERT_NE(display, nullptr) << error;
+        SDL_Window* window = SDL_RenderGetWindow(display->getRenderer().getSdlRenderer());
+        eng::DesktopEvents events(display->getRenderer(), display->getSize());
+        pressF11(window, events, 0);
+        EXPECT_TRUE(isFullscreen(window));
+        pressF11(window, events, 1);  // held down, the key repeats
+        EXPECT_TRUE(isFullscreen(window));
+        pressF11(window, events, 0);
+        EXPECT_FALSE(isFullscreen(window));
+    }
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+}
 
 }  // namespace

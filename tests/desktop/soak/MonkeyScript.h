@@ -1,0 +1,14 @@
+#pragma once
+// The monkey soak: a seeded random player over the whole app, written out as a plain host script.
+#include <string>
+
+namespace testing_support::soak {
+
+// A script for a window of width x height: episodes that each leave the main menu for a scene (the games,
+// the menu pages, the quit box, the parental gate, the settings panel, the store), play there with
+// random taps, drags and key presses, and come back; after each one the main menu is shot as
+// "checkpoint_N". Once `minutes` of simulated time are spent, the menu tour of tests/e2e/menu_tour.txt
+// (from its "main" shot on) plays, and the script quits. The app must run with --seed `seed`.
+std::string monkeyScript(unsigned seed, double minutes, int width, int height);
+
+}  // namespace testing_support::soak
