@@ -1,5 +1,6 @@
 #include "TARVO/gate/TARVO_InfoLayer.h"
 
+#include <cmath>
 #include <utility>
 
 #include "TARVO/bridge/TARVO_Bridge.h"
@@ -14,8 +15,10 @@
 #include "TARVO/localisation/TARVO_Network.h"
 #include "TARVO/touch/TARVO_Button.h"
 #include "TARVO/touch/TARVO_CheckBox.h"
+#include "TARVO/touch/TARVO_ScrollViewLayer.h"
 #include "engine/base/Create.h"
 #include "engine/base/NotificationCenter.h"
+#include "engine/input/Touch.h"
 #include "engine/render/Sprite.h"
 #include "engine/resources/FileUtils.h"
 #include "engine/storage/KeyValueStore.h"
@@ -198,19 +201,22 @@ eng::Node* TARVO_InfoLayer::createPanelInfo() {
         std::string title;
         void (TARVO_InfoLayer::*release)(eng::Ref*);
         void (TARVO_InfoLayer::*press)(eng::Ref*);
+        float iconShare;
     };
     const std::string site = readableAddress(setting("site_url"));
+    // The social buttons carry their page's emblem at the left, a fifth of their width.
+    constexpr float kEmblemShare = 0.21f;
     const Link links[] = {
         {"info_buttoninstagram.png", "info_buttoninstagram_down.png", "Instagram Page",
-         &TARVO_InfoLayer::buttonGoToInstagramPage, nullptr},
+         &TARVO_InfoLayer::buttonGoToInstagramPage, nullptr, kEmblemShare},
         {"infobuttonfacebook.png", nullptr, "Facebook Page", &TARVO_InfoLayer::buttonGoToFacebookPage,
-         &TARVO_InfoLayer::buttonGoToFacebookPagePressedDebug},
-        {"infobuttonbig.png", nullptr, "Privacy Policy", &TARVO_InfoLayer::buttonGoToPrivacy, nullptr},
+         &TARVO_InfoLayer::buttonGoToFacebookPagePressedDebug, kEmblemShare},
+        {"infobuttonbig.png", nullptr, "Privacy Policy", &TARVO_InfoLayer::buttonGoToPrivacy, nullptr, 0},
         {"infobuttonbig.png", nullptr, site, &TARVO_InfoLayer::buttonGoToSite,
-         &TARVO_InfoLayer::buttonGoToSitePressedDebug},
+         &TARVO_InfoLayer::buttonGoToSitePressedDebug, 0},
     };
     for (const Link& link : links) {
-        TARVO_Button* button = card.addBigButton(link.image, link.pressedImage, link.title);
+        TARVO_Button* button = card.addBigButton(link.image, link.pressedImage, link.title, link.iconShare);
         if (button == nullptr) continue;
         button->setSelectorRelease(this, eng::selector(link.release));
         if (link.press != nullptr) button->setSelectorPressed(this, eng::selector(link.press));
@@ -304,6 +310,15 @@ void TARVO_InfoLayer::onKeyReleased(eng::KeyCode keyCode, eng::Event* event) {
 bool TARVO_InfoLayer::onTouchBegan(eng::Touch*, eng::Event*) {
     _touchBeganOffset = _list->getContentOffset();
     return true;
+}
+
+void TARVO_InfoLayer::onTouchMoved(eng::Touch* touch, eng::Event* event) {
+    TARVO_PanelLayer::onTouchMoved(touch, event);
+    float scrolled = std::abs(_list->getContentOffset().y - _touchBeganOffset.y);
+    if (scrolled <= TARVO_ScrollViewLayer::kTapLimitShare * _list->getViewSize().height) return;
+    for (TARVO_TouchObject* button : _cardButtons) {
+        if (button->getCurrTouchId() == touch->getId()) button->onTouchCancelled(touch, event);
+    }
 }
 
 void TARVO_InfoLayer::onExit() {

@@ -75,6 +75,8 @@ public:
     // The back key closes the e-mail form when it is open, else the panel.
     void onKeyReleased(eng::KeyCode keyCode, eng::Event* event) override;
     bool onTouchBegan(eng::Touch* touch, eng::Event* event) override;
+    // Once the finger has scrolled the list, the card button it started on lets it go without firing.
+    void onTouchMoved(eng::Touch* touch, eng::Event* event) override;
     // Debug mode and tracking preference, then the panel's exit.
     void onExit() override;
 

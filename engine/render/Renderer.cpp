@@ -106,6 +106,9 @@ void Renderer::appendQuad(SDL_Texture* texture, const Rect& area, const AffineTr
         for (int column = 0; column <= columns; ++column) {
             float fx = static_cast<float>(column) / columns;
             Vec2 p = world.apply(Vec2(area.getMinX() + fx * area.size.width, area.getMinY() + fy * area.size.height));
+            // SDL copies an upright quad to the whole pixels its own rounding picks, so two quads meeting
+            // between pixels can leave a gap: their shared edge goes to the nearest whole pixel for both.
+            if (upright) p = Vec2(std::round(p.x), std::round(p.y));
             SDL_FPoint uv{u[0] + (u[1] - u[0]) * fx, v[0] + (v[1] - v[0]) * fy};
             _vertices.push_back(SDL_Vertex{SDL_FPoint{p.x, _targetHeight - p.y}, vertexColor, uv});
         }

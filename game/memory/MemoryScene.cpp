@@ -26,6 +26,8 @@ using memory_detail::kEaseRate;
 using memory_detail::randomNumber;
 
 constexpr float kMoveInSeconds = 1.5f;
+// Between the two players' score bar and a card area moved aside for it.
+constexpr float kCardAreaGapShare = 0.01f;
 
 // Per level: the grid and the card set.
 struct Level {
@@ -154,6 +156,14 @@ bool MemoryScene::layoutScoreToolbar() {
     };
     _labelScore1 = makeLabel(0.7f * toolbar.height);
     _labelScore2 = makeLabel(0.53f * toolbar.height);
+
+    // On narrow windows the bar reaches past the card area's left edge: the cards then begin beside it.
+    const float barRight = _scoreToolbar->getBoundingBox().size.width;
+    if (barRight > _cardArea.getMinX()) {
+        const float left = barRight + kCardAreaGapShare * _screen.width;
+        _cardArea.size.width = _cardArea.getMaxX() - left;
+        _cardArea.origin.x = left;
+    }
     return _labelScore1 != nullptr && _labelScore2 != nullptr;
 }
 

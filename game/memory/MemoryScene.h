@@ -85,6 +85,8 @@ public:
     TARVO_TouchObject* getPanelPlayer2Win() const { return _panelPlayer2Win; }
     TARVO_TouchObject* getPanelDraw() const { return _panelDraw; }
     TARVO_ButtonDoubleConfirm* getBackButton() const { return _backButton; }
+    // Two players only; null otherwise.
+    eng::Sprite* getScoreToolbar() const { return _scoreToolbar; }
 
 private:
     bool layoutBackground();

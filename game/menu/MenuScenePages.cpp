@@ -58,6 +58,7 @@ TARVO_Button* MenuScene::addGameButton(const char* image, const char* caption,
     button->setName(image);
     button->setSelectorRelease(this, eng::selector(handler));
     label->removeFromDispatcher();
+    label->setScale(menu_layout::captionScale(getAspectRatio(getScreenSize())));
     const eng::Size& size = button->getContentSize();
     label->setPosition(eng::Vec2(size.width * menu_layout::captionX(getAspectRatio(getScreenSize()), rightHand),
                                  size.height * 0.9f));
@@ -159,7 +160,7 @@ bool MenuScene::addMemoryPage() {
     eng::Node* bar = _memoryPage.bar.node;
     bar->setName("memoryBar");
     const eng::Size& size = bar->getContentSize();
-    const eng::Vec2 places[] = {{0.075f, 0.575f}, {0.35f, 0.675f}, {0.65f, 0.675f}, {0.925f, 0.575f}};
+    const float heights[] = {0.575f, 0.675f, 0.675f, 0.575f};
     const float rotations[] = {-15, -5, 5, 15};
     void (MenuScene::*handlers[])(eng::Ref*) = {&MenuScene::btnCard1Pressed, &MenuScene::btnCard2Pressed,
                                                 &MenuScene::btnCard3Pressed, &MenuScene::btnCard4Pressed};
@@ -167,8 +168,9 @@ bool MenuScene::addMemoryPage() {
         const std::string name = "card" + std::to_string(i + 1) + "menu.png";
         TARVO_Button* card = TARVO_Button::create(name.c_str());
         if (card == nullptr) return false;
-        card->setPosition(eng::Vec2(size.width * places[i].x, size.height * places[i].y));
+        card->setScale(menu_layout::memoryCardScale(size, card->getContentSize()));
         card->setRotation(rotations[i]);
+        card->setPosition(menu_layout::memoryCardPlace(size, card->getBoundingBox().size.width, i, heights[i]));
         card->setDiscardTouchOnAlphaChannel(false);
         card->setSelectorRelease(this, eng::selector(handlers[i]));
         bar->addChild(card);
@@ -203,9 +205,10 @@ bool MenuScene::addStickersPage() {
             TARVO_Button* level = TARVO_Button::create(levelImage(column, row).c_str());
             if (level == nullptr) return false;
             const eng::Size& own = level->getContentSize();
-            level->setScale(std::min(0.225f * size.width / own.width, 0.3f * size.height / own.height));
+            const float scale = std::min(0.225f * size.width / own.width, 0.3f * size.height / own.height);
+            level->setScale(scale * menu_layout::gridFitScale(size, own * scale, kLevelColumns, kLevelRows));
             level->setAnchorPoint(eng::Vec2(0, 0));
-            level->setPosition(menu_layout::levelButtonPlace(size, column, row));
+            level->setPosition(menu_layout::levelButtonPlace(size, level->getBoundingBox().size, column, row));
             level->setOpacity(0);
             level->setSelectorRelease(this, eng::selector(&MenuScene::btnStickersPressed));
             bar->addChild(level);
@@ -224,8 +227,10 @@ bool MenuScene::addPaintPage() {
     for (int page = 1; page <= kPaintPages; ++page) {
         TARVO_Button* button = TARVO_Button::create(paintPageImage(page).c_str());
         if (button == nullptr) return false;
+        button->setScale(menu_layout::gridFitScale(size, button->getContentSize(), menu_layout::kPageColumns,
+                                                          menu_layout::kPageRows));
         button->setAnchorPoint(eng::Vec2(0, 0));
-        button->setPosition(menu_layout::pageButtonPlace(size, page));
+        button->setPosition(menu_layout::pageButtonPlace(size, button->getBoundingBox().size, page));
         button->setOpacity(0);
         button->setSelectorRelease(this, eng::selector(&MenuScene::btnPaintPressed));
         bar->addChild(button);

@@ -1,5 +1,6 @@
 #include "game/music/MusicScene.h"
 
+#include <algorithm>
 #include <string>
 
 #include "TARVO/bridge/TARVO_Bridge.h"
@@ -104,7 +105,9 @@ bool MusicScene::layoutBars(const eng::Size& screen, float backgroundScaleY) {
         SoundObject* bar = SoundObject::create((name + ".png").c_str(), name + ".wav");
         if (bar == nullptr) return false;
         bar->setAnchorPoint(eng::Vec2(0.5f, 0));
-        bar->setScale(0.95f * slot / bar->getContentSize().width, backgroundScaleY);
+        // The bars grow with the background, but on narrow windows no taller than their width allows.
+        const float scaleX = 0.95f * slot / bar->getContentSize().width;
+        bar->setScale(scaleX, std::min(backgroundScaleY, scaleX));
         bar->setPosition(slot * i + slot / 2, 0);
         if (!labelBar(bar, i)) return false;
         _bars.push_back(bar);

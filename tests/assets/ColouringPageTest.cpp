@@ -150,6 +150,12 @@ TEST_P(ColouringPage, OutlineIsNearBlackOnWhiteWithGreyEdges) {
     EXPECT_GT(grey, 0) << "lines should be anti-aliased";
 }
 
+// The bucket fill never paints the picture's first row and column, so no area may reach them.
+TEST_P(ColouringPage, TheFirstRowAndColumnAreOutline) {
+    for (int x = 0; x < page.width; ++x) ASSERT_TRUE(isOutline(page.at(x, 0))) << "row 0 at " << x;
+    for (int y = 0; y < page.height; ++y) ASSERT_TRUE(isOutline(page.at(0, y))) << "column 0 at " << y;
+}
+
 TEST_P(ColouringPage, BordersRepeatTheOutline) {
     for (int y = 0; y < page.height; ++y)
         for (int x = 0; x < page.width; ++x) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <map>
 #include <memory>
 #include <set>
@@ -57,6 +59,19 @@ eng::Color4B pixel(const std::string& folder, const std::string& screenshot, flo
     const uint8_t* p =
         image->getData() + (static_cast<size_t>(y) * image->getWidth() + x) * image->getBytesPerPixel();
     return {p[0], p[1], p[2], 255};
+}
+
+float contrastRatio(const eng::Color4B& a, const eng::Color4B& b) {
+    auto luminance = [](const eng::Color4B& c) {
+        auto linear = [](uint8_t channel) {
+            float v = channel / 255.0f;
+            return v <= 0.03928f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f);
+        };
+        return 0.2126f * linear(c.r) + 0.7152f * linear(c.g) + 0.0722f * linear(c.b);
+    };
+    float la = luminance(a);
+    float lb = luminance(b);
+    return (std::max(la, lb) + 0.05f) / (std::min(la, lb) + 0.05f);
 }
 
 bool differIn(const std::string& folder, const std::string& a, const std::string& b, float x0, float y0,

@@ -29,6 +29,9 @@ inline auto key(const eng::Color4B& c) {
     return std::make_tuple(c.r, c.g, c.b);
 }
 
+// The contrast ratio of two colours as readers of text see it: 1 (the same) to 21 (black on white).
+float contrastRatio(const eng::Color4B& a, const eng::Color4B& b);
+
 // Whether two screenshots differ anywhere on a grid over the window fractions (x0, y0)-(x1, y1).
 bool differIn(const std::string& folder, const std::string& a, const std::string& b, float x0, float y0,
               float x1, float y1);

@@ -8,6 +8,7 @@
 
 namespace {
 
+using testing_support::contrastRatio;
 using testing_support::key;
 using testing_support::kShapes;
 using testing_support::pixel;
@@ -34,6 +35,9 @@ TEST(EndToEnd, TheQuitBoxAnswersNoToTheBackKeyAndYesEndsTheAppCleanly) {
         std::string folder = runE2e("quit_box", shape);
         const auto box = key(pixel(folder, "quit_box", 0.5f, 0.3f));
         EXPECT_NE(key(pixel(folder, "quit_no", 0.5f, 0.3f)), box) << "the back key took the box away";
+        // Between the two buttons: the box's own colour, under its white question.
+        EXPECT_GE(contrastRatio(pixel(folder, "quit_box", 0.5f, 0.62f), eng::Color4B(255, 255, 255, 255)), 4.5f)
+            << "white text reads on the box";
         EXPECT_EQ(key(pixel(folder, "quit_again", 0.5f, 0.3f)), box);
         EXPECT_FALSE(std::filesystem::exists(folder + "/after_yes.png")) << "yes ended the app, and the script";
         EXPECT_TRUE(std::filesystem::exists(folder + "/data/UserDefault.xml")) << "the settings were written";

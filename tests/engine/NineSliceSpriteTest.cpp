@@ -109,6 +109,25 @@ TEST_F(NineSliceSpriteTest, CapInsetsChooseWhatStretches) {
     EXPECT_EQ(pixelUnder(sprite, 97, 55), kCells[kTop][kRight]);
 }
 
+TEST_F(NineSliceSpriteTest, ScaledToFractionalPixelsItLeavesNoSeamBetweenPieces) {
+    eng::NineSliceSprite* sprite = eng::NineSliceSprite::create("cells.png");
+    ASSERT_NE(sprite, nullptr);
+    for (float scale : {0.37f, 0.61f, 0.83f, 1.29f}) {
+        SCOPED_TRACE(::testing::Message() << "scale " << scale);
+        sprite->setScale(scale);
+        drawAt(sprite, eng::Size(103.3f, 71.7f));
+        eng::Vec2 low = sprite->convertToWorldSpace(eng::Vec2());
+        eng::Vec2 high = sprite->convertToWorldSpace(eng::Vec2(103.3f, 71.7f));
+        // Every whole pixel well inside the sprite shows the picture, none the background.
+        for (int x = static_cast<int>(low.x) + 2; x < static_cast<int>(high.x) - 1; ++x) {
+            for (int y = static_cast<int>(canvas.height() - high.y) + 2; y < static_cast<int>(canvas.height() - low.y) - 1;
+                 ++y) {
+                ASSERT_NE(canvas.pixelAt(x, y), kBackground) << "a seam at " << x << "," << y;
+            }
+        }
+    }
+}
+
 TEST_F(NineSliceSpriteTest, InsetsOutsideThePictureFallBackToTheMiddleThird) {
     for (const eng::Rect& insets : {eng::Rect(0, 0, 50, 50), eng::Rect(-5, 10, 10, 10), eng::Rect(10, 10, 0, 5)}) {
         eng::NineSliceSprite* sprite = eng::NineSliceSprite::create("cells.png", insets);

@@ -70,22 +70,31 @@ bool InfoCard::addText(const std::string& text) {
     return true;
 }
 
-TARVO_Button* InfoCard::addBigButton(const char* image, const char* pressedImage, const std::string& title) {
+TARVO_Button* InfoCard::addBigButton(const char* image, const char* pressedImage, const std::string& title,
+                                      float iconShare) {
     TARVO_Button* button = TARVO_Button::create(image, pressedImage, nullptr);
     if (button == nullptr) {
         _failed = true;
         return nullptr;
     }
+    // The list sees the touch too, so a drag that starts on the button scrolls it.
+    button->setNotPassThrough(false);
     const eng::Size& size = button->getContentSize();
     button->setScale(_style.width * kButtonShare / size.width);
     // A title too long for one line (a web address) is set smaller rather than broken up.
     float titleSize = size.height * kButtonTitleShare;
+    // Beside an icon at the left end, the title centres between it and the curve of the right end.
+    const float iconWidth = size.width * iconShare;
+    const float titleSpace = size.width - iconWidth - (iconShare > 0 ? size.height / 2 : 0);
     if (TARVO_LabelTTF* measure = TARVO_LabelTTF::create(title, kFontTrebuchetBold, titleSize, false)) {
-        float fitting = size.width * kButtonTitleWidthShare;
+        float fitting = titleSpace * kButtonTitleWidthShare;
         if (measure->getContentSize().width > fitting) titleSize *= fitting / measure->getContentSize().width;
     }
     button->setText(title, kFontTrebuchetBold, titleSize, false);
     button->setLabelColor(kButtonTitleColor);
+    if (eng::Node* label = button->getChildByTag(TARVO_Button::kLabelTag)) {
+        label->setPositionX(iconWidth + titleSpace / 2);
+    }
     eng::Node* row = addRow(button->getBoundingBox().size.height);
     button->setPosition(_style.width / 2, row->getContentSize().height / 2);
     row->addChild(button);

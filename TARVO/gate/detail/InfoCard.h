@@ -28,8 +28,10 @@ public:
     bool addHeader(const char* icon, const std::string& title);
     // A black text wrapped to the card.
     bool addText(const std::string& text);
-    // A centred button 60 % of the card wide with a white title 42 % of its height.
-    TARVO_Button* addBigButton(const char* image, const char* pressedImage, const std::string& title);
+    // A centred button 60 % of the card wide with a white title 42 % of its height; the title keeps clear of
+    // an icon drawn over the left `iconShare` of the button's width.
+    TARVO_Button* addBigButton(const char* image, const char* pressedImage, const std::string& title,
+                               float iconShare = 0);
     // The text on the left, a switch scaled from 15 % of the card's width at the right margin.
     TARVO_CheckBox* addSwitch(const std::string& text, bool checked);
     // The card, anchored at its bottom-left corner; null when a row or the background failed.

@@ -2,15 +2,17 @@
 // The pictures of the Stickers level picker and the Paint page picker: how many there are and their names.
 #include <string>
 
+#include "game/menu/detail/MenuLayout.h"
+
 namespace eng {
 class Texture2D;
 }  // namespace eng
 
 namespace menu_pictures {
 
-inline constexpr int kLevelColumns = 4;
-inline constexpr int kLevelRows = 3;
-inline constexpr int kPaintPages = 20;
+using menu_layout::kLevelColumns;
+using menu_layout::kLevelRows;
+inline constexpr int kPaintPages = menu_layout::kPageColumns * menu_layout::kPageRows;
 
 // The level button of the column 0..3 and row 0..2: "ls_<column>_<row>.png".
 std::string levelImage(int column, int row);

@@ -474,6 +474,26 @@ TEST_F(MenuSceneTest, GameButtonsKeepTheirLayoutOnEveryWindowOfAShapeAndNeverOve
     }
 }
 
+// The captions read as large on the widest windows as on 16:9 ones of the same height.
+TEST_F(MenuSceneTest, CaptionsKeepTheirSizeOnWideWindows) {
+    const char* const names[] = {"menumaindx1", "menumainsx1", "menumainsx2", "menumaindx4"};
+    float captionHeights[2][4] = {};
+    const std::pair<int, int> windows[2] = {{1920, 1080}, {2160, 1080}};
+    for (int w = 0; w < 2; ++w) {
+        useWindow(windows[w].first, windows[w].second);
+        CountingMenu* menu = startIdle(MENU_MAIN_IN);
+        for (int i = 0; i < 4; ++i) {
+            eng::Node* button = menu->getChildByName(names[i]);
+            ASSERT_NE(button, nullptr);
+            ASSERT_EQ(buttonsOf(button).size(), 1u);
+            captionHeights[w][i] = worldBox(buttonsOf(button)[0]).size.height;
+        }
+    }
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_NEAR(captionHeights[1][i], captionHeights[0][i], 0.1f * captionHeights[0][i]) << names[i];
+    }
+}
+
 // The title at its enlarged scale shares the top of the main page with the settings and more-games buttons.
 TEST_F(MenuSceneTest, NothingOnTheMainPageOverlapsOnAnyShape) {
     const char* const names[] = {"title", "settings", "moreGames", "menumaindx1", "menumainsx1", "menumainsx2",
@@ -497,7 +517,8 @@ TEST_F(MenuSceneTest, NothingOnTheMainPageOverlapsOnAnyShape) {
     }
 }
 
-// On each page the title at its normal scale stands between the back button and the window's edge, over the bar.
+// On each page the title at its normal scale stands between the back button and the window's edge, over the bar;
+// the Memory cards, the Stickers levels and the Paint pages stay on their bar, none over another.
 TEST_F(MenuSceneTest, NothingOnAPageOverlapsOnAnyShape) {
     const std::pair<enMenuPageState, const char*> pages[] = {
         {MENU_MEMORY_IN, "memoryBar"}, {MENU_STICKERS_IN, "stickersBar"}, {MENU_PAINT_IN, "paintBar"}};
@@ -512,11 +533,24 @@ TEST_F(MenuSceneTest, NothingOnAPageOverlapsOnAnyShape) {
             }
             ASSERT_NE(back, nullptr);
             const eng::Rect title = worldBox(menu->getChildByName("title"));
-            const eng::Rect bar = worldBox(menu->getChildByName(barName));
+            eng::Node* barNode = menu->getChildByName(barName);
+            const eng::Rect bar = worldBox(barNode);
             EXPECT_FALSE(title.intersectsRect(worldBox(back))) << "the title overlaps the back button";
             EXPECT_FALSE(title.intersectsRect(bar)) << "the title overlaps the bar";
             EXPECT_GE(bar.getMinX(), 0);
             EXPECT_LE(bar.getMaxX(), width);
+            std::vector<eng::Rect> boxes;
+            for (TARVO_Button* button : buttonsOf(barNode)) {
+                const eng::Rect box = worldBox(button);
+                EXPECT_GE(box.getMinX(), bar.getMinX() - 0.5f) << button->getfilename();
+                EXPECT_LE(box.getMaxX(), bar.getMaxX() + 0.5f) << button->getfilename();
+                EXPECT_GE(box.getMinY(), bar.getMinY() - 0.5f) << button->getfilename();
+                EXPECT_LE(box.getMaxY(), bar.getMaxY() + 0.5f) << button->getfilename();
+                for (const eng::Rect& other : boxes) {
+                    EXPECT_FALSE(box.intersectsRect(other)) << button->getfilename() << " overlaps another";
+                }
+                boxes.push_back(box);
+            }
         }
     }
 }

@@ -230,3 +230,25 @@ TEST_F(MusicSceneTest, ComingBackFromTheBackgroundKeepsTheMusicSilent) {
 }
 
 }  // namespace
+
+namespace {
+
+// Side by side in their slots on every shape, and never squeezed narrower than their picture's proportions.
+TEST(MusicSceneLayout, TheBarsFillTheirSlotsWithoutBeingSqueezed) {
+    eng::FileUtils::getInstance()->setSearchPaths({PEBBLETON_ASSETS_DIR});
+    for (const auto& [width, height] : {std::pair{1024, 768}, {1280, 800}, {1920, 1080}, {2160, 1080}}) {
+        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+        testing_support::AppHarness app(width, height);
+        app.runScene(GameManager::sharedInstance()->getScene(GameManager::SCENE_MUSIC, false));
+        eng::Scene* running = eng::Director::getInstance()->getRunningScene();
+        auto* music = dynamic_cast<MusicScene*>(running->getChildren()[0]);
+        ASSERT_NE(music, nullptr);
+        for (const SoundObject* bar : music->getBars()) {
+            EXPECT_NEAR(bar->getBoundingBox().size.width, 0.95f * width / 7, 0.5f);
+            EXPECT_FLOAT_EQ(bar->getBoundingBox().getMinY(), 0);
+            EXPECT_GE(bar->getScaleX(), bar->getScaleY() * 0.999f) << "the bar is squeezed";
+        }
+    }
+}
+
+}  // namespace

@@ -16,6 +16,7 @@
 #include "TARVO/frame/TARVO_MessageBox.h"
 #include "TARVO/frame/TARVO_Notifications.h"
 #include "TARVO/frame/TARVO_NotifyResponse.h"
+#include "TARVO/touch/TARVO_Button.h"
 #include "TARVO/touch/TARVO_CheckBox.h"
 #include "TARVO/touch/TARVO_LabelTTF.h"
 #include "engine/audio/AudioEngine.h"
@@ -173,6 +174,39 @@ TEST_F(TARVO_InfoLayerTest, RatingOnlineOpensTheReviewPageAndPostponesTheRatingP
     EXPECT_EQ(bridge.events(), (Events{{"Vote", "InfoLayer", "Vote Click", 0}}));
 }
 
+TEST_F(TARVO_InfoLayerTest, ADragFromACardButtonScrollsTheListWithoutPressingIt) {
+    TARVO_InfoLayer* info = open();
+    ASSERT_NE(info, nullptr);
+    eng::ScrollView* list = info->getList();
+    TARVO_TouchObject* rate = info->getCardButtons()[0];
+    struct Case {
+        float travel;  // window pixels the finger moves up before it lifts; a few are a tap's wobble
+        bool scrolls;
+    };
+    for (const Case& c : {Case{3, false}, Case{200, true}}) {
+        SCOPED_TRACE(c.travel);
+        list->setContentOffset(list->minContainerOffset());
+        bridge.calls.clear();
+        eng::Vec2 start = rate->convertToWorldSpaceAR(eng::Vec2());
+        float x = start.x;
+        float y = static_cast<float>(height) - start.y;
+        harness.touchDown(1, x, y);
+        harness.stepFrames(1);
+        for (int step = 1; step <= 4; ++step) {
+            harness.touchMove(1, x, y - c.travel * step / 4);
+            harness.stepFrames(1);
+        }
+        harness.advance(0.3);  // held still, so the list does not fling
+        harness.touchUp(1, x, y - c.travel);
+        harness.advance(0.5);
+        if (c.scrolls) {
+            EXPECT_NE(list->getContentOffset(), list->minContainerOffset());
+        }
+        EXPECT_EQ(std::count(bridge.calls.begin(), bridge.calls.end(), "review"), c.scrolls ? 0 : 1);
+        EXPECT_EQ(rate->getCurrTouchId(), -1) << "the button follows no finger afterwards";
+    }
+}
+
 TEST_F(TARVO_InfoLayerTest, LinksGoThroughTheBridge) {
     TARVO_InfoLayer* info = open();
     ASSERT_NE(info, nullptr);
@@ -187,6 +221,24 @@ TEST_F(TARVO_InfoLayerTest, LinksGoThroughTheBridge) {
                             }));
     EXPECT_EQ(bridge.events(), (Events{{"Instagram", "InfoLayer", "Goto Page", 0},
                                        {"Facebook", "InfoLayer", "Goto Page", 0}}));
+}
+
+TEST_F(TARVO_InfoLayerTest, SocialButtonTitlesKeepClearOfTheirEmblems) {
+    TARVO_InfoLayer* info = open();
+    ASSERT_NE(info, nullptr);
+    const auto& buttons = info->getCardButtons();
+    ASSERT_EQ(buttons.size(), 8u);
+    for (size_t i : {4, 5}) {
+        SCOPED_TRACE(i);
+        const eng::Size& button = buttons[i]->getContentSize();
+        auto* title = dynamic_cast<TARVO_LabelTTF*>(buttons[i]->getChildByTag(TARVO_Button::kLabelTag));
+        ASSERT_NE(title, nullptr);
+        TARVO_LabelTTF* ink = TARVO_LabelTTF::create(title->getString(), kFontTrebuchetBold, title->getFontSize(), false);
+        ASSERT_NE(ink, nullptr);
+        // The emblem is drawn within the first 0.88 button heights, the rounded end takes the last half height.
+        EXPECT_GE(title->getPositionX() - ink->getContentSize().width / 2, 0.88f * button.height);
+        EXPECT_LE(title->getPositionX() + ink->getContentSize().width / 2, button.width - button.height / 2);
+    }
 }
 
 TEST(TARVO_InfoLayerCheckMail, AcceptsOnlyPlausibleAddresses) {

@@ -125,8 +125,8 @@ void menu(const Art& art, std::vector<PictureJob>& jobs) {
                                       num(pictureScale) + ")\">" + gameIcon(art, b.game) + "</g>\n"),
                 w, h);
         }
-        // The Paint page's five columns of 320 x 240 thumbnails stand centred on 1984 pixels, sticking out
-        // evenly at both sides; wider shapes get a wider bar.
+        // The Paint page's five columns of 320 x 240 thumbnails fit inside 1984 pixels; wider shapes get a
+        // wider bar.
         const double ratio = static_cast<double>(shape.width) / shape.height;
         const int bw = std::max(1984, 1800 + static_cast<int>((ratio - 1.33) * 450));
         add(jobs, "bar_level_memory" + shape.suffix + ".png",
@@ -205,7 +205,7 @@ void panels(const Art& art, std::vector<PictureJob>& jobs) {
     add(jobs, "ui_bckgrayalpha.png",
         svgDocument(16, 16, "<rect width=\"16\" height=\"16\" fill=\"#000\" fill-opacity=\"0.55\"/>"), 16, 16);
     add(jobs, "empty.png", svgDocument(8, 8, ""), 8, 8);
-    add(jobs, "popupmessage.png", svgDocument(1000, 640, art.tile(10, 10, 980, 620, 80, art.c("cream"))), 1000, 640);
+    add(jobs, "popupmessage.png", svgDocument(1000, 640, art.tile(10, 10, 980, 620, 80, art.c("blue"))), 1000, 640);
     add(jobs, "btnok.png", roundButton(art, art.c("grass"), "ok"), 256, 256);
     add(jobs, "btncancel.png", roundButton(art, art.c("red"), "cancel"), 256, 256);
     add(jobs, "pause_background.png", svgDocument(900, 900, art.tile(10, 10, 880, 880, 110, art.c("sky"))), 900, 900);

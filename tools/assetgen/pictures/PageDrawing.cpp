@@ -66,6 +66,12 @@ std::string PageDrawing::body(const Palette* palette, bool strokes) const {
         }
         out += shape.geometry + " fill=\"" + fill + "\"" + stroke + "/>\n";
     }
+    // The page's edge is outlined over every shape that reaches it: the bucket fill never paints the first
+    // row and column, so an area open to the edge would keep a white sliver there.
+    if (strokes) {
+        out += "<rect x=\"0\" y=\"0\" width=\"" + num(kWidth) + "\" height=\"" + num(kHeight) +
+               "\" fill=\"none\"" + stroke + "/>\n";
+    }
     return out;
 }
 
