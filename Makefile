@@ -38,7 +38,7 @@ endef
 CONFIGURE = cmake -S . -G Ninja -DPEBBLETON_ASSETS_DIR=$(CURDIR)/$(BUILD)/assets \
 	-DPEBBLETON_PACKAGE_DIR=$(CURDIR)/$(BUILD)/package
 
-.PHONY: run test soak deb tsan bench fuzz devserver deps bench-deps configure-release configure-asan configure-tsan assets clean
+.PHONY: run test soak deb tsan bench fuzz devserver gallery deps bench-deps configure-release configure-asan configure-tsan assets clean
 
 # Pictures, sounds, fonts and text assets into $(BUILD)/assets, remade when a source changes
 # (assetgen itself skips each output whose recipe is unchanged).
@@ -110,6 +110,15 @@ devserver: deps assets
 	@[ -f $(BUILD)/devserver/build.ninja ] || cmake -S tools/devserver -B $(BUILD)/devserver -G Ninja -DCMAKE_BUILD_TYPE=Release
 	cmake --build $(BUILD)/devserver -j $(JOBS)
 	$(BUILD)/devserver/devserver --port $(DEVSERVER_PORT) --samples tools/devserver/samples --pictures $(BUILD)/assets
+
+# Every screen on the four screen shapes, the text screens in every language, into $(BUILD)/gallery/
+# with an index.html, rendered by the release program against the local data server.
+gallery: configure-release assets
+	cmake --build $(BUILD)/release -j $(JOBS)
+	@[ -f $(BUILD)/devserver/build.ninja ] || cmake -S tools/devserver -B $(BUILD)/devserver -G Ninja -DCMAKE_BUILD_TYPE=Release
+	cmake --build $(BUILD)/devserver -j $(JOBS)
+	tools/gallery/gallery.sh $(BUILD)/release/desktop/pebbleton $(BUILD)/devserver/devserver $(BUILD)/assets \
+		$(BUILD)/gallery $(JOBS)
 
 # Each fuzzer runs FUZZ_SECONDS; an input that crashes one is kept in $(FUZZ_REGRESSIONS)/<name>/,
 # which the normal tests replay.

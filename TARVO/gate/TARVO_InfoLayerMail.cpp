@@ -6,6 +6,7 @@
 #include "TARVO/frame/TARVO_NotifyResponse.h"
 #include "TARVO/gate/TARVO_InfoLayer.h"
 #include "TARVO/localisation/TARVO_LocalizedString.h"
+#include "TARVO/touch/TARVO_LabelTTF.h"
 #include "TARVO/touch/TARVO_TouchObject.h"
 #include "engine/render/Sprite.h"
 #include "engine/text/EditBox.h"
@@ -62,7 +63,12 @@ bool TARVO_InfoLayer::addMailForm() {
     // Between the envelope at the form's left and the marks at its right.
     _editBox = eng::EditBox::create(eng::Size(formShown.width * 0.42f, formShown.height * 0.35f), field);
     _editBox->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
-    _editBox->setFont("Trebuchet MS.ttf", _textSize);
+    // As the labels do: the languages whose script the app's fonts lack write in the device's font.
+    if (isSystemFontLanguage()) {
+        _editBox->setSystemFont(_textSize);
+    } else {
+        _editBox->setFont("Trebuchet MS.ttf", _textSize);
+    }
     _editBox->setFontColor(eng::Color3B(0, 0, 0));
     _editBox->setInputMode(eng::EditBox::InputMode::kEmailAddress);
     _editBox->setInputFlag(eng::EditBox::InputFlag::kSensitive);

@@ -137,13 +137,14 @@ bool TARVO_KidsControlPopUp::addSum(eng::Node* panel) {
 bool TARVO_KidsControlPopUp::addTitleAndClose(eng::Node* panel) {
     const eng::Size& size = panel->getContentSize();
     std::string text = TARVO_LocalizedString("kidscontrol_title", "");
+    // Wrapped and placed to end inside the panel picture's frame, which takes the outer twentieth of each side.
     TARVO_LabelTTF* title = tarvo_detail::createGateLabel(text, kFontLuckiestGuyTitle, 36,
-                                                          eng::Size(size.width * 0.77f, 0),
+                                                          eng::Size(size.width * 0.7f, 0),
                                                           eng::Label::HAlignment::kLeft, text);
     if (title == nullptr) return false;
     title->setColor(kTitleColor);
     title->setAnchorPoint(eng::Vec2(0, 1));
-    title->setPosition(size.width * 0.22f, size.height * 0.95f);
+    title->setPosition(size.width * 0.22f, size.height * 0.92f);
     panel->addChild(title);
 
     TARVO_Button* close = TARVO_Button::create(kClosePicture);

@@ -310,6 +310,12 @@ void EventDispatcher::dispatchTouches(EventTouch::EventCode code, const std::vec
     }
 }
 
+void EventDispatcher::cancelAllTouches() {
+    std::vector<int> ids;
+    for (const auto& entry : _impl->touches) ids.push_back(entry.first);
+    for (int id : ids) _impl->finishTouch(id, EventTouch::EventCode::kCancelled);
+}
+
 void EventDispatcher::dispatchKey(KeyCode keyCode, bool pressed) {
     if (!_impl->enabled) return;
     EventKeyboard event(keyCode, pressed);

@@ -48,6 +48,9 @@ public:
     // Host entry: one phase of each finger, delivered finger by finger. Listeners may add and remove
     // listeners from their callbacks; one added during a delivery hears from the next one on.
     void dispatchTouches(EventTouch::EventCode code, const std::vector<TouchPoint>& points);
+    // Host entry: every finger down is cancelled to its claimers and forgotten (the app left the screen);
+    // their later moves and ends are ignored.
+    void cancelAllTouches();
     // Host entry: a key went down (pressed) or up, told to every keyboard listener.
     void dispatchKey(KeyCode keyCode, bool pressed);
 

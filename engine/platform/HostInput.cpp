@@ -20,6 +20,7 @@ void sendBackKey() {
 }
 
 void sendEnterBackground() {
+    Director::getInstance()->getEventDispatcher()->cancelAllTouches();
     if (Application* app = Application::getInstance()) app->applicationDidEnterBackground();
 }
 

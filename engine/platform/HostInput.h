@@ -8,7 +8,8 @@ namespace eng {
 void sendTouch(EventTouch::EventCode code, int touchId, float windowX, float windowY);
 // A press and release of the device back key.
 void sendBackKey();
-// Tells the running application it went to the background (came back to the foreground).
+// Tells the running application it went to the background (came back to the foreground); going to the
+// background cancels the fingers that are down, as a phone does.
 void sendEnterBackground();
 void sendEnterForeground();
 

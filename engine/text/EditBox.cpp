@@ -124,11 +124,18 @@ void EditBox::setPlaceHolder(const std::string& placeholder) {
 }
 
 void EditBox::setFont(const std::string& fontFile, float fontSize) {
-    _fontSize = fontSize;
     if (!_label->setTTF(fontFile, fontSize)) {
-        _label->setSystemFontName(SystemFont::kDefaultName);
-        _label->setFontSize(fontSize);
+        setSystemFont(fontSize);
+        return;
     }
+    _fontSize = fontSize;
+    refreshLabel();
+}
+
+void EditBox::setSystemFont(float fontSize) {
+    _fontSize = fontSize;
+    _label->setSystemFontName(SystemFont::kDefaultName);
+    _label->setFontSize(fontSize);
     refreshLabel();
 }
 

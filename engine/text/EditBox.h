@@ -46,6 +46,8 @@ public:
     const std::string& getPlaceHolder() const { return _placeholder; }
     // A font file found through FileUtils at the size, or the default system font when it cannot be opened.
     void setFont(const std::string& fontFile, float fontSize);
+    // The device's default system font at the size, for scripts the app's font files lack.
+    void setSystemFont(float fontSize);
     void setFontColor(const Color3B& color);
     void setPlaceholderFontColor(const Color3B& color);
     void setInputMode(InputMode mode) { _inputMode = mode; }

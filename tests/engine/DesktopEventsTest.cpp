@@ -163,7 +163,14 @@ INSTANTIATE_TEST_SUITE_P(
         EventsCase{"MinimiseAndRestoreAreBackgroundAndForegroundOnce",
                    {window(SDL_WINDOWEVENT_SHOWN), window(SDL_WINDOWEVENT_MINIMIZED), window(SDL_WINDOWEVENT_HIDDEN),
                     window(SDL_WINDOWEVENT_RESTORED), window(SDL_WINDOWEVENT_SHOWN)},
-                   {"background", "foreground"}}),
+                   {"background", "foreground"}},
+        // A phone's app that leaves the screen loses its fingers: one held across the trip never taps.
+        EventsCase{"FingersHeldIntoTheBackgroundAreCancelled",
+                   {mouseButton(SDL_MOUSEBUTTONDOWN, 30, 20), finger(SDL_FINGERDOWN, 71, 0.5f, 0.25f),
+                    window(SDL_WINDOWEVENT_MINIMIZED), window(SDL_WINDOWEVENT_RESTORED), mouseMotion(40, 30),
+                    finger(SDL_FINGERUP, 71, 0.5f, 0.25f), mouseButton(SDL_MOUSEBUTTONUP, 40, 30)},
+                   {"began 0 (30, 80)", "began 1 (100, 75)", "cancelled 0 (30, 80)", "cancelled 1 (100, 75)",
+                    "background", "foreground"}}),
     [](const ::testing::TestParamInfo<EventsCase>& entry) { return std::string(entry.param.name); });
 
 TEST_F(DesktopEventsTest, ClosingTheWindowEndsThePump) {

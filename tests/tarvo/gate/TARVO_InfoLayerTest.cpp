@@ -21,6 +21,7 @@
 #include "TARVO/touch/TARVO_LabelTTF.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/NotificationCenter.h"
+#include "engine/platform/DeviceLanguage.h"
 #include "engine/text/EditBox.h"
 #include "engine/widgets/ScrollView.h"
 #include "tests/tarvo/engagement/MailingListStandIn.h"
@@ -285,6 +286,28 @@ TEST_F(TARVO_InfoLayerMailTest, SignUpButtonOpensTheFormAndSilencesTheCards) {
     tapOn(info->getCardButtons()[0]);
     harness.stepFrames(2);
     EXPECT_TRUE(bridge.calls.empty()) << "a card button under the form does nothing";
+}
+
+TEST_F(TARVO_InfoLayerMailTest, AddressFieldWritesInTheFontOfTheDeviceLanguage) {
+    // The app's fonts have Latin letters only; the label kit gives the other scripts the device's font.
+    const struct {
+        const char* code;
+        bool systemFont;
+    } languages[] = {{"en", false}, {"ja", true}, {"zh", true}};
+    for (const auto& language : languages) {
+        SCOPED_TRACE(language.code);
+        eng::DeviceLanguage::setCode(language.code);
+        TARVO_InfoLayer* info = openForm();
+        ASSERT_NE(info, nullptr);
+        const eng::Label* field = nullptr;
+        for (eng::Node* child : info->getEditBox()->getChildren()) {
+            if (auto* label = dynamic_cast<eng::Label*>(child)) field = label;
+        }
+        ASSERT_NE(field, nullptr);
+        EXPECT_EQ(field->isSystemFont(), language.systemFont);
+        info->removeFromParent();
+    }
+    eng::DeviceLanguage::setCode("");
 }
 
 TEST_F(TARVO_InfoLayerMailTest, SignUpOfflineOnlySaysSo) {

@@ -465,6 +465,41 @@ TEST_F(TARVO_KidsControlPopUpTest, WithoutALayerTheButtonReportsAnError) {
     EXPECT_TRUE(host->calls.empty());
 }
 
+TEST_F(TARVO_KidsControlPopUpTest, TitleAndKeysStayInsideTheFrameAndClearOfEachOtherInEveryLanguage) {
+    // The panel picture's frame takes the outer twentieth of each side.
+    constexpr float kFrame = 0.05f;
+    for (const char* code : {"en", "de", "es", "fr", "it", "ja", "ko", "pt", "ru", "zh"}) {
+        SCOPED_TRACE(code);
+        eng::DeviceLanguage::setCode(code);
+        TARVO_KidsControlPopUp* popup = TARVO_KidsControlPopUp::create(false);
+        ASSERT_NE(popup, nullptr);
+        eng::Node* panel = popup->getPanel();
+        const eng::Size& size = panel->getContentSize();
+        auto expectInside = [&](const eng::Rect& box, const std::string& what) {
+            EXPECT_GE(box.getMinX(), size.width * kFrame) << what;
+            EXPECT_LE(box.getMaxX(), size.width * (1 - kFrame)) << what;
+            EXPECT_GE(box.getMinY(), size.height * kFrame) << what;
+            EXPECT_LE(box.getMaxY(), size.height * (1 - kFrame)) << what;
+        };
+        int titles = 0;
+        for (eng::Node* child : panel->getChildren()) {
+            auto* label = dynamic_cast<TARVO_LabelTTF*>(child);
+            if (label == nullptr || label == popup->getSumLabel()) continue;
+            ++titles;
+            expectInside(label->getBoundingBox(), "title");
+        }
+        EXPECT_EQ(titles, 1);
+        for (int number = 1; number <= 9; ++number) {
+            eng::Rect key = panel->getChildByTag(number)->getBoundingBox();
+            expectInside(key, "key " + std::to_string(number));
+            if (number <= 6) {
+                EXPECT_GE(key.getMinY(), panel->getChildByTag(number + 3)->getBoundingBox().getMaxY())
+                    << "key " << number << " clears the key below it";
+            }
+        }
+    }
+}
+
 TEST_F(TARVO_KidsControlPopUpTest, MissingFontGivesTheGateAnInstalledFontWithDigits) {
     if (!eng::SystemFont::faceFor(eng::SystemFont::kDefaultName, "0123456789")) {
         GTEST_SKIP() << "no installed font";

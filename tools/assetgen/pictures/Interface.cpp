@@ -193,7 +193,7 @@ void menu(const Art& art, std::vector<PictureJob>& jobs) {
 
 // A gate key's digit: white on a thin outline and a soft shadow, so the holes of 4, 6, 8 and 9 stay open.
 std::string gateDigit(int n) {
-    const std::string text = "x=\"110\" y=\"166\" font-family=\"DejaVu Sans\" font-weight=\"bold\" font-size=\"136\" "
+    const std::string text = "x=\"110\" y=\"115\" font-family=\"DejaVu Sans\" font-weight=\"bold\" font-size=\"110\" "
                              "text-anchor=\"middle\"";
     const std::string digit = std::to_string(n);
     return "<text " + text + " transform=\"translate(0 7)\" fill=\"" + kInk + "\" fill-opacity=\"0.35\">" + digit +
@@ -216,10 +216,11 @@ void panels(const Art& art, std::vector<PictureJob>& jobs) {
     add(jobs, "kidscontrol_sfondo_somma.png", svgDocument(700, 180, art.tile(6, 6, 688, 168, 60, "#ffffff")), 700, 180);
     add(jobs, "kidscontrol_btn_close.png", roundButton(art, art.c("red"), "cancel"), 256, 256);
     const char* digitColours[9] = {"red", "orange", "yellow", "grass", "leaf", "sky", "blue", "purple", "pink"};
+    // Lower than the gate's row step (18 % of the panel), so the rows of keys stand apart.
     for (int n = 1; n <= 9; ++n)
         add(jobs, "kidscontrol_btn_" + std::to_string(n) + ".png",
-            svgDocument(220, 220, art.tile(4, 4, 212, 212, 50, art.c(digitColours[n - 1])) + gateDigit(n)),
-            220, 220);
+            svgDocument(220, 150, art.tile(4, 4, 212, 142, 44, art.c(digitColours[n - 1])) + gateDigit(n)),
+            220, 150);
     for (const auto& [name, colour] : {std::pair<const char*, const char*>{"switch_on", "grass"}, {"switch_off", "grey"}}) {
         const bool on = std::string(name) == "switch_on";
         add(jobs, std::string(name) + ".png",
