@@ -4,12 +4,10 @@
 #include <utility>
 
 #include "TARVO/bridge/TARVO_Bridge.h"
-#include "TARVO/engagement/TARVO_NewsletterProvider.h"
 #include "TARVO/frame/TARVO_AudioEngine.h"
 #include "TARVO/frame/TARVO_Clock.h"
 #include "TARVO/frame/TARVO_MessageBox.h"
 #include "TARVO/frame/TARVO_Notifications.h"
-#include "TARVO/frame/TARVO_NotifyResponse.h"
 #include "TARVO/frame/TARVO_Settings.h"
 #include "TARVO/frame/TARVO_UserDefaultKeys.h"
 #include "TARVO/gate/detail/InfoCard.h"
@@ -17,7 +15,6 @@
 #include "TARVO/localisation/TARVO_Network.h"
 #include "TARVO/touch/TARVO_Button.h"
 #include "TARVO/touch/TARVO_CheckBox.h"
-#include "TARVO/touch/TARVO_LabelTTF.h"
 #include "TARVO/touch/TARVO_ScrollViewLayer.h"
 #include "engine/base/Create.h"
 #include "engine/base/NotificationCenter.h"
@@ -26,20 +23,12 @@
 #include "engine/resources/FileUtils.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/text/EditBox.h"
-#include "engine/time/actions/CallFunc.h"
-#include "engine/time/actions/DelayTime.h"
-#include "engine/time/actions/Sequence.h"
-#include "engine/widgets/NineSliceSprite.h"
 #include "engine/widgets/ScrollView.h"
 
 namespace {
 
 constexpr float kWindowShare = 0.9f;
-constexpr float kFormCloseSeconds = 2.0f;
 constexpr float kNoticeSeconds = 4;
-constexpr float kNewsletterNoticeSeconds = 3;
-constexpr size_t kMaxMailLength = 150;
-constexpr int kEditBoxMaxLength = 100;
 constexpr float kMusicVolume = 0.2f;
 constexpr int kPressesForDebugMode = 2;
 constexpr char kProgressFile[] = "non_usato.xml";
@@ -70,14 +59,6 @@ std::string readableAddress(std::string url) {
 
 void TARVO_InfoLayer::setDebugModeSource(std::function<int()> source) {
     debugModeSource() = std::move(source);
-}
-
-bool TARVO_InfoLayer::checkMail(const std::string& address) {
-    if (address.size() > kMaxMailLength) return false;
-    size_t at = address.find('@');
-    if (at == std::string::npos || at == 0) return false;
-    if (address.find('.', at) == std::string::npos) return false;
-    return address.size() - at > 4;
 }
 
 TARVO_InfoLayer* TARVO_InfoLayer::create() {
@@ -149,50 +130,6 @@ bool TARVO_InfoLayer::addList(eng::Node* panel, eng::Sprite* background) {
     }
     _list->setContentSize(eng::Size(listSize.width, height));
     _list->setContentOffset(_list->minContainerOffset());
-    return true;
-}
-
-bool TARVO_InfoLayer::addMailForm() {
-    const eng::Size& window = getScreenSize();
-    _mailForm = eng::Sprite::create("back_mail.png");
-    eng::NineSliceSprite* field = eng::NineSliceSprite::create("editBox.png");
-    _mailOk = eng::Sprite::create("ok.png");
-    _mailError = eng::Sprite::create("error.png");
-    if (_mailForm == nullptr || field == nullptr || _mailOk == nullptr || _mailError == nullptr) return false;
-    float formWidth = _list->getViewSize().width;
-    _mailForm->setScale(formWidth / _mailForm->getContentSize().width);
-    _mailForm->setVisible(false);
-    _mailForm->setPosition(window.width / 2, -window.height);
-    addChild(_mailForm, 99);
-
-    const eng::Size form = _mailForm->getContentSize();
-    for (eng::Sprite* mark : {_mailOk, _mailError}) {
-        mark->setAnchorPoint(eng::Vec2(1, 0.5f));
-        mark->setScale(form.width * 0.10f / mark->getContentSize().width);
-        mark->setPosition(form.width * 0.97f, form.height / 2);
-        mark->setVisible(false);
-        _mailForm->addChild(mark, 101);
-    }
-
-    const eng::Size formShown = _mailForm->getBoundingBox().size;
-    // Between the envelope at the form's left and the marks at its right.
-    _editBox = eng::EditBox::create(eng::Size(formShown.width * 0.42f, formShown.height * 0.35f), field);
-    _editBox->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
-    // As the labels do: the languages whose script the app's fonts lack write in the device's font.
-    if (isSystemFontLanguage()) {
-        _editBox->setSystemFont(_textSize);
-    } else {
-        _editBox->setFont("Trebuchet MS.ttf", _textSize);
-    }
-    _editBox->setFontColor(eng::Color3B(0, 0, 0));
-    _editBox->setInputMode(eng::EditBox::InputMode::kEmailAddress);
-    _editBox->setInputFlag(eng::EditBox::InputFlag::kSensitive);
-    _editBox->setPlaceHolder(localized("email"));
-    _editBox->setReturnType(eng::EditBox::ReturnType::kSend);
-    _editBox->setMaxLength(kEditBoxMaxLength);
-    _editBox->setDelegate(this);
-    _editBox->setVisible(false);
-    addChild(_editBox, 100);
     return true;
 }
 
@@ -316,10 +253,7 @@ void TARVO_InfoLayer::buttonGoToSite(eng::Ref*) {
 void TARVO_InfoLayer::buttonGoToSitePressedDebug(eng::Ref*) { ++_sitePresses; }
 
 void TARVO_InfoLayer::buttonReview(eng::Ref*) {
-    if (!TARVO_Network::sharedInstance()->checkConnection()) {
-        showNotice("noconnessione", kNoticeSeconds);
-        return;
-    }
+    if (!isOnlineElseNotice()) return;
     bridge()->openReviewsPage();
     store().setIntegerForKey(MINUTES_NEXT_POPUP_VOTE, TARVO_Clock::nowInMinutes() + kMinutesToNextVotePopup);
     store().setBoolForKey(ISVOTED, true);
@@ -364,111 +298,6 @@ void TARVO_InfoLayer::switchMusicaChanged(eng::Ref*) {
 }
 
 void TARVO_InfoLayer::changeTrackingPref() { _trackingPref = !_trackingPref; }
-
-void TARVO_InfoLayer::buttonMailClick(eng::Ref*) {
-    if (!TARVO_Network::sharedInstance()->checkConnection()) {
-        showNotice("noconnessione", kNoticeSeconds);
-        return;
-    }
-    if (_editingMail) return;
-    _editingMail = true;
-    _list->setTouchEnabled(false);
-    for (TARVO_TouchObject* button : _cardButtons) button->removeFromDispatcher();
-    const eng::Size& window = getScreenSize();
-    _mailForm->setPosition(window.width / 2, window.height * 0.66f);
-    _mailForm->setVisible(true);
-    const eng::Rect form = _mailForm->getBoundingBox();
-    _editBox->setPosition(form.origin.x + form.size.width * 0.44f, form.origin.y + form.size.height / 2);
-    _editBox->setEnabled(true);
-    _editBox->setVisible(true);
-    _mailOk->setVisible(false);
-    _mailError->setVisible(false);
-    _editBox->openKeyboard();
-}
-
-void TARVO_InfoLayer::buttonMailSend() {
-    const std::string address = _editBox->getText();
-    if (address.empty()) {
-        closeEditboxMail();
-    } else if (checkMail(address)) {
-        postMail(address);
-    } else {
-        _mailOk->setVisible(false);
-        _mailError->setVisible(true);
-        eng::Action* close = eng::Sequence::create(eng::DelayTime::create(kFormCloseSeconds),
-                                                   eng::CallFunc::create([this] { closeEditboxMail(); }));
-        close->setTag(kCloseFormActionTag);
-        runAction(close);
-    }
-}
-
-void TARVO_InfoLayer::postMail(const std::string& address) {
-    TARVO_NewsletterProvider::instance()->subscribe(address);
-}
-
-void TARVO_InfoLayer::closeEditboxWithResponse(bool ok) {
-    _mailOk->setVisible(ok);
-    _mailError->setVisible(!ok);
-    _editBox->setEnabled(false);
-    stopActionByTag(kCloseFormActionTag);
-    eng::Action* close = eng::Sequence::create(eng::DelayTime::create(kFormCloseSeconds),
-                                               eng::CallFunc::create([this] { closeEditboxMail(); }));
-    close->setTag(kCloseFormActionTag);
-    runAction(close);
-}
-
-void TARVO_InfoLayer::closeEditboxMail() {
-    if (!_editingMail) return;
-    _editingMail = false;
-    stopActionByTag(kCloseFormActionTag);
-    _mailForm->setVisible(false);
-    _mailForm->setPosition(getScreenSize().width / 2, -getScreenSize().height);
-    _editBox->setText("");
-    _editBox->setPlaceHolder(localized("email"));
-    _editBox->setVisible(false);
-    _list->setTouchEnabled(true);
-    for (TARVO_TouchObject* button : _cardButtons) button->addToDispatcher();
-    if (_mailOk->isVisible()) showNotice("newsletter_ok", kNewsletterNoticeSeconds);
-    if (_mailError->isVisible()) showNotice("newsletter_ko", kNewsletterNoticeSeconds);
-}
-
-void TARVO_InfoLayer::onResponseNotified(eng::Ref* sender) {
-    auto* response = dynamic_cast<TARVO_NotifyResponse*>(sender);
-    if (response == nullptr) return;
-    switch (response->getResponse()) {
-        case NOTIFY_RESPONSE_NEWSLETTER_NEW:
-            removeMessageBox();
-            closeEditboxWithResponse(true);
-            bridge()->trackEvent("Newsletter", "Subscribe", "OK", 0);
-            break;
-        case NOTIFY_RESPONSE_NEWSLETTER_EXISTING:
-            // Already on the list: as good as a sign-up for the grown-up waiting at the form.
-            removeMessageBox();
-            closeEditboxWithResponse(true);
-            break;
-        case NOTIFY_RESPONSE_NEWSLETTER_FAILED:
-            removeMessageBox();
-            closeEditboxWithResponse(false);
-            bridge()->trackEvent("Newsletter", "Subscribe", "Error", 0);
-            break;
-        default:
-            break;
-    }
-}
-
-void TARVO_InfoLayer::editBoxEditingDidBegin(eng::EditBox*) {
-    if (getActionByTag(kCloseFormActionTag) == nullptr) return;
-    stopActionByTag(kCloseFormActionTag);
-    _mailError->setVisible(false);
-}
-
-void TARVO_InfoLayer::editBoxEditingDidEndWithAction(eng::EditBox* editBox, EndAction) {
-    if (editBox == _editBox && _editingMail) buttonMailSend();
-}
-
-void TARVO_InfoLayer::editBoxTextChanged(eng::EditBox*, const std::string&) {}
-
-void TARVO_InfoLayer::editBoxReturn(eng::EditBox*) {}
 
 void TARVO_InfoLayer::onKeyReleased(eng::KeyCode keyCode, eng::Event* event) {
     if (keyCode == eng::KeyCode::kBack && _editingMail) {
@@ -516,3 +345,10 @@ void TARVO_InfoLayer::setSelectorButtonResetMapClicked(eng::Ref* target, eng::Se
 void TARVO_InfoLayer::showNotice(const char* key, float seconds) {
     showMessageBox(localized(key), seconds, "", false, false, 0);
 }
+
+bool TARVO_InfoLayer::isOnlineElseNotice() {
+    if (TARVO_Network::sharedInstance()->checkConnection()) return true;
+    showNotice("noconnessione", kNoticeSeconds);
+    return false;
+}
+

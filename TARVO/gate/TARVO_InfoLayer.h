@@ -100,6 +100,10 @@ private:
     bool addMailForm();
     bool addCloseButton(eng::Node* panel, eng::Sprite* background);
     void showNotice(const char* key, float seconds);
+    // True when online; else the panel says it is offline.
+    bool isOnlineElseNotice();
+    // The e-mail form closes after a moment (kCloseFormActionTag).
+    void closeMailFormLater();
 
     eng::ScrollView* _list = nullptr;
     eng::Vec2 _touchBeganOffset;

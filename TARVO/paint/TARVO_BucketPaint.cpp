@@ -10,22 +10,17 @@ using tarvo_detail::BucketPaintPixels;
 using tarvo_detail::BucketPaintStep;
 using tarvo_detail::isOutlineRgb;
 using tarvo_detail::packRgb;
+using tarvo_detail::rgbAt;
 
 namespace {
 
 constexpr int kDone = 0;
 constexpr int kRefused = -1;
-constexpr int kTrue = 255;
-constexpr int kFalse = 0;
 
 constexpr int kNoGuide = -1;
 // Markers 99, 100 and 101 are taken, so guided-palette indices stop at 98.
 constexpr int kMaxGuidedColors = 99;
 constexpr int8_t kOutlineMarker = 101;
-// What setup writes into every cell of both grids.
-constexpr int kUntouchedCell = 255;
-// How "never reached" is stored in the narrow marker grid.
-constexpr int8_t kNeverReachedStored = 127;
 
 constexpr int kDotSampleColumnStep = 10;
 constexpr int kDotSampleRowStep = 4;
@@ -35,17 +30,6 @@ template <int kBpp>
 using Picture = BucketPaintPixels<unsigned char, kBpp>;
 template <int kBpp>
 using ReadOnlyPicture = BucketPaintPixels<const unsigned char, kBpp>;
-
-// The r, g, b of one pixel of a buffer of 3 or 4 bytes per pixel.
-uint32_t rgbAt(const unsigned char* image, int width, int bpp, int x, int y) {
-    return tarvo_detail::withBpp(
-        bpp, [&](auto layout) { return ReadOnlyPicture<layout()>(image, width).rgb(x, y); });
-}
-
-bool isOpaqueAt(const unsigned char* dots, int width, int bppDots, int x, int y) {
-    return tarvo_detail::withBpp(
-        bppDots, [&](auto layout) { return ReadOnlyPicture<layout()>(dots, width).isOpaque(x, y); });
-}
 
 // Starts fetching the dots of a run that a walk will likely reach soon.
 void prefetchDots(const unsigned char* dots, int width, int bppDots, int y, int x0, int x1) {
@@ -379,127 +363,4 @@ int TARVO_BucketPaint::lastGuideInWalkOrder(int seedX, int seedY, const unsigned
             });
     });
     return found;
-}
-
-void TARVO_BucketPaint::loadPixelSquare(const unsigned char* image, const unsigned char* dots, int width,
-                                        int height, int bpp, int bppDots) {
-    _dotColors.clear();
-    const bool buffersFit = image != nullptr && dots != nullptr && width == _width && height == _height &&
-                            (bpp == 3 || bpp == 4) && (bppDots == 3 || bppDots == 4);
-    if (!buffersFit) {
-        return;
-    }
-    for (const eng::Vec2& dot : _dots) {
-        const int seedX = static_cast<int>(dot.x);
-        const int seedY = static_cast<int>(dot.y);
-        int minRow = seedY;
-        int maxRow = seedY;
-        int minColumn1 = seedX + 1;
-        int maxColumn1 = seedX + 1;
-        bool hasColor = false;
-        uint32_t dotRgb = 0;
-        clearTaken();
-        tarvo_detail::depthFirstWalk(
-            seedX, seedY, width, height, _taken, _stack, [](int, int) { return true; },
-            [&](int px, int py) {
-                minRow = std::min(minRow, py);
-                maxRow = std::max(maxRow, py);
-                minColumn1 = std::min(minColumn1, px + 1);
-                maxColumn1 = std::max(maxColumn1, px + 1);
-                if (isOpaqueAt(dots, width, bppDots, px, py)) {
-                    hasColor = true;
-                    dotRgb = rgbAt(dots, width, bppDots, px, py);
-                }
-                return isOutlineRgb(rgbAt(image, width, bpp, px, py)) ? BucketPaintStep::Hold
-                                                                      : BucketPaintStep::Spread;
-            });
-        // A walk that meets no dot pixel has no colour to tell.
-        if (hasColor) {
-            const eng::Vec2 key(static_cast<float>(minColumn1 + (maxColumn1 - minColumn1) / 2),
-                                static_cast<float>(minRow + (maxRow - minRow) / 2));
-            _dotColors.emplace(key, eng::Color3B(dotRgb & 0xFF, dotRgb >> 8 & 0xFF, dotRgb >> 16));
-        }
-    }
-}
-
-int TARVO_BucketPaint::isBorderColor(color c) {
-    return c.r <= 10 && c.g <= 10 && c.b <= 10 ? kTrue : kFalse;
-}
-
-int TARVO_BucketPaint::compareUsingColor(color c1, color c2) {
-    return c1.r == c2.r && c1.g == c2.g && c1.b == c2.b ? kTrue : kFalse;
-}
-
-int TARVO_BucketPaint::compareUsingImage(int x, int y, const unsigned char* image, int width, int height,
-                                         int bpp, color /*c*/) {
-    if (x < 0 || x >= width || y < 0 || y >= height) {
-        return kTrue;
-    }
-    return isOutlineRgb(rgbAt(image, width, bpp, x, y)) ? kTrue : kFalse;
-}
-
-TARVO_BucketPaint::color TARVO_BucketPaint::blend(color c1, color c2, int alpha) {
-    const float f = alpha == -1 ? 1.0f : static_cast<float>(alpha / 255.0);
-    auto mix = [f](int channel1, int channel2) {
-        return static_cast<int>((1.0f - f) * channel1) + static_cast<int>(f * channel2);
-    };
-    return {mix(c1.r, c2.r), mix(c1.g, c2.g), mix(c1.b, c2.b), c2.a};
-}
-
-const TARVO_BucketPaint::color* TARVO_BucketPaint::getGuidedPalette() const {
-    return _guidedPalette.empty() ? nullptr : _guidedPalette.data();
-}
-
-int TARVO_BucketPaint::getGuidedPaletteDim() const {
-    return static_cast<int>(_guidedPalette.size());
-}
-
-std::vector<eng::Vec2> TARVO_BucketPaint::getDotsVector() const {
-    return _dots;
-}
-
-const int* const* TARVO_BucketPaint::getArrPos() const {
-    if (_markers.empty()) {
-        return nullptr;
-    }
-    _variedColumns.assign(_width, 0);
-    if (_takenCleared) {
-        _taken.markColumnsInUse(_variedColumns);
-    }
-    return _posGrid.build(_width, _height, _takenCleared ? 0 : kUntouchedCell, _variedColumns,
-                          [this](int column, int row) { return _taken.test(column, row) ? 1 : 0; });
-}
-
-const int* const* TARVO_BucketPaint::getArrSupport() const {
-    if (_markers.empty()) {
-        return nullptr;
-    }
-    _variedColumns.assign(_width, 0);
-    for (int row = 0; row < _height; ++row) {
-        const int8_t* stored = &_markers[static_cast<size_t>(row) * _width];
-        for (int column = 0; column < _width; ++column) {
-            _variedColumns[column] |= stored[column] != kNeverReachedStored ? 1 : 0;
-        }
-    }
-    return _supportGrid.build(_width, _height, kUntouchedCell, _variedColumns, [this](int column, int row) {
-        const int8_t stored = marker(column, row);
-        return stored == kNeverReachedStored ? kUntouchedCell : stored;
-    });
-}
-
-int TARVO_BucketPaint::getAreaCounter() const {
-    return _areaCounter;
-}
-
-int TARVO_BucketPaint::getColorazioniCounter() const {
-    return _colorazioniCounter;
-}
-
-size_t TARVO_BucketPaint::getHeldBytes() const {
-    auto bytesOf = [](const auto& v) { return v.capacity() * sizeof(v[0]); };
-    return sizeof(*this) + _taken.heldBytes() + _replayTaken.heldBytes() + bytesOf(_markers) +
-           bytesOf(_guidedPalette) + bytesOf(_guidedRgb) + bytesOf(_dots) + bytesOf(_runSeeds) +
-           bytesOf(_stack) + bytesOf(_runs) + _posGrid.heldBytes() + _supportGrid.heldBytes() +
-           bytesOf(_variedColumns) +
-           _dotColors.size() * (sizeof(DotColorMap::value_type) + 4 * sizeof(void*));
 }

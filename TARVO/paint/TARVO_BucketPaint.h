@@ -135,6 +135,8 @@ private:
     bool _takenCleared = false;
     // Row-major markers; kept narrow since only -1..98, 101 and "never reached" outlive a fill.
     std::vector<int8_t> _markers;
+    // How "never reached" is stored in the narrow marker grid.
+    static constexpr int8_t kNeverReachedStored = 127;
     int _areaCounter = 0;
     int _colorazioniCounter = 0;
 

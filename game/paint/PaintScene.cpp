@@ -4,65 +4,43 @@
 
 #include "TARVO/bridge/TARVO_Bridge.h"
 #include "TARVO/frame/TARVO_AudioEngine.h"
-#include "TARVO/frame/TARVO_MessageBox.h"
 #include "TARVO/frame/TARVO_Notifications.h"
-#include "TARVO/frame/TARVO_NotifyResponse.h"
 #include "TARVO/gate/TARVO_KidsControlButton2.h"
-#include "TARVO/localisation/TARVO_LocalizedString.h"
 #include "TARVO/paint/TARVO_BucketPaint.h"
 #include "TARVO/touch/TARVO_ButtonDoubleConfirm.h"
 #include "TARVO/touch/TARVO_ScrollTouchObject.h"
 #include "TARVO/touch/TARVO_ScrollViewLayer.h"
 #include "engine/base/Create.h"
 #include "engine/base/NotificationCenter.h"
-#include "engine/base/Random.h"
-#include "engine/input/Touch.h"
-#include "engine/render/RenderTexture.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
-#include "engine/render/TextureCache.h"
 #include "engine/resources/Image.h"
 #include "engine/scene/Scene.h"
-#include "engine/time/Director.h"
 #include "engine/time/actions/CallFunc.h"
-#include "engine/time/actions/DelayTime.h"
 #include "engine/time/actions/FadeIn.h"
 #include "engine/time/actions/FadeOut.h"
-#include "engine/time/actions/FadeTo.h"
 #include "engine/time/actions/MoveTo.h"
 #include "engine/time/actions/RotateBy.h"
 #include "engine/time/actions/Sequence.h"
 #include "engine/time/actions/Spawn.h"
-#include "engine/time/easing/EaseInOut.h"
 #include "game/GameManager.h"
 #include "game/paint/detail/PageBuffer.h"
+#include "game/paint/detail/PaintSceneConstants.h"
 
 namespace {
 
-constexpr char kSwatchPicture[] = "colore.png";
+using paint_detail::eased;
+using paint_detail::kGuidedOffOpacity;
+using paint_detail::kSwatchPicture;
+
 constexpr char kPalettePath[] = "data/palette/color";
-constexpr float kEaseRate = 2;
 constexpr float kEntrySeconds = 1.5f;
-constexpr float kSlideSeconds = 0.5f;
-constexpr float kSlideInDelay = 0.25f;
-constexpr float kDotsFadeSeconds = 0.8f;
-constexpr float kSaveDelaySeconds = 0.5f;
-constexpr float kSavedNoticeSeconds = 3;
-constexpr uint8_t kGuidedOffOpacity = 125;
-constexpr float kSelectedScale = 1.2f;
 constexpr float kTrayBorderShare = 0.45f;
 constexpr float kTrayGapShare = 0.055f;
-
-eng::ActionInterval* eased(eng::ActionInterval* action) { return eng::EaseInOut::create(action, kEaseRate); }
 
 std::string pageFile(int page, const char* suffix) {
     return "dacolorare" + std::to_string(page) + suffix + ".png";
 }
-
-// The bucket fill's own colour of a swatch tint.
-TARVO_BucketPaint::color fillColour(const eng::Color3B& c) { return {c.r, c.g, c.b, 255}; }
-
-const char* localized(const char* key) { return TARVO_LocalizedString(key, ""); }
 
 }  // namespace
 
@@ -299,204 +277,6 @@ void PaintScene::showPicture() {
 void PaintScene::refreshPicture() {
     if (_picture != nullptr && _picture->getTexture()->updateWithImage(_pictureBuffer.get())) return;
     showPicture();
-}
-
-// --- touches ---
-
-bool PaintScene::onTouchBegan(eng::Touch* touch, eng::Event*) {
-    _currentTouch = touch->getLocation();
-    _touchRunning = true;
-    if (_picture == nullptr || !_picture->getBoundingBox().containsPoint(_currentTouch)) return false;
-    const ModeColour& colour = activeColour();
-    if (colour.index == -1) return true;
-
-    eng::Vec2 local = _picture->convertToNodeSpace(_currentTouch);
-    int width = _pictureBuffer->getWidth();
-    int height = _pictureBuffer->getHeight();
-    int x = static_cast<int>(local.x);
-    int y = static_cast<int>(height - local.y);
-    unsigned char* picture = _pictureBuffer->getData();
-    const unsigned char* dots = _dotsBuffer->getData();
-    int bpp = _pictureBuffer->getBytesPerPixel();
-    int bppDots = _dotsBuffer->getBytesPerPixel();
-    int result = _guidedMode ? _bucketPaint->guidedBucketPaint(x, y, picture, dots, width, height, bpp, bppDots,
-                                                                fillColour(colour.color))
-                             : _bucketPaint->bucketPaint(x, y, picture, dots, width, height, bpp, bppDots,
-                                                         fillColour(colour.color));
-    TARVO_AudioEngine::sharedInstance()->playEffect(result != 0 ? "wrong.mp3" : "color_ok.mp3");
-    if (_bucketPaint->getAreaCounter() == 0 && _winArmed) {
-        _winArmed = false;
-        if (_guidedMode) _showWinPanel();
-    }
-    refreshPicture();
-    _previousTouch = _currentTouch;
-    return true;
-}
-
-void PaintScene::onTouchMoved(eng::Touch* touch, eng::Event*) {
-    if (!_touchRunning) return;
-    _previousTouch = _currentTouch;
-    _currentTouch = touch->getLocation();
-}
-
-void PaintScene::onTouchEnded(eng::Touch*, eng::Event*) {
-    _touchRunning = false;
-    cleanTouch();
-}
-
-void PaintScene::onTouchCancelled(eng::Touch*, eng::Event*) { _touchRunning = false; }
-
-void PaintScene::cleanTouch() {}
-
-void PaintScene::onKeyReleased(eng::KeyCode keyCode, eng::Event*) {
-    if (keyCode == eng::KeyCode::kBack) showPausePanel();
-}
-
-// --- colours and modes ---
-
-int PaintScene::getCurrentColorIndex() const { return activeColour().index; }
-void PaintScene::setCurrentColorIndex(int index) { activeColour().index = index; }
-const eng::Color3B& PaintScene::getCurrentColor() const { return activeColour().color; }
-void PaintScene::setCurrentColor(const eng::Color3B& color) { activeColour().color = color; }
-
-void PaintScene::btnScrollRelease(eng::Ref* sender) {
-    auto* chosen = dynamic_cast<TARVO_ScrollTouchObject*>(sender);
-    TARVO_ScrollViewLayer* tray = activeTray();
-    if (chosen == nullptr || tray == nullptr) return;
-    eng::TextureCache* cache = eng::TextureCache::getInstance();
-    for (TARVO_ScrollTouchObject* swatch : tray->getImages()) {
-        swatch->setTexture(cache->addImage(kSwatchPicture));
-        swatch->setScale(_swatchBaseScale);
-        swatch->setIsPressed(false);
-    }
-    setCurrentColorIndex(chosen->getTag());
-    setCurrentColor(chosen->getColor());
-    int k = eng::Random::between(1, 4);
-    if (tray->getEnableSound()) {
-        TARVO_AudioEngine::sharedInstance()->playEffect("squish_" + std::to_string(k) + ".mp3");
-    }
-    chosen->setTexture(cache->addImage("colore_selected_" + std::to_string(k) + ".png"));
-    chosen->setScale(kSelectedScale * _swatchBaseScale);
-    chosen->setColor(getCurrentColor());
-}
-
-void PaintScene::setTrayTouchable(TARVO_ScrollViewLayer* tray, bool touchable) {
-    tray->setTouchEnabled(touchable);
-    for (TARVO_ScrollTouchObject* swatch : tray->getImages()) swatch->setEnabled(touchable);
-}
-
-void PaintScene::slideTrays(TARVO_ScrollViewLayer* leaving, TARVO_ScrollViewLayer* coming) {
-    const eng::Size& screen = getScreenSize();
-    setTrayTouchable(coming, true);
-    setTrayTouchable(leaving, false);
-    leaving->runAction(eased(eng::MoveTo::create(kSlideSeconds, eng::Vec2(screen.width, _trayRest.y))));
-    coming->runAction(eng::Sequence::create(eng::DelayTime::create(kSlideInDelay),
-                                            eased(eng::MoveTo::create(kSlideSeconds, _trayRest))));
-}
-
-void PaintScene::btnGuidedFillPressed(eng::Ref*) {
-    if (_fullTray->getNumberOfRunningActions() > 0 || _guidedTray->getNumberOfRunningActions() > 0) return;
-    _guidedMode = !_guidedMode;
-    _dots->runAction(eased(eng::FadeTo::create(kDotsFadeSeconds, _guidedMode ? 255 : 0)));
-    _guidedFillButton->setOpacity(_guidedMode ? 255 : kGuidedOffOpacity);
-    TARVO_ScrollViewLayer* coming = activeTray();
-    slideTrays(_guidedMode ? _fullTray : _guidedTray, coming);
-    int count = static_cast<int>(coming->getImages().size());
-    int selected = _guidedMode ? count - 1 : count - 2;
-    if (selected >= 0) coming->selectObject(selected);
-    coming->setContentOffset(
-        eng::Vec2(0, coming->getViewSize().height - coming->getContentSize().height), false);
-    if (_guidedMode) TARVO_AudioEngine::sharedInstance()->playEffect("chimes.mp3");
-}
-
-// --- erase, save, print ---
-
-void PaintScene::openQuestionBox(const char* textKey, eng::SelectorFunction yes) {
-    removeMessageBox();
-    const eng::Size& screen = getScreenSize();
-    float widthPercentage = screen.width > screen.height ? 40 : 60;
-    TARVO_MessageBox* box = TARVO_MessageBox::create(localized(textKey), "popupmessage.png", widthPercentage,
-                                                     "btnok.png", "btncancel.png", 50, 50, true);
-    if (box == nullptr) return;
-    box->setYesButtonPressedSelector(this, yes);
-    box->setClosePanelSelector(this, eng::selector(&PaintScene::eventCloseMessageBox));
-    addChild(box, TARVO_MessageBox::kZOrder);
-    setmbox(box);
-}
-
-void PaintScene::btnErasePressed(eng::Ref*) {
-    openQuestionBox("deleteDraw_title", eng::selector(&PaintScene::messageBox_Erase));
-}
-
-void PaintScene::messageBox_Erase(eng::Ref*) {
-    eng::RefPtr<eng::Image> fresh = paint_detail::loadPageBuffer(_filename);
-    if (!fresh) return;
-    _pictureBuffer = fresh;
-    showPicture();
-    _bucketPaint->resetAreaCounter();
-    _winArmed = true;
-}
-
-void PaintScene::btnSavePressed(eng::Ref*) {
-    TARVO_Bridge* bridge = TARVO_Bridge::sharedBridge();
-    // Until the user answers, the platform's answer (4000) brings us back here.
-    if (!bridge->isPhotoLibraryPermissionStatusDetermined(true)) return;
-    if (bridge->hasPhotoLibraryPermission()) {
-        showMessageBox(localized("saveImage"), kSavedNoticeSeconds, localized("imageSaved"), false, false, 0);
-        runAction(eng::Sequence::create(eng::DelayTime::create(kSaveDelaySeconds),
-                                        eng::CallFunc::create([this] { saveScreenshot(); })));
-    } else {
-        openQuestionBox("errorSaveImg_privacy", eng::selector(&PaintScene::messageBox_Privacy_OK_result));
-    }
-}
-
-void PaintScene::onResponseNotified(eng::Ref* sender) {
-    auto* response = dynamic_cast<TARVO_NotifyResponse*>(sender);
-    if (response != nullptr && response->getResponse() == NOTIFY_RESPONSE_PHOTO_PERMISSION_ANSWERED) {
-        btnSavePressed(nullptr);
-    }
-}
-
-void PaintScene::messageBox_Privacy_OK_result(eng::Ref*) { TARVO_Bridge::sharedBridge()->openSettings(); }
-
-eng::Image* PaintScene::newPictureImage() {
-    eng::Size size = _picture->getBoundingBox().size;
-    eng::RenderTexture* canvas =
-        eng::RenderTexture::create(static_cast<int>(size.width), static_cast<int>(size.height));
-    if (canvas == nullptr) return nullptr;
-    canvas->setPosition(getscreenMiddle());
-    eng::Vec2 anchor = _picture->getAnchorPoint();
-    eng::Vec2 position = _picture->getPosition();
-    canvas->beginWithClear(eng::Color4B(0, 0, 0, 0));
-    for (eng::Sprite* sprite : {_picture, _borders}) {
-        sprite->setAnchorPoint(eng::Vec2(0, 0));
-        sprite->setPosition(0, 0);
-        canvas->drawNode(sprite);
-        sprite->setAnchorPoint(anchor);
-        sprite->setPosition(position);
-    }
-    canvas->end();
-    return canvas->newImage();
-}
-
-void PaintScene::saveScreenshot() {
-    eng::Image* image = newPictureImage();
-    if (image == nullptr) return;
-    std::vector<uint8_t> pixels(image->getData(), image->getData() + image->getDataLen());
-    TARVO_Bridge::sharedBridge()->takeScreenshot(pixels, image->getWidth(), image->getHeight());
-    image->release();
-}
-
-void PaintScene::btnPrintPressed(eng::Ref*) {
-    openQuestionBox("showprintscreen", eng::selector(&PaintScene::showPrintScreen));
-}
-
-void PaintScene::showPrintScreen(eng::Ref*) {
-    eng::Image* image = newPictureImage();
-    if (image == nullptr) return;
-    std::vector<uint8_t> pixels(image->getData(), image->getData() + image->getDataLen());
-    TARVO_Bridge::sharedBridge()->printPaintImage(pixels, image->getWidth(), image->getHeight());
-    image->release();
 }
 
 // --- celebration and leaving ---

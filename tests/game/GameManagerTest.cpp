@@ -13,22 +13,14 @@ namespace {
 
 GameManager* game() { return GameManager::sharedInstance(); }
 
-// Keeps the process-wide choices of one test from reaching the next.
+// Each test starts from a fresh game state (FreshGameState.cpp puts it back after every test).
 class GameManagerTest : public testing::Test {
 protected:
     void SetUp() override {
         // The menu is built from the app's pictures.
         eng::FileUtils::getInstance()->setSearchPaths({std::string(PEBBLETON_ASSETS_DIR)});
-        _memoryNop = game()->getMemory_nop();
-        _memoryDifficulty = game()->getMemory_difficulty();
-        _key = game()->getKey();
     }
-    void TearDown() override {
-        game()->setMemory_nop(_memoryNop);
-        game()->setMemory_difficulty(_memoryDifficulty);
-        game()->setKey(_key);
-        eng::AutoreleasePool::shared().drain();
-    }
+    void TearDown() override { eng::AutoreleasePool::shared().drain(); }
 
     static TARVO_PageLayer* pageOf(eng::Scene* scene) {
         if (scene == nullptr || scene->getChildrenCount() != 1) return nullptr;
@@ -37,9 +29,6 @@ protected:
 
     // Pictures need a renderer to become textures.
     testing_support::AppHarness _app{320, 240};
-    int _memoryNop = 0;
-    int _memoryDifficulty = 0;
-    int _key = 0;
 };
 
 TEST_F(GameManagerTest, FreshProcessStartsWithTheInitialChoices) {

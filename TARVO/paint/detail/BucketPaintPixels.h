@@ -277,4 +277,11 @@ decltype(auto) withBpp(int bpp, F&& f) {
     return f(std::integral_constant<int, 3>{});
 }
 
+// The r, g, b of one pixel of a buffer of 3 or 4 bytes per pixel, the layout known at run time only.
+inline uint32_t rgbAt(const unsigned char* image, int width, int bpp, int x, int y) {
+    return withBpp(bpp, [&](auto layout) {
+        return BucketPaintPixels<const unsigned char, layout()>(image, width).rgb(x, y);
+    });
+}
+
 }  // namespace tarvo_detail

@@ -1,6 +1,8 @@
 #pragma once
 // A page that opens the info panel in a running scene, and a bridge that records what the panel asks of it.
+#include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "TARVO/frame/TARVO_PageLayer.h"
@@ -39,12 +41,23 @@ public:
     int resets = 0;
 };
 
+// The maker's links of the app's settings file. The file is read once a process, from the asset folder of
+// that first use, which another test may have pointed elsewhere; the environment is read at each lookup.
+inline constexpr std::pair<const char*, const char*> kLinkSettings[] = {
+    {"PEBBLETON_INSTAGRAM_URL", "https://instagram.corvelapp.example/"},
+    {"PEBBLETON_SOCIAL_APP_LINK", "fb://page/corvelapp"},
+    {"PEBBLETON_SOCIAL_WEB_LINK", "https://social.corvelapp.example/"},
+    {"PEBBLETON_PRIVACY_URL", "https://www.corvelapp.example/privacy"},
+    {"PEBBLETON_SITE_URL", "https://www.corvelapp.example/"},
+};
+
 // A page of the window size in a running scene, the built assets, clean settings and a recording bridge.
 class InfoFixture {
 public:
     explicit InfoFixture(int windowWidth = 1024, int windowHeight = 768)
         : width(windowWidth), height(windowHeight), harness(windowWidth, windowHeight) {
         eng::FileUtils::getInstance()->setSearchPaths({PEBBLETON_ASSETS_DIR});
+        for (const auto& [variable, value] : kLinkSettings) ::setenv(variable, value, 1);
         eng::KeyValueStore& settings = eng::KeyValueStore::shared();
         for (const char* key : {MUSIC_DISABLED, SFX_DISABLED, INFORESET_ENABLED, ISVOTED, DEBUG_MODE}) {
             settings.setBoolForKey(key, false);
@@ -58,7 +71,10 @@ public:
         scene->addChild(page);
         harness.runScene(scene);
     }
-    ~InfoFixture() { TARVO_InfoLayer::setDebugModeSource(nullptr); }
+    ~InfoFixture() {
+        TARVO_InfoLayer::setDebugModeSource(nullptr);
+        for (const auto& [variable, value] : kLinkSettings) ::unsetenv(variable);
+    }
 
     // Opens the panel as the menu does and lets it spring in.
     TARVO_InfoLayer* open() {

@@ -1,0 +1,18 @@
+#pragma once
+// What the parts of the Paint scene share: the swatch picture, the guided button's look while off and the
+// one easing of its moves.
+#include <cstdint>
+
+#include "engine/time/easing/EaseInOut.h"
+
+namespace paint_detail {
+
+inline constexpr char kSwatchPicture[] = "colore.png";
+inline constexpr uint8_t kGuidedOffOpacity = 125;
+
+inline constexpr float kEaseRate = 2;
+inline eng::ActionInterval* eased(eng::ActionInterval* action) {
+    return eng::EaseInOut::create(action, kEaseRate);
+}
+
+}  // namespace paint_detail
