@@ -80,6 +80,7 @@ TARVO_AdvManager::TARVO_AdvManager()
       _trackAmplitudeEnabled(store().getBoolForKey(UDEF_TRACK_VOLUME_AMPLITUDE_ENABLED, true)),
       _trackFirebaseEnabled(store().getBoolForKey(UDEF_TRACK_VOLUME_FIREBASE_ENABLED, true)) {
     setServerAddress(TARVO_Settings::sharedSettings().getString("server_url"));
+    tarvo_detail::removeAbandonedPictureParts(_cachePath);
 }
 
 void TARVO_AdvManager::setServerAddress(const std::string& address) {

@@ -2,9 +2,12 @@
 
 #include <atomic>
 #include <cctype>
+#include <cerrno>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 
+#include <signal.h>
 #include <unistd.h>
 
 #include "engine/resources/Image.h"
@@ -37,13 +40,34 @@ bool isOpenableLink(const std::string& link) {
     return scheme == "http" || scheme == "https" || scheme == "market";
 }
 
+namespace {
+
+constexpr char kPartPrefix[] = ".part-";
+
+// The process id in a temporary's name ".part-PID-N-name"; 0 when the name is not one.
+pid_t writerOfPart(const std::string& fileName) {
+    const std::string prefix = kPartPrefix;
+    if (fileName.compare(0, prefix.size(), prefix) != 0)
+        return 0;
+    size_t digits = prefix.size();
+    pid_t pid = 0;
+    while (digits < fileName.size() && std::isdigit(static_cast<unsigned char>(fileName[digits])) &&
+           pid < 100000000) {
+        pid = pid * 10 + (fileName[digits] - '0');
+        ++digits;
+    }
+    return digits < fileName.size() && fileName[digits] == '-' ? pid : 0;
+}
+
+}  // namespace
+
 // The temporary name keeps the extension last, since it chooses the format.
 bool savePictureAtomically(const eng::Image& image, const std::string& folder, const std::string& name) {
     static std::atomic<unsigned> counter{0};
     const std::string plain = plainFileName(name);
     if (plain.empty() || image.getWidth() < 1 || image.getHeight() < 1)
         return false;
-    const std::string temporary = folder + ".part-" + std::to_string(getpid()) + "-" +
+    const std::string temporary = folder + kPartPrefix + std::to_string(getpid()) + "-" +
                                   std::to_string(counter.fetch_add(1)) + "-" + plain;
     if (!image.saveToFile(temporary)) {
         std::remove(temporary.c_str());
@@ -54,6 +78,15 @@ bool savePictureAtomically(const eng::Image& image, const std::string& folder, c
         return false;
     }
     return true;
+}
+
+void removeAbandonedPictureParts(const std::string& folder) {
+    std::error_code failed;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, failed)) {
+        const pid_t writer = writerOfPart(entry.path().filename().string());
+        if (writer > 0 && kill(writer, 0) != 0 && errno == ESRCH)
+            std::filesystem::remove(entry.path(), failed);
+    }
 }
 
 }  // namespace tarvo_detail

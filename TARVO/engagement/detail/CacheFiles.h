@@ -18,5 +18,8 @@ bool isOpenableLink(const std::string& link);
 // Saves the picture as folder + name (format by the name's extension) through a temporary file of its own,
 // renamed into place, so no reader sees half a picture and two writers never mix. False when not saved.
 bool savePictureAtomically(const eng::Image& image, const std::string& folder, const std::string& name);
+// Removes the temporaries of savePictureAtomically left in the folder by runs that have ended (killed while
+// saving); those of a process still running are kept.
+void removeAbandonedPictureParts(const std::string& folder);
 
 }  // namespace tarvo_detail

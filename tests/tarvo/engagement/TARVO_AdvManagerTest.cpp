@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdio>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -120,6 +124,25 @@ TEST_F(AdvManagerTest, OnlyAGreaterCheckReplacesTheAds) {
     EXPECT_EQ(store().getIntegerForKey(POS_NEXT_ADV), 0);
     EXPECT_TRUE(fileExists(_cache + "com.d.png"));
     EXPECT_TRUE(_manager->checkAdvImagesAndSetUDEF());
+}
+
+// A picture download killed while saving leaves its temporary; the next launch clears those of ended runs only.
+TEST_F(AdvManagerTest, ALaunchRemovesThePartPicturesOfRunsThatHaveEnded) {
+    const pid_t ended = fork();
+    if (ended == 0) _exit(0);
+    ASSERT_GT(ended, 0);
+    waitpid(ended, nullptr, 0);
+    const std::string abandoned = _cache + ".part-" + std::to_string(ended) + "-0-com.a.png";
+    const std::string running = _cache + ".part-" + std::to_string(getpid()) + "-0-com.b.png";
+    const std::string foreign = _cache + ".part-notes.png";
+    for (const std::string& path : {abandoned, running, foreign}) std::ofstream(path) << "half";
+
+    TARVO_AdvManager* relaunched = new TARVO_AdvManager();
+    relaunched->release();
+
+    EXPECT_FALSE(fileExists(abandoned));
+    EXPECT_TRUE(fileExists(running)) << "a run still saving keeps its file";
+    EXPECT_TRUE(fileExists(foreign)) << "a name the cache did not write is left alone";
 }
 
 TEST_F(AdvManagerTest, MissingAdPictureResetsTheVersionAndShowsThePlaceholder) {
