@@ -51,13 +51,23 @@ inline constexpr std::pair<const char*, const char*> kLinkSettings[] = {
     {"PEBBLETON_SITE_URL", "https://www.corvelapp.example/"},
 };
 
+// Puts the links into the environment for its lifetime. It comes before the harness: setenv while the
+// threads the harness starts read the environment is a race.
+struct LinkEnvironment {
+    LinkEnvironment() {
+        for (const auto& [variable, value] : kLinkSettings) ::setenv(variable, value, 1);
+    }
+    ~LinkEnvironment() {
+        for (const auto& [variable, value] : kLinkSettings) ::unsetenv(variable);
+    }
+};
+
 // A page of the window size in a running scene, the built assets, clean settings and a recording bridge.
 class InfoFixture {
 public:
     explicit InfoFixture(int windowWidth = 1024, int windowHeight = 768)
         : width(windowWidth), height(windowHeight), harness(windowWidth, windowHeight) {
         eng::FileUtils::getInstance()->setSearchPaths({PEBBLETON_ASSETS_DIR});
-        for (const auto& [variable, value] : kLinkSettings) ::setenv(variable, value, 1);
         eng::KeyValueStore& settings = eng::KeyValueStore::shared();
         for (const char* key : {MUSIC_DISABLED, SFX_DISABLED, INFORESET_ENABLED, ISVOTED, DEBUG_MODE}) {
             settings.setBoolForKey(key, false);
@@ -73,7 +83,6 @@ public:
     }
     ~InfoFixture() {
         TARVO_InfoLayer::setDebugModeSource(nullptr);
-        for (const auto& [variable, value] : kLinkSettings) ::unsetenv(variable);
     }
 
     // Opens the panel as the menu does and lets it spring in.
@@ -88,6 +97,7 @@ public:
         harness.tap(point.x, static_cast<float>(height) - point.y);
     }
 
+    LinkEnvironment links;
     InfoBridge bridge;  // outlives the scene, whose panel reports as it leaves
     int width;
     int height;
