@@ -3,7 +3,6 @@
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
 #include <vector>
 
 #include "TARVO/touch/TARVO_TouchObject.h"
@@ -94,8 +93,6 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     bench_support::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    if (reporter.seconds("Probe") > 0 && reporter.seconds("ImageRead") > 0) {
-        std::printf("alpha probe/image read ratio: %.1f\n", reporter.seconds("Probe") / reporter.seconds("ImageRead"));
-    }
+    reporter.printRatio("alpha probe/image read", "Probe", "ImageRead", 1);
     return 0;
 }

@@ -198,8 +198,7 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks(&reporter);
     const LargestArea& area = bench().area;
     std::printf("largest area: page %d at (%d, %d), %d pixels\n", area.page, area.column, area.row, area.pixels);
-    const double opencv = reporter.seconds("BM_OpenCvFloodFill");
-    if (opencv > 0) std::printf("tap-to-frame/opencv ratio: %.3f\n", reporter.seconds("BM_TapToFrame") / opencv);
+    reporter.printRatio("tap-to-frame/opencv", "BM_TapToFrame", "BM_OpenCvFloodFill");
     benchmark::Shutdown();
     return 0;
 }

@@ -2,6 +2,7 @@
 // The console reporter of a benchmark program that also keeps each benchmark's time, for its ratio lines.
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <map>
 #include <string>
 #include <vector>
@@ -29,6 +30,11 @@ public:
         if (auto median = _medians.find(name); median != _medians.end()) return median->second;
         auto single = _runs.find(name);
         return single == _runs.end() ? 0 : single->second;
+    }
+
+    // Prints "LABEL ratio: X" of the two benchmarks' times, with that many decimals; nothing when either did not run.
+    void printRatio(const char* label, const std::string& of, const std::string& to, int decimals = 3) const {
+        if (seconds(of) > 0 && seconds(to) > 0) std::printf("%s ratio: %.*f\n", label, decimals, seconds(of) / seconds(to));
     }
 
 private:

@@ -2,7 +2,6 @@
 // engine's scene graph and renderer, against the same quads handed straight to SDL_RenderGeometry.
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
 #include <memory>
 #include <vector>
 
@@ -81,8 +80,6 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     bench_support::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    if (reporter.seconds("Engine") > 0 && reporter.seconds("Direct") > 0) {
-        std::printf("engine/direct ratio: %.3f\n", reporter.seconds("Engine") / reporter.seconds("Direct"));
-    }
+    reporter.printRatio("engine/direct", "Engine", "Direct");
     return 0;
 }

@@ -205,8 +205,8 @@ int main(int argc, char** argv) {
     if (bare > 0) {
         std::printf("bare window %.0f ms, first frame %.0f ms, menu ready %.0f ms\n", bare,
                     reporter.seconds("FirstFrame"), reporter.seconds("MenuReady"));
-        std::printf("startup/bare-window ratio: %.2f\n", reporter.seconds("FirstFrame") / bare);
-        std::printf("menu-ready/bare-window ratio: %.2f\n", reporter.seconds("MenuReady") / bare);
+        reporter.printRatio("startup/bare-window", "FirstFrame", "BareWindow", 2);
+        reporter.printRatio("menu-ready/bare-window", "MenuReady", "BareWindow", 2);
     }
     std::error_code ignored;
     std::filesystem::remove_all(dataFolder(), ignored);

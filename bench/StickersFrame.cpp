@@ -3,7 +3,6 @@
 // drawn by the engine's scene graph, against the same quads handed straight to SDL_RenderGeometry.
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
 #include <memory>
 #include <string>
 
@@ -93,9 +92,6 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     bench_support::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    if (reporter.seconds("StickersFrame") > 0 && reporter.seconds("Direct") > 0) {
-        std::printf("stickers-frame/direct ratio: %.3f\n",
-                    reporter.seconds("StickersFrame") / reporter.seconds("Direct"));
-    }
+    reporter.printRatio("stickers-frame/direct", "StickersFrame", "Direct");
     return 0;
 }
