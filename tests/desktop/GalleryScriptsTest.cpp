@@ -3,29 +3,22 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "desktop/Script.h"
+#include "tests/desktop/KeptFiles.h"
 #include "tests/harness/TestPaths.h"
 
 namespace {
 
 using Kind = desktop::ScriptCommand::Kind;
 
-std::string readText(const std::string& path) {
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 // The names a script's screenshots get; an error when it does not parse.
 std::set<std::string> screenshotsOf(const std::string& path) {
-    desktop::Script script = desktop::parseScript(readText(path));
+    desktop::Script script = desktop::parseScript(testing_support::fileContents(path));
     EXPECT_TRUE(script.error.empty()) << path << ": " << script.error;
     std::set<std::string> names;
     for (const desktop::ScriptCommand& command : script.commands) {
@@ -57,7 +50,7 @@ TEST(GalleryScripts, EveryListedScreenIsTakenOnEveryShape) {
         const char* size;
         const char* ratio;
     } shapes[] = {{"1024x768", "4_3"}, {"1280x800", "16_10"}, {"1920x1080", "16_9"}, {"2160x1080", "18_9"}};
-    std::istringstream list(readText(testing_support::sourcePath("tools/gallery/screens.list")));
+    std::istringstream list(testing_support::fileContents(testing_support::sourcePath("tools/gallery/screens.list")));
     int lines = 0;
     for (std::string line; std::getline(list, line);) {
         std::istringstream fields(line.substr(0, line.find('#')));

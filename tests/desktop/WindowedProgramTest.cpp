@@ -6,13 +6,13 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <iterator>
 #include <memory>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "engine/math/Color4B.h"
+#include "tests/desktop/KeptFiles.h"
 #include "tests/desktop/ProgramRun.h"
 #include "tests/desktop/VirtualScreen.h"
 #include "tests/harness/TestPaths.h"
@@ -205,8 +205,7 @@ protected:
         std::this_thread::sleep_for(std::chrono::seconds(1));
         ProgramResult result = stop();
         EXPECT_EQ(result.signal, SIGTERM) << result.output;
-        std::ifstream in(soundFile, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), {});
+        return testing_support::fileContents(soundFile);
     }
 
     static bool audible(const std::string& samples) {
@@ -223,8 +222,7 @@ TEST_F(MutedProgram, NoSoundReachesTheSoundCardWhateverTheSettingsSayAndTheSetti
                             "\t<entry key=\"SFX_DISABLED\" value=\"false\" />\n</keyValueStore>\n";
     EXPECT_TRUE(audible(playSplash({}, "sound"))) << "the jingle and the theme are heard without --mute";
     EXPECT_FALSE(audible(playSplash({"--mute"}, "muted")));
-    std::ifstream in(store);
-    std::string kept(std::istreambuf_iterator<char>(in), {});
+    const std::string kept = testing_support::fileContents(store);
     EXPECT_NE(kept.find("key=\"MUSIC_DISABLED\" value=\"false\""), std::string::npos) << kept;
     EXPECT_NE(kept.find("key=\"SFX_DISABLED\" value=\"false\""), std::string::npos) << kept;
 }

@@ -1,9 +1,7 @@
 #include "tests/desktop/soak/MonkeyScript.h"
 
-#include <fstream>
-#include <sstream>
-
 #include "desktop/Script.h"
+#include "tests/desktop/KeptFiles.h"
 #include "tests/desktop/soak/detail/Monkey.h"
 #include "tests/desktop/soak/detail/ScriptWriter.h"
 #include "tests/harness/TestPaths.h"
@@ -13,13 +11,6 @@ namespace testing_support::soak {
 namespace {
 using desktop::ScriptCommand;
 
-std::string readFile(const std::string& path) {
-    std::ifstream file(path);
-    std::stringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
-
 std::string position(const ScriptCommand& command) {
     return std::to_string(static_cast<int>(command.x)) + " " + std::to_string(static_cast<int>(command.y));
 }
@@ -27,7 +18,7 @@ std::string position(const ScriptCommand& command) {
 // The menu tour from its shot of the main page on, in this window's pixels.
 void appendMenuTour(ScriptWriter& out) {
     desktop::Script tour = desktop::scaledToWindow(
-        desktop::parseScript(readFile(sourcePath("tests/e2e/menu_tour.txt"))), out.width(), out.height());
+        desktop::parseScript(fileContents(sourcePath("tests/e2e/menu_tour.txt"))), out.width(), out.height());
     bool started = false;
     for (const ScriptCommand& command : tour.commands) {
         started = started || (command.kind == ScriptCommand::Kind::Screenshot && command.name == "main");

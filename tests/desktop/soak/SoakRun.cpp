@@ -10,6 +10,7 @@
 #include <sstream>
 #include <vector>
 
+#include "tests/desktop/KeptFiles.h"
 #include "tests/desktop/ProgramRun.h"
 
 namespace testing_support::soak {
@@ -19,13 +20,6 @@ namespace fs = std::filesystem;
 
 // A run may take its simulated time in wall time and a margin; the sanitizer build runs far faster.
 constexpr double kMarginSeconds = 120;
-
-std::string readFile(const std::string& path) {
-    std::ifstream file(path);
-    std::stringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
 
 double simulatedSeconds(const std::string& script) {
     double seconds = 0;
@@ -102,7 +96,7 @@ bool soakCaseFromFileName(const std::string& fileName, SoakCase& soakCase) {
 }
 
 void expectSoakPasses(const std::string& scriptPath, const SoakCase& soakCase, const std::string& folder) {
-    const std::string script = readFile(scriptPath);
+    const std::string script = fileContents(scriptPath);
     expectCleanRun(scriptPath, soakCase, folder, simulatedSeconds(script));
     if (!fs::exists(folder + "/main.png")) {
         int reached = 0;
