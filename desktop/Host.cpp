@@ -71,6 +71,11 @@ void configureServices(const Options& options) {
     if (options.seed) eng::Random::seed(*options.seed);
     // Read by the app's settings, which the environment overrides.
     if (!options.serverUrl.empty()) setenv("PEBBLETON_SERVER_URL", options.serverUrl.c_str(), 1);
+}
+
+// Opened once the first frame is up: nothing sounds before the splash starts, and a sound card that fails takes
+// its time tearing down.
+void startAudio(const Options& options) {
     eng::AudioEngine& audio = eng::AudioEngine::shared();
     std::string noSound;
     // Muted, the sound card is never opened: sounds run their course in silence, and the settings stay as
@@ -82,18 +87,42 @@ void configureServices(const Options& options) {
     if (!audio.isStarted() && !audio.start(eng::AudioEngine::Output::Silent)) {
         std::fprintf(stderr, "pebbleton: no audio output, sounds stay silent\n");
     }
-    if (!eng::JniHelper::startVm({programFiles().javaJar}) ||
-        !startDesktopJavaSide(eng::FileUtils::getInstance()->getWritablePath())) {
-        std::fprintf(stderr, "pebbleton: the Java side did not start (%s); platform services answer defaults\n",
-                     eng::JniHelper::lastError().c_str());
-    }
 }
+
+// The VM is made on a thread of its own while the window opens; the app's launch needs it, so create() waits
+// for it there and readies the Java side on the main thread.
+class VmStart {
+public:
+    VmStart()
+        : _thread([this] {
+              _started = eng::JniHelper::startVm({programFiles().javaJar});
+              _error = eng::JniHelper::lastError();
+              eng::JniHelper::detachCurrentThread();
+          }) {}
+    ~VmStart() {
+        if (_thread.joinable()) _thread.join();
+    }
+
+    void finish() {
+        _thread.join();
+        if (!_started || !startDesktopJavaSide(eng::FileUtils::getInstance()->getWritablePath())) {
+            std::fprintf(stderr, "pebbleton: the Java side did not start (%s); platform services answer defaults\n",
+                         (_started ? eng::JniHelper::lastError() : _error).c_str());
+        }
+    }
+
+private:
+    bool _started = false;
+    std::string _error;
+    std::thread _thread;
+};
 
 }  // namespace
 
 Host::Host(const Options& options) : _options(options) {}
 
 std::unique_ptr<Host> Host::create(const Options& options, std::string* error) {
+    VmStart vm;
     std::unique_ptr<Host> host(new Host(options));
     host->_display = options.headless ? eng::Display::createHeadless(options.width, options.height, error)
                                       : eng::Display::createWindow("Pebbleton", options.width, options.height,
@@ -109,6 +138,7 @@ std::unique_ptr<Host> Host::create(const Options& options, std::string* error) {
     director->setDrawsEveryFrame(!options.headless);
     configureFiles(options);
     configureServices(options);
+    vm.finish();
     // The app starts as on the phone: its native entry makes the delegate, then launching finishes.
     pebbletonAppInit(eng::JniHelper::getEnv());
     eng::Application* app = eng::Application::getInstance();
@@ -142,6 +172,10 @@ bool Host::frame(float dt) {
     if (director->isAnimating()) {
         _display->present();
         _startupMarks.frameShown();
+        if (!_audioStarted) {
+            startAudio(_options);
+            _audioStarted = true;
+        }
     } else if (!_options.headless) {
         // In the background nothing is drawn; wait instead of spinning.
         std::this_thread::sleep_for(std::chrono::milliseconds(50));

@@ -49,6 +49,7 @@ private:
     std::unique_ptr<eng::Display> _display;
     std::unique_ptr<eng::DesktopEvents> _events;
     StartupMarks _startupMarks;
+    bool _audioStarted = false;
 };
 
 }  // namespace desktop

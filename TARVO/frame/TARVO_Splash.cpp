@@ -33,7 +33,7 @@ constexpr float kLogoFactorSquare = 0.3f;
 constexpr char kLogoAnimation[] = "animation";
 
 eng::Sprite* windowFillingSprite(const std::string& name, const eng::Size& window) {
-    eng::Sprite* sprite = eng::Sprite::create(name);
+    eng::Sprite* sprite = eng::Sprite::create(name, window);
     if (sprite == nullptr) return nullptr;
     const eng::Size& size = sprite->getContentSize();
     if (size.width > 0 && size.height > 0) sprite->setScale(window.width / size.width, window.height / size.height);
@@ -67,7 +67,16 @@ bool TARVO_Splash::init() {
 
     _ground = windowFillingSprite("bg_white.png", window);
     if (_ground != nullptr) addChild(_ground, 0);
+    // The first frame shows the white ground alone; the logo and the picture, hidden then anyway, are read
+    // after it.
+    runAction(eng::CallFunc::create([this] { addLogoAndPicture(); }));
+    runAction(eng::Sequence::create(eng::DelayTime::create(kStartDelay),
+                                    eng::CallFunc::create([this] { runSplash(); })));
+    return true;
+}
 
+void TARVO_Splash::addLogoAndPicture() {
+    const eng::Size& window = _screenSize;
     // Without its logo the splash still shows its picture and reaches the menu.
     _logo = TARVO_SkeletonNode::create("LogoSpine.json", "LogoSpine.atlas");
     if (_logo != nullptr) {
@@ -86,10 +95,6 @@ bool TARVO_Splash::init() {
         _picture->setOpacity(0);
         addChild(_picture, 2);
     }
-
-    runAction(eng::Sequence::create(eng::DelayTime::create(kStartDelay),
-                                    eng::CallFunc::create([this] { runSplash(); })));
-    return true;
 }
 
 void TARVO_Splash::runSplash() {

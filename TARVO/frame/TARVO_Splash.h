@@ -28,7 +28,8 @@ public:
 
     // Drops the large splash picture from the texture cache.
     ~TARVO_Splash() override;
-    // The white ground, the hidden logo and the transparent picture; the sequence starts after a short wait.
+    // The white ground, then, from the second frame on, the hidden logo and the transparent picture; the
+    // sequence starts after a short wait.
     bool init() override;
 
     // Observer of "NOTIFY_EnterForeground"; the splash plays no video, so there is nothing to resume.
@@ -46,6 +47,7 @@ public:
 
 private:
     TARVO_Splash() = default;
+    void addLogoAndPicture();
     // After a short wait the theme starts, the picture fades in and holds, then the menu comes.
     void runPictureSequence();
 

@@ -64,7 +64,8 @@ bool Display::hasScreen() {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
     const char* driver = SDL_GetCurrentVideoDriver();
     bool seen = std::strcmp(driver, "offscreen") != 0 && std::strcmp(driver, "dummy") != 0;
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    // A seen screen keeps its video system for the window, which would otherwise start it a second time.
+    if (!seen) SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return seen;
 }
 

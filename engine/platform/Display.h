@@ -24,6 +24,7 @@ public:
     static bool toggleFullscreen(SDL_Window* window);
     // Whether a window would be seen: false without DISPLAY and WAYLAND_DISPLAY, or when SDL reaches neither
     // and would fall back to an invisible window. A driver asked for in SDL_VIDEODRIVER counts as a display.
+    // When true, SDL's video system stays started for createWindow.
     static bool hasScreen();
     // SDL's software renderer on a surface: needs no display at all.
     static std::unique_ptr<Display> createHeadless(int width, int height, std::string* error);

@@ -19,6 +19,12 @@ Sprite* Sprite::create(const std::string& fileName) {
     return autoreleaseIfInitialised(sprite, sprite->initWithFile(fileName));
 }
 
+Sprite* Sprite::create(const std::string& fileName, const Size& drawnSize) {
+    auto* sprite = new Sprite();
+    return autoreleaseIfInitialised(sprite,
+                                    sprite->initWithTexture(TextureCache::getInstance()->addImage(fileName, drawnSize)));
+}
+
 Sprite* Sprite::createWithTexture(Texture2D* texture) {
     auto* sprite = new Sprite();
     return autoreleaseIfInitialised(sprite, sprite->initWithTexture(texture));

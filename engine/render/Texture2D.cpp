@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <cmath>
 #include <cstring>
 
 #include "engine/base/Create.h"
@@ -18,9 +19,9 @@ int rowBytes(int width, bool hasAlpha) { return width * (hasAlpha ? 4 : 3); }
 
 }  // namespace
 
-Texture2D* Texture2D::createWithImageFile(const std::string& fileName) {
+Texture2D* Texture2D::createWithImageFile(const std::string& fileName, const Size& drawnSize) {
     auto* texture = new Texture2D();
-    return autoreleaseIfInitialised(texture, texture->initWithImageFile(fileName));
+    return autoreleaseIfInitialised(texture, texture->initWithImageFile(fileName, drawnSize));
 }
 
 Texture2D* Texture2D::createWithImage(const Image* image) {
@@ -42,8 +43,9 @@ Texture2D::~Texture2D() {
     if (_renderer) _renderer->unregisterTexture(this);
 }
 
-bool Texture2D::initWithImageFile(const std::string& fileName) {
+bool Texture2D::initWithImageFile(const std::string& fileName, const Size& drawnSize) {
     _filePath = FileUtils::getInstance()->fullPathForFilename(fileName);
+    _drawnSize = drawnSize;
     return !_filePath.empty() && reload();
 }
 
@@ -83,7 +85,8 @@ bool Texture2D::reload() {
         createTarget();
     } else if (!_filePath.empty()) {
         Image image;
-        if (image.initWithImageFile(_filePath)) {
+        if (image.initWithImageFile(_filePath, static_cast<int>(std::ceil(_drawnSize.width)),
+                                    static_cast<int>(std::ceil(_drawnSize.height)))) {
             upload(image.getData(), image.getWidth(), image.getHeight(), image.hasAlpha());
         }
     } else {

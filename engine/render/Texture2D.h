@@ -16,8 +16,9 @@ class Renderer;
 
 class Texture2D : public Ref {
 public:
-    // The picture of a file found through FileUtils, decoded again from it after a reset; null on failure.
-    static Texture2D* createWithImageFile(const std::string& fileName);
+    // The picture of a file found through FileUtils, decoded again from it after a reset; null on failure. A JPEG
+    // is decoded no larger than it takes to cover the drawn size (Image), a zero size meaning its own.
+    static Texture2D* createWithImageFile(const std::string& fileName, const Size& drawnSize = Size());
     // The image's pixels, of which the texture keeps a copy for a reset; null on failure.
     static Texture2D* createWithImage(const Image* image);
     // A transparent RGBA8888 texture to draw into; a reset clears it.
@@ -45,7 +46,7 @@ public:
 private:
     friend class Renderer;
     Texture2D();
-    bool initWithImageFile(const std::string& fileName);
+    bool initWithImageFile(const std::string& fileName, const Size& drawnSize);
     bool initWithImage(const Image* image);
     bool initRenderTarget(int width, int height);
     // Builds the SDL side again from the texture's source.
@@ -62,6 +63,7 @@ private:
     bool _hasAlpha = false;
     bool _renderTarget = false;
     std::string _filePath;
+    Size _drawnSize;
     std::vector<uint8_t> _keptPixels;
 };
 

@@ -9,12 +9,14 @@ TextureCache* TextureCache::getInstance() {
     return &instance;
 }
 
-Texture2D* TextureCache::addImage(const std::string& fileName) {
+Texture2D* TextureCache::addImage(const std::string& fileName) { return addImage(fileName, Size()); }
+
+Texture2D* TextureCache::addImage(const std::string& fileName, const Size& drawnSize) {
     std::string path = FileUtils::getInstance()->fullPathForFilename(fileName);
     if (path.empty()) return nullptr;
     auto found = _textures.find(path);
     if (found != _textures.end()) return found->second.get();
-    Texture2D* texture = Texture2D::createWithImageFile(path);
+    Texture2D* texture = Texture2D::createWithImageFile(path, drawnSize);
     if (texture) _textures[path] = texture;
     return texture;
 }

@@ -16,6 +16,9 @@ public:
 
     // The texture of the file (cached under its full path), loaded on first use; null when it cannot be.
     Texture2D* addImage(const std::string& fileName);
+    // As above, a JPEG decoded no larger than it takes to cover the drawn size, for a picture only ever drawn
+    // scaled to that size; a texture the path already has is taken as it is.
+    Texture2D* addImage(const std::string& fileName, const Size& drawnSize);
     // A texture of the image cached under the key; an existing texture of that key wins.
     Texture2D* addImage(const Image* image, const std::string& key);
     // The texture cached under the key or under the key's full path; null when absent.

@@ -24,9 +24,9 @@ using menu_pictures::paintPageImage;
 }  // namespace
 
 bool MenuScene::addBackground() {
-    _background = eng::Sprite::create("SfondoMain.jpg");
-    if (_background == nullptr) return false;
     const eng::Size& window = getScreenSize();
+    _background = eng::Sprite::create("SfondoMain.jpg", window);
+    if (_background == nullptr) return false;
     const eng::Size& size = _background->getContentSize();
     _background->setScale(window.width / size.width, window.height / size.height);
     _background->setPosition(getscreenMiddle());

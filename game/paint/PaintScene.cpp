@@ -73,7 +73,7 @@ bool PaintScene::init() {
     float width = screen.width;
     float height = screen.height;
 
-    _background = eng::Sprite::create("Sfondo_Paint_Game.jpg");
+    _background = eng::Sprite::create("Sfondo_Paint_Game.jpg", screen);
     if (_background != nullptr) {
         const eng::Size& size = _background->getContentSize();
         _background->setScale(width / size.width, height / size.height);

@@ -63,8 +63,10 @@ protected:
         director()->setDrawsEveryFrame(false);
     }
 
+    // The splash after its second frame, which reads the logo and the picture.
     TARVO_Splash* start() {
         _app->runScene(TARVO_Splash::scene());
+        _app->stepFrames(1);
         return runningSplash();
     }
 
@@ -139,6 +141,18 @@ TEST_F(SplashTest, LogoThenPictureThenMenuInFiveStepsAndNoOtherOrder) {
     EXPECT_EQ(runningSplash(), splash);
     advance(4 * kFrame);
     EXPECT_TRUE(menuIsShown());
+}
+
+TEST_F(SplashTest, TheFirstFrameShowsTheGroundAloneAndTheLogoAndPictureComeWithTheSecond) {
+    _app->runScene(TARVO_Splash::scene());
+    TARVO_Splash* splash = runningSplash();
+    ASSERT_NE(splash, nullptr);
+    EXPECT_EQ(splash->getLogo(), nullptr);
+    EXPECT_EQ(splash->getSplashPicture(), nullptr);
+    EXPECT_EQ(eng::TextureCache::getInstance()->getTextureForKey("splash_4_3.jpg"), nullptr);
+    _app->stepFrames(1);
+    EXPECT_NE(splash->getLogo(), nullptr);
+    EXPECT_NE(splash->getSplashPicture(), nullptr);
 }
 
 TEST_F(SplashTest, PictureAndLogoScaleFollowTheWindowShape) {
