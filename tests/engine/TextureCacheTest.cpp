@@ -57,6 +57,19 @@ TEST_F(TextureCacheTest, ImagesAreCachedUnderTheirKey) {
     EXPECT_EQ(cache()->addImage(nullptr, "no picture"), nullptr);
 }
 
+TEST_F(TextureCacheTest, AJpegDrawnSmallerIsDecodedAtTheScaleThatCoversItAndSharedUnderItsPath) {
+    std::vector<uint8_t> grey(64 * 32 * 3, 128);
+    eng::Image picture;
+    ASSERT_TRUE(picture.initWithRawData(grey.data(), grey.size(), 64, 32, false));
+    ASSERT_TRUE(picture.saveToFile(_folder + "/wide.jpg"));
+
+    eng::Sprite* sprite = eng::Sprite::create("wide.jpg", eng::Size(30, 15));
+    ASSERT_NE(sprite, nullptr);
+    EXPECT_EQ(sprite->getContentSize(), eng::Size(32, 16));
+    EXPECT_EQ(cache()->addImage("wide.jpg"), sprite->getTexture()) << "one texture per file, whoever asks";
+    EXPECT_EQ(cache()->addImage("a.png", eng::Size(1, 1))->getWidth(), 4) << "a PNG keeps its size";
+}
+
 TEST_F(TextureCacheTest, CountsTheDecodedBytesOfWhatItHolds) {
     cache()->removeAllTextures();
     EXPECT_EQ(cache()->getDecodedBytes(), 0u);
