@@ -89,40 +89,20 @@ void startAudio(const Options& options) {
     }
 }
 
-// The VM is made on a thread of its own while the window opens; the app's launch needs it, so create() waits
-// for it there and readies the Java side on the main thread.
-class VmStart {
-public:
-    VmStart()
-        : _thread([this] {
-              _started = eng::JniHelper::startVm({programFiles().javaJar});
-              _error = eng::JniHelper::lastError();
-              eng::JniHelper::detachCurrentThread();
-          }) {}
-    ~VmStart() {
-        if (_thread.joinable()) _thread.join();
+// The app's launch asks the Java side for its version, so the VM starts before it.
+void startJavaSide() {
+    if (!eng::JniHelper::startVm({programFiles().javaJar}) ||
+        !startDesktopJavaSide(eng::FileUtils::getInstance()->getWritablePath())) {
+        std::fprintf(stderr, "pebbleton: the Java side did not start (%s); platform services answer defaults\n",
+                     eng::JniHelper::lastError().c_str());
     }
-
-    void finish() {
-        _thread.join();
-        if (!_started || !startDesktopJavaSide(eng::FileUtils::getInstance()->getWritablePath())) {
-            std::fprintf(stderr, "pebbleton: the Java side did not start (%s); platform services answer defaults\n",
-                         (_started ? eng::JniHelper::lastError() : _error).c_str());
-        }
-    }
-
-private:
-    bool _started = false;
-    std::string _error;
-    std::thread _thread;
-};
+}
 
 }  // namespace
 
 Host::Host(const Options& options) : _options(options) {}
 
 std::unique_ptr<Host> Host::create(const Options& options, std::string* error) {
-    VmStart vm;
     std::unique_ptr<Host> host(new Host(options));
     host->_display = options.headless ? eng::Display::createHeadless(options.width, options.height, error)
                                       : eng::Display::createWindow("Pebbleton", options.width, options.height,
@@ -138,7 +118,7 @@ std::unique_ptr<Host> Host::create(const Options& options, std::string* error) {
     director->setDrawsEveryFrame(!options.headless);
     configureFiles(options);
     configureServices(options);
-    vm.finish();
+    startJavaSide();
     // The app starts as on the phone: its native entry makes the delegate, then launching finishes.
     pebbletonAppInit(eng::JniHelper::getEnv());
     eng::Application* app = eng::Application::getInstance();

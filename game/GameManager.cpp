@@ -16,6 +16,10 @@ GameManager* GameManager::sharedInstance() {
     return instance;
 }
 
+int GameManager::getPageOfSceneType(int sceneType) const {
+    return sceneType >= SCENE_MENU && sceneType <= SCENE_MENU_STICKERS ? SCENE_MENU : sceneType;
+}
+
 eng::Scene* GameManager::getScene(int sceneType, bool animateOnEnter) {
     // The menu reads its state in init, so the state is set before its page is built.
     switch (sceneType) {

@@ -19,6 +19,9 @@ public:
     virtual eng::Scene* getScene(int sceneType, bool animateOnEnter) = 0;
     // The scene type that the generic back action leads to.
     virtual int getHomeSceneType() const = 0;
+    // One number for the scene types that build the same page and so read the same pictures; by default
+    // each type its own.
+    virtual int getPageOfSceneType(int sceneType) const { return sceneType; }
 
 protected:
     TARVO_GameManager();

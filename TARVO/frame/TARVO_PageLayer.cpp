@@ -1,5 +1,8 @@
 #include "TARVO/frame/TARVO_PageLayer.h"
 
+#include <map>
+#include <vector>
+
 #include "TARVO/bridge/TARVO_Bridge.h"
 #include "TARVO/engagement/TARVO_AdvManager.h"
 #include "TARVO/engagement/TARVO_PopupManager.h"
@@ -17,7 +20,10 @@
 #include "engine/base/NotificationCenter.h"
 #include "engine/base/Random.h"
 #include "engine/input/EventDispatcher.h"
+#include "engine/render/PictureRequest.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/TextureCache.h"
+#include "engine/render/TexturePreloader.h"
 #include "engine/resources/Image.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/time/Director.h"
@@ -62,12 +68,31 @@ eng::Scene* withTransition(TARVO_PageLayer::TransitionTypes transition, eng::Sce
     }
 }
 
-eng::Scene* sceneOfType(int sceneType, bool animateOnEnter) {
-    TARVO_GameManager* gameManager = TARVO_GameManager::sharedGameManager();
-    return gameManager != nullptr ? gameManager->getScene(sceneType, animateOnEnter) : nullptr;
+// The pictures each page read when it was last built, by the page's number of getPageOfSceneType.
+std::map<int, std::vector<eng::PictureRequest>>& picturesOfPages() {
+    static std::map<int, std::vector<eng::PictureRequest>> pictures;
+    return pictures;
 }
 
 }  // namespace
+
+eng::Scene* TARVO_PageLayer::buildScene(int sceneType, bool animateOnEnter) {
+    TARVO_GameManager* gameManager = TARVO_GameManager::sharedGameManager();
+    if (gameManager == nullptr) return nullptr;
+    eng::TextureCache* cache = eng::TextureCache::getInstance();
+    cache->startRecording();
+    eng::Scene* scene = gameManager->getScene(sceneType, animateOnEnter);
+    std::vector<eng::PictureRequest> pictures = cache->stopRecording();
+    if (scene != nullptr) picturesOfPages()[gameManager->getPageOfSceneType(sceneType)] = std::move(pictures);
+    return scene;
+}
+
+void TARVO_PageLayer::readPicturesAhead(int sceneType) {
+    TARVO_GameManager* gameManager = TARVO_GameManager::sharedGameManager();
+    if (gameManager == nullptr) return;
+    auto found = picturesOfPages().find(gameManager->getPageOfSceneType(sceneType));
+    if (found != picturesOfPages().end()) eng::TexturePreloader::shared().preload(found->second);
+}
 
 TARVO_PageLayer::TARVO_PageLayer() = default;
 
@@ -117,6 +142,8 @@ void TARVO_PageLayer::onBtnBackClick(eng::Ref*) {
 }
 
 void TARVO_PageLayer::runScene(int sceneType, bool animateOnEnter, TransitionTypes transition) {
+    // Read while the curtain closes, the next page's pictures are there when it is built.
+    readPicturesAhead(sceneType);
     _sceneTypeToRun = sceneType;
     setKeyBackButtonEnabled(false);
     getEventDispatcher()->setEnabled(false);
@@ -181,7 +208,7 @@ void TARVO_PageLayer::endAnimationOnEnter() {
 }
 
 void TARVO_PageLayer::endAnimationOnExit() {
-    eng::Scene* next = sceneOfType(_sceneTypeToRun, _enablePageLayerAnimationOnEnter);
+    eng::Scene* next = buildScene(_sceneTypeToRun, _enablePageLayerAnimationOnEnter);
     if (next == nullptr) {
         // No scene of that type: this page stays and takes input again.
         removeCurtain();
@@ -227,7 +254,7 @@ void TARVO_PageLayer::restoreInput() {
 }
 
 void TARVO_PageLayer::replaceSceneWithTransition(int sceneType, TransitionTypes transition) {
-    eng::Scene* next = sceneOfType(sceneType, false);
+    eng::Scene* next = buildScene(sceneType, false);
     eng::Scene* shown = next != nullptr ? withTransition(transition, next) : nullptr;
     if (shown == nullptr) {
         restoreInput();

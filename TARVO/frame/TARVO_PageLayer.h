@@ -4,6 +4,7 @@
 #include "TARVO/frame/TARVO_Layer.h"
 
 namespace eng {
+class Scene;
 class Sprite;
 }
 
@@ -55,6 +56,10 @@ public:
     // The scale of a picture shown at its own size: window height over the shape's reference height, so a
     // layout looks the same on every window of one shape.
     static float getOwnSizeScale();
+    // The game manager's scene of the type, noting the pictures its page reads for readPicturesAhead.
+    static eng::Scene* buildScene(int sceneType, bool animateOnEnter);
+    // Starts reading, off the main thread, the pictures the page of the scene type read when last built.
+    static void readPicturesAhead(int sceneType);
     // Makes the two curtain halves for the window's shape and computes where they move.
     void configTransitionScaleAndPosition();
     // The curtain is open: it goes and input comes back.

@@ -7,6 +7,7 @@
 #include "TARVO/frame/TARVO_AudioEngine.h"
 #include "TARVO/frame/TARVO_GameManager.h"
 #include "TARVO/frame/TARVO_Layer.h"
+#include "TARVO/frame/TARVO_PageLayer.h"
 #include "TARVO/frame/TARVO_Notifications.h"
 #include "TARVO/frame/TARVO_SkeletonNode.h"
 #include "TARVO/frame/TARVO_UserDefaultKeys.h"
@@ -140,7 +141,8 @@ void TARVO_Splash::startBackgroundMusic() {
 
 void TARVO_Splash::startGame() {
     TARVO_GameManager* gameManager = TARVO_GameManager::sharedGameManager();
-    eng::Scene* menu = gameManager != nullptr ? gameManager->getScene(gameManager->getHomeSceneType(), false) : nullptr;
+    eng::Scene* menu =
+        gameManager != nullptr ? TARVO_PageLayer::buildScene(gameManager->getHomeSceneType(), false) : nullptr;
     if (menu == nullptr) return;
     eng::Scene* shown = menu;
     if (TARVO_Bridge::sharedBridge()->getAndroidVersion() > kLastApiLevelWithoutFade) {

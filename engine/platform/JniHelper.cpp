@@ -73,12 +73,6 @@ bool JniHelper::startVm(const std::vector<std::string>& classPath) {
     return true;
 }
 
-void JniHelper::detachCurrentThread() {
-    JavaVM* vm = getJavaVM();
-    if (vm) vm->DetachCurrentThread();
-    tAttachment.attached = false;
-}
-
 JavaVM* JniHelper::getJavaVM() {
     std::lock_guard<std::mutex> lock(sVmMutex);
     return sVm;

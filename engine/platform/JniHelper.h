@@ -13,8 +13,6 @@ public:
     // Creates the process's VM with these class-path entries, or takes the VM already running
     // (with its own class path); false when there is none. A process has one VM for its whole life.
     static bool startVm(const std::vector<std::string>& classPath);
-    // Detaches the calling thread from the VM; a thread that created the VM calls it before it ends.
-    static void detachCurrentThread();
     // The VM; null before startVm.
     static JavaVM* getJavaVM();
     // The calling thread's environment, attaching the thread on demand; null without a VM.

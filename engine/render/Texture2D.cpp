@@ -24,6 +24,11 @@ Texture2D* Texture2D::createWithImageFile(const std::string& fileName, const Siz
     return autoreleaseIfInitialised(texture, texture->initWithImageFile(fileName, drawnSize));
 }
 
+Texture2D* Texture2D::createForDecodedFile(const std::string& fullPath, const Size& drawnSize, const Image& decoded) {
+    auto* texture = new Texture2D();
+    return autoreleaseIfInitialised(texture, texture->initForDecodedFile(fullPath, drawnSize, decoded));
+}
+
 Texture2D* Texture2D::createWithImage(const Image* image) {
     auto* texture = new Texture2D();
     return autoreleaseIfInitialised(texture, texture->initWithImage(image));
@@ -56,6 +61,24 @@ bool Texture2D::initWithImage(const Image* image) {
     _height = image->getHeight();
     _hasAlpha = image->hasAlpha();
     return reload();
+}
+
+bool Texture2D::initForDecodedFile(const std::string& fullPath, const Size& drawnSize, const Image& decoded) {
+    if (decoded.isEmpty() || _renderer == nullptr) return false;
+    _filePath = fullPath;
+    _drawnSize = drawnSize;
+    createStatic(decoded.getWidth(), decoded.getHeight(), decoded.hasAlpha());
+    return _texture != nullptr;
+}
+
+bool Texture2D::uploadRows(const Image& decoded, int first, int count) {
+    if (_texture == nullptr || decoded.getWidth() != _width || decoded.getHeight() != _height ||
+        decoded.hasAlpha() != _hasAlpha || first < 0 || count <= 0 || first + count > _height) {
+        return false;
+    }
+    const int pitch = rowBytes(_width, _hasAlpha);
+    const SDL_Rect band{0, first, _width, count};
+    return SDL_UpdateTexture(_texture, &band, decoded.getData() + static_cast<size_t>(first) * pitch, pitch) == 0;
 }
 
 bool Texture2D::initRenderTarget(int width, int height) {
@@ -98,13 +121,16 @@ bool Texture2D::reload() {
 // Made in the pixels' own format, so updates take them as they are; SDL converts where the renderer
 // needs another.
 void Texture2D::upload(const uint8_t* pixels, int width, int height, bool hasAlpha) {
+    createStatic(width, height, hasAlpha);
+    if (_texture != nullptr && SDL_UpdateTexture(_texture, nullptr, pixels, rowBytes(width, hasAlpha)) != 0) {
+        destroySdlTexture();
+    }
+}
+
+void Texture2D::createStatic(int width, int height, bool hasAlpha) {
     Uint32 format = hasAlpha ? SDL_PIXELFORMAT_RGBA32 : SDL_PIXELFORMAT_RGB24;
     _texture = SDL_CreateTexture(_renderer->getSdlRenderer(), format, SDL_TEXTUREACCESS_STATIC, width, height);
     if (_texture == nullptr) return;
-    if (SDL_UpdateTexture(_texture, nullptr, pixels, rowBytes(width, hasAlpha)) != 0) {
-        destroySdlTexture();
-        return;
-    }
     _width = width;
     _height = height;
     _hasAlpha = hasAlpha;

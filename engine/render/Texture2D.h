@@ -19,6 +19,9 @@ public:
     // The picture of a file found through FileUtils, decoded again from it after a reset; null on failure. A JPEG
     // is decoded no larger than it takes to cover the drawn size (Image), a zero size meaning its own.
     static Texture2D* createWithImageFile(const std::string& fileName, const Size& drawnSize = Size());
+    // A texture of the file at fullPath for its picture decoded at drawnSize, holding no pixels until uploadRows
+    // brings them, so a large picture can go up over several frames; after a reset it decodes the file.
+    static Texture2D* createForDecodedFile(const std::string& fullPath, const Size& drawnSize, const Image& decoded);
     // The image's pixels, of which the texture keeps a copy for a reset; null on failure.
     static Texture2D* createWithImage(const Image* image);
     // A transparent RGBA8888 texture to draw into; a reset clears it.
@@ -28,6 +31,9 @@ public:
     // Takes the pixels of an image of the same size and format in place, kept for a reset as well;
     // false for other images and for textures made from a file or as a render target.
     bool updateWithImage(const Image* image);
+
+    // Uploads `count` rows from `first` of the picture a createForDecodedFile texture was made for.
+    bool uploadRows(const Image& decoded, int first, int count);
 
     int getWidth() const { return _width; }
     int getHeight() const { return _height; }
@@ -48,10 +54,13 @@ private:
     Texture2D();
     bool initWithImageFile(const std::string& fileName, const Size& drawnSize);
     bool initWithImage(const Image* image);
+    bool initForDecodedFile(const std::string& fullPath, const Size& drawnSize, const Image& decoded);
     bool initRenderTarget(int width, int height);
     // Builds the SDL side again from the texture's source.
     bool reload();
     void upload(const uint8_t* pixels, int width, int height, bool hasAlpha);
+    // An SDL texture of the size and format, pixels undefined.
+    void createStatic(int width, int height, bool hasAlpha);
     void createTarget();
     void destroySdlTexture();
     void detachFromRenderer();

@@ -1,5 +1,9 @@
 #include "engine/render/TextureCache.h"
 
+#include <algorithm>
+#include <utility>
+
+#include "engine/render/TexturePreloader.h"
 #include "engine/resources/FileUtils.h"
 
 namespace eng {
@@ -14,8 +18,13 @@ Texture2D* TextureCache::addImage(const std::string& fileName) { return addImage
 Texture2D* TextureCache::addImage(const std::string& fileName, const Size& drawnSize) {
     std::string path = FileUtils::getInstance()->fullPathForFilename(fileName);
     if (path.empty()) return nullptr;
+    if (_recording && std::none_of(_recorded.begin(), _recorded.end(),
+                                   [&](const PictureRequest& seen) { return seen.fileName == path; })) {
+        _recorded.push_back({path, drawnSize});
+    }
     auto found = _textures.find(path);
     if (found != _textures.end()) return found->second.get();
+    if (Texture2D* preloaded = TexturePreloader::shared().finishNow(path)) return preloaded;
     Texture2D* texture = Texture2D::createWithImageFile(path, drawnSize);
     if (texture) _textures[path] = texture;
     return texture;
@@ -27,6 +36,20 @@ Texture2D* TextureCache::addImage(const Image* image, const std::string& key) {
     Texture2D* texture = Texture2D::createWithImage(image);
     if (texture) _textures[key] = texture;
     return texture;
+}
+
+void TextureCache::addTexture(Texture2D* texture, const std::string& key) {
+    if (texture != nullptr && _textures.find(key) == _textures.end()) _textures[key] = texture;
+}
+
+void TextureCache::startRecording() {
+    _recording = true;
+    _recorded.clear();
+}
+
+std::vector<PictureRequest> TextureCache::stopRecording() {
+    _recording = false;
+    return std::exchange(_recorded, {});
 }
 
 Texture2D* TextureCache::getTextureForKey(const std::string& key) const {
@@ -51,7 +74,10 @@ void TextureCache::removeUnusedTextures() {
     }
 }
 
-void TextureCache::removeAllTextures() { _textures.clear(); }
+void TextureCache::removeAllTextures() {
+    _textures.clear();
+    TexturePreloader::shared().forget();
+}
 
 size_t TextureCache::getDecodedBytes() const {
     size_t bytes = 0;

@@ -2,8 +2,10 @@
 // Keeps one texture per picture file or key, so that every user of a picture shares it.
 #include <map>
 #include <string>
+#include <vector>
 
 #include "engine/base/RefPtr.h"
+#include "engine/render/PictureRequest.h"
 #include "engine/render/Texture2D.h"
 
 namespace eng {
@@ -21,12 +23,19 @@ public:
     Texture2D* addImage(const std::string& fileName, const Size& drawnSize);
     // A texture of the image cached under the key; an existing texture of that key wins.
     Texture2D* addImage(const Image* image, const std::string& key);
+    // Caches a texture made elsewhere under the key, unless the key has one already.
+    void addTexture(Texture2D* texture, const std::string& key);
+    // From now on notes every picture file asked for through addImage, for a preload of the same pictures later.
+    void startRecording();
+    // The pictures asked for since startRecording, in order, each once; recording stops.
+    std::vector<PictureRequest> stopRecording();
     // The texture cached under the key or under the key's full path; null when absent.
     Texture2D* getTextureForKey(const std::string& key) const;
     void removeTexture(Texture2D* texture);
     void removeTextureForKey(const std::string& key);
     // Drops the textures nobody but the cache holds.
     void removeUnusedTextures();
+    // Drops every texture, and the pictures the preloader is bringing.
     void removeAllTextures();
     // The decoded size of every texture the cache holds, in bytes.
     size_t getDecodedBytes() const;
@@ -36,6 +45,8 @@ private:
     std::map<std::string, RefPtr<Texture2D>>::const_iterator find(const std::string& key) const;
 
     std::map<std::string, RefPtr<Texture2D>> _textures;
+    bool _recording = false;
+    std::vector<PictureRequest> _recorded;
 };
 
 }  // namespace eng

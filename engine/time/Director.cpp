@@ -4,12 +4,15 @@
 #include <malloc.h>
 #endif
 
+#include <chrono>
+
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/network/HttpClient.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/TextureCache.h"
+#include "engine/render/TexturePreloader.h"
 #include "engine/scene/Scene.h"
 #include "engine/time/ActionManager.h"
 #include "engine/time/MainThreadQueue.h"
@@ -17,6 +20,11 @@
 #include "engine/time/transitions/TransitionScene.h"
 
 namespace eng {
+
+namespace {
+// Of a 16.7 ms frame: what pictures read ahead may take for their upload.
+constexpr std::chrono::milliseconds kPictureUploadBudget(4);
+}  // namespace
 
 Director* Director::getInstance() {
     static Director* instance = new Director();
@@ -46,6 +54,7 @@ void Director::mainLoop(float dt) {
         purge();
     } else if (_animating && !_ended) {
         HttpClient::shared().poll();
+        TexturePreloader::shared().update(kPictureUploadBudget);
         AudioEngine::shared().update(dt);
         _scheduler->update(dt);
         _actionManager->update(dt);

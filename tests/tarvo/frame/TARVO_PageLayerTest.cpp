@@ -11,6 +11,8 @@
 #include "engine/input/EventListenerKeyboard.h"
 #include "engine/input/EventListenerTouchOneByOne.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/TextureCache.h"
+#include "engine/render/TexturePreloader.h"
 #include "engine/resources/FileUtils.h"
 #include "engine/time/Director.h"
 #include "engine/time/transitions/TransitionFlipAngular.h"
@@ -146,6 +148,29 @@ TEST_F(PageLayerTest, CurtainClosesInOneSecondThenTheNewPageOpensItAndInputComes
     EXPECT_TRUE(second->isKeyBackButtonEnabled());
     EXPECT_EQ(curtainHalf(second, TARVO_PageLayer::kCurtainZOrderA), nullptr);
     EXPECT_EQ(curtainHalf(second, TARVO_PageLayer::kCurtainZOrderB), nullptr);
+}
+
+TEST_F(PageLayerTest, ASwitchReadsAheadThePicturesItsPageReadWhenLastBuilt) {
+    std::vector<uint8_t> pixels(8 * 8 * 4, 120);
+    eng::Image picture;
+    ASSERT_TRUE(picture.initWithRawData(pixels.data(), pixels.size(), 8, 8, true));
+    ASSERT_TRUE(picture.saveToFile(_folder + "/" + page_layer_test::kPagePicture));
+    eng::TexturePreloader& preloader = eng::TexturePreloader::shared();
+    eng::TextureCache* cache = eng::TextureCache::getInstance();
+
+    start(0)->runScene(page_layer_test::kPictureType, true, TARVO_PageLayer::TRANSITION_CURTAIN);
+    EXPECT_EQ(preloader.getPendingCount(), 0u) << "nothing is known of a page never built";
+    step(150);
+    ASSERT_NE(cache->getTextureForKey(page_layer_test::kPagePicture), nullptr);
+    runningPage()->runScene(0, true, TARVO_PageLayer::TRANSITION_CURTAIN);
+    step(150);
+    ASSERT_EQ(cache->getTextureForKey(page_layer_test::kPagePicture), nullptr) << "the switch home let it go";
+
+    runningPage()->runScene(page_layer_test::kPictureType, true, TARVO_PageLayer::TRANSITION_CURTAIN);
+    EXPECT_EQ(preloader.getPendingCount(), 1u) << "read while the curtain closes";
+    step(150);
+    ASSERT_NE(runningPage(), nullptr);
+    EXPECT_EQ(runningPage()->sceneType(), page_layer_test::kPictureType);
 }
 
 TEST_F(PageLayerTest, NoTouchOrBackKeyReachesAnyPageWhileTheCurtainRuns) {

@@ -8,6 +8,7 @@
 #include "TARVO/frame/TARVO_GameManager.h"
 #include "TARVO/frame/TARVO_PageLayer.h"
 #include "engine/base/Create.h"
+#include "engine/render/Sprite.h"
 #include "engine/resources/Image.h"
 #include "engine/scene/Scene.h"
 
@@ -16,6 +17,9 @@ namespace page_layer_test {
 constexpr int kHomeType = 0;
 constexpr int kSceneTypes = 3;
 constexpr int kCurtainPictureHeight = 100;
+// Pages of this type show a picture of their own, when the folder has it.
+constexpr int kPictureType = 2;
+constexpr const char* kPagePicture = "page_picture.png";
 
 class ProbePage : public TARVO_PageLayer {
 public:
@@ -24,6 +28,9 @@ public:
         if (!TARVO_PageLayer::init()) return false;
         setnotPassThrough(false);
         enableSingleTouch(DISPATCH_SCENE_GRAPH);
+        if (_sceneType == kPictureType) {
+            if (eng::Sprite* picture = eng::Sprite::create(kPagePicture)) addChild(picture);
+        }
         return true;
     }
     bool onTouchBegan(eng::Touch*, eng::Event*) override {
