@@ -34,6 +34,9 @@ protected:
         ProgramResult unpacked = runProgram("/usr/bin/dpkg-deb", {"-x", PEBBLETON_PACKAGE_FILE, root}, {});
         ASSERT_EQ(unpacked.exitCode, 0) << unpacked.output;
         _root = fs::canonical(root).string();
+        // The app's font names link into the font packages it depends on, installed here as on the family's
+        // machine.
+        fs::create_directory_symlink("/usr/share/fonts", _root + "/usr/share/fonts");
     }
 
     std::string installed(const std::string& path) const { return _root + "/usr/" + path; }
