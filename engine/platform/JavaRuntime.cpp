@@ -69,8 +69,8 @@ bool JavaRuntime::load(std::string* error) {
         if (void* library = dlopen(path.c_str(), RTLD_NOW | RTLD_GLOBAL); library && take(library)) return true;
         searched += (searched.empty() ? "" : ", ") + path;
     }
-    *error = "no Java runtime found (looked for " + searched +
-             "); install openjdk-17-jre-headless or set JAVA_HOME to a Java 17 installation";
+    *error = "no Java runtime found, looked for " + searched +
+             "; install openjdk-17-jre-headless or set JAVA_HOME to a Java 17 installation";
     return false;
 }
 
