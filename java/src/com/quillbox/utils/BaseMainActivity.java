@@ -91,13 +91,12 @@ public final class BaseMainActivity {
         return DesktopAnalytics.setSecondServiceAutoCollection(enabled);
     }
 
-    // Offline, no analytics service starts, so no report is ever kept.
     public static void startInitTrackingFirebase() {
-        if (!DesktopSettings.offline()) DesktopAnalytics.startSecondService();
+        DesktopAnalytics.startSecondService();
     }
 
     public static void startInitTrackingAmplitude(String apiKey) {
-        if (!DesktopSettings.offline()) DesktopAnalytics.startFirstService(apiKey);
+        DesktopAnalytics.startFirstService(apiKey);
     }
 
     public static boolean getIsAmplitudeInitialized() {
