@@ -149,10 +149,9 @@ bool Host::frame(float dt) {
     eng::Director* director = eng::Director::getInstance();
     director->mainLoop(dt);
     if (director->isEnded()) return false;
-    if (director->drewLastFrame()) {
-        _display->present();
-        _startupMarks.frameShown();
-    }
+    if (director->drewLastFrame()) _display->present();
+    // Headless, every frame run counts as shown.
+    _startupMarks.frameEnded(director->drewLastFrame() || (_options.headless && director->isAnimating()));
     return true;
 }
 
