@@ -3,6 +3,7 @@
 // being typed in, Escape and Backspace as the back key, minimising and restoring as background and foreground,
 // F11 as the switch between the whole screen and the window.
 #include <cstdint>
+#include <functional>
 #include <map>
 
 #include "engine/math/Size.h"
@@ -28,6 +29,11 @@ public:
     // Sleeps until an event waits or `seconds` have passed (at most about 24 days); the event stays for pump().
     void waitForEvent(double seconds);
 
+    // A kiosk for a child alone: leaving fullscreen with F11 is handed to guard, which runs the action once a
+    // grown-up has confirmed it, and the window's close button is refused.
+    using Guard = std::function<void(std::function<void()> action)>;
+    void setKioskGuard(Guard guard) { _kioskGuard = std::move(guard); }
+
 private:
     void handle(const SDL_Event& event);
     int touchIdForFinger(int64_t fingerId);
@@ -41,6 +47,7 @@ private:
     bool _mouseDown = false;
     bool _keyTakenByEditBox = false;
     std::map<int64_t, int> _fingerTouchIds;
+    Guard _kioskGuard;
 };
 
 }  // namespace eng
