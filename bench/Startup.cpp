@@ -5,21 +5,27 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
-#include "bench/ChildProcess.h"
 #include "bench/RatioReporter.h"
+#include "bench/XServer.h"
 
 namespace {
 
-using bench_support::Child;
-using bench_support::monotonicSeconds;
-using bench_support::screen;
-
 constexpr const char* kWidth = "1280";
 constexpr const char* kHeight = "800";
+using bench_support::Child;
+using bench_support::monotonicSeconds;
+using bench_support::Screen;
+
+Screen& screen() {
+    static Screen* shared = new Screen();
+    return *shared;
+}
 
 // One data folder for every launch, so each after the first is an ordinary (not a first) launch.
 std::string dataFolder() {

@@ -9,17 +9,17 @@
 #include <memory>
 #include <string>
 
-#include "bench/ChildProcess.h"
 #include "bench/SceneTour.h"
+#include "bench/XServer.h"
 #include "desktop/Host.h"
 
 int main() {
-    const std::string& display = bench_support::screen().display();
-    if (display.empty()) {
+    bench_support::Screen screen;
+    if (screen.display().empty()) {
         std::fprintf(stderr, "windowed scenes: Xvfb did not start\n");
         return 1;
     }
-    setenv("DISPLAY", display.substr(display.find('=') + 1).c_str(), 1);
+    setenv("DISPLAY", screen.display().substr(std::string("DISPLAY=").size()).c_str(), 1);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     const std::filesystem::path data =
         std::filesystem::temp_directory_path() / ("pebbleton-windowed-scenes-" + std::to_string(getpid()));

@@ -1,6 +1,6 @@
 #pragma once
-// Child processes of the benchmarks that run the program: a child with its standard output on a pipe, and the one
-// Xvfb server of a run that windows open on.
+// Programs a benchmark launches (the program under test, its peer, an X server) and the private X server they
+// show their windows on.
 #include <fcntl.h>
 #include <poll.h>
 #include <spawn.h>
@@ -17,8 +17,8 @@ extern char** environ;
 
 namespace bench_support {
 
-// The splash alone lasts about nine seconds; a launch that shows nothing for this long has failed.
-constexpr double kLongestWaitSeconds = 60;
+// The splash alone lasts about nine seconds; a launched program that shows nothing for this long has failed.
+inline constexpr double kLongestWaitSeconds = 60;
 
 inline double monotonicSeconds() {
     return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
@@ -119,10 +119,5 @@ private:
     Child _server;
     std::string _display;
 };
-
-inline Screen& screen() {
-    static Screen* shared = new Screen();
-    return *shared;
-}
 
 }  // namespace bench_support
