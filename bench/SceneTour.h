@@ -217,6 +217,8 @@ inline bool playTour(Tour& tour) {
     });
     if (!tour.runUntil(menuIsIn, 10)) return false;
     tour.measure("menu", 3);
+    // The floor: the longest frame of a second in which nothing switches.
+    if (!tour.timeSwitch("menu at rest", [] {}, [] { return true; }, 1)) return false;
     // The more-games button; the store stands once its panel takes touches.
     auto storeIsIn = [] { return tour_detail::panelIsIn<TARVO_Store_Panel>(); };
     tour.press(1200, 60);
