@@ -20,6 +20,7 @@
 #include "engine/platform/Display.h"
 #include "engine/platform/JniHelper.h"
 #include "engine/resources/FileUtils.h"
+#include "engine/scene/Scene.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/text/EditBox.h"
 #include "engine/time/Director.h"
@@ -193,6 +194,12 @@ bool Host::screenshot(const std::string& name, std::string* error) {
     eng::FileUtils::getInstance()->createDirectory(_options.screenshotDir);
     eng::Director::getInstance()->drawScene();
     return _display->saveFrame(_options.screenshotDir + "/" + name + ".png", error);
+}
+
+std::string Host::runningScene() const {
+    const eng::Scene* scene = eng::Director::getInstance()->getRunningScene();
+    if (scene == nullptr || scene->getChildren().empty()) return "";
+    return scene->getChildren().front()->getName();
 }
 
 }  // namespace desktop

@@ -23,6 +23,7 @@ const Syntax kSyntax[] = {
     {"down", Kind::Down, Syntax::IdPoint},       {"move", Kind::Move, Syntax::IdPoint},
     {"up", Kind::Up, Syntax::IdPoint},           {"background", Kind::Background, Syntax::None},
     {"foreground", Kind::Foreground, Syntax::None}, {"screenshot", Kind::Screenshot, Syntax::Name},
+    {"scene", Kind::Scene, Syntax::Name},
     {"type", Kind::Type, Syntax::Text},          {"quit", Kind::Quit, Syntax::None},
 };
 

@@ -16,10 +16,13 @@ namespace {
 constexpr int kOutlineMax = 10;        // a pixel with every channel at most this is outline
 constexpr int kSpeckPixels = 400;      // smaller areas become outline: nobody can tap them
 constexpr int kSliverPixels = 2500;    // thinner areas without room for a dot become line too
-constexpr double kDotRadius = 7.5;     // the opaque dot
-constexpr double kRingRadius = 9.5;    // a translucent dark ring so pale dots show on white
-constexpr int kDotClearance = 10;      // pixels from the dot centre to the nearest line
-constexpr double kDotSpacing = 50;     // samples of a dot lie within 8 of its first; the fill merges below 40
+// A dot as big as the fill allows: its samples (every 10th column, 4th row) must lie within 40 of the first
+// one the fill meets, or one dot would count as two areas.
+constexpr double kDotRadius = 15.5;    // the opaque dot, 30 pixels across
+constexpr double kRingRadius = 18.5;   // a dark ring so pale dots show on white
+constexpr int kDotClearance = 10;      // a third of the pixels from the dot centre to the nearest line
+constexpr double kFillMergeDistance = 40;  // the fill records no dot for a sample this close to a recorded one
+constexpr double kRingGap = 6;         // between the rings of two dots
 constexpr int kSampleColumns = 10;     // the fill's dot search samples every 10th column
 constexpr int kSampleRows = 4;         // and every 4th row
 constexpr int kThumbWidth = 320;
@@ -29,6 +32,37 @@ struct Dot {
     int x, y;
     Rgba colour;
 };
+
+struct Offset {
+    int dx, dy;
+};
+
+// Where the fill's sampling grid meets a dot centred on it, in the fill's order (columns, then rows): the
+// first one is the point the fill records for the dot.
+const std::vector<Offset>& dotSamples() {
+    static const std::vector<Offset> samples = [] {
+        std::vector<Offset> found;
+        const int reach = static_cast<int>(kDotRadius);
+        for (int dx = -reach / kSampleColumns * kSampleColumns; dx <= reach; dx += kSampleColumns)
+            for (int dy = -reach / kSampleRows * kSampleRows; dy <= reach; dy += kSampleRows)
+                if (std::hypot(dx, dy) <= kDotRadius - 0.5) found.push_back({dx, dy});
+        return found;
+    }();
+    return samples;
+}
+
+// Two dots the fill finds as two: the one it meets second has no sample within the merge distance of the
+// point recorded for the first, and their rings keep apart.
+bool keptApart(int ax, int ay, int bx, int by) {
+    if (std::hypot(ax - bx, ay - by) < 2 * kRingRadius + kRingGap) return false;
+    const Offset first = dotSamples().front();
+    const bool aFirst = ax < bx || (ax == bx && ay < by);
+    const int fx = (aFirst ? ax : bx) + first.dx, fy = (aFirst ? ay : by) + first.dy;
+    const int sx = aFirst ? bx : ax, sy = aFirst ? by : ay;
+    return std::all_of(dotSamples().begin(), dotSamples().end(), [&](const Offset& o) {
+        return std::hypot(sx + o.dx - fx, sy + o.dy - fy) >= kFillMergeDistance + 1;
+    });
+}
 
 // Grey level per pixel and the 4-connected areas of non-outline pixels (-1 on the outline).
 struct Areas {
@@ -137,7 +171,7 @@ bool placeDots(Areas& areas, const Picture& colours, const Palette& palette, std
             auto spot = std::find_if(candidates[area].begin(), candidates[area].end(), [&](std::size_t p) {
                 const int x = static_cast<int>(p % areas.width), y = static_cast<int>(p / areas.width);
                 return std::all_of(dots.begin(), dots.end(),
-                                   [&](const Dot& dot) { return std::hypot(dot.x - x, dot.y - y) >= kDotSpacing; });
+                                   [&](const Dot& dot) { return keptApart(dot.x, dot.y, x, y); });
             });
             if (spot == candidates[area].end()) {
                 stuck = area;
@@ -177,7 +211,7 @@ Picture drawDots(int width, int height, const std::vector<Dot>& dots) {
                 if (dotCover >= 1.0) {
                     picture.at(x, y) = dot.colour;
                 } else if (ringCover > 0) {
-                    picture.at(x, y) = {40, 40, 40, static_cast<std::uint8_t>(std::lround(150 * ringCover))};
+                    picture.at(x, y) = {40, 40, 40, static_cast<std::uint8_t>(std::lround(200 * ringCover))};
                 }
             }
     }
@@ -239,7 +273,7 @@ std::vector<PictureJob> colouringPageJobs(const Palette& palette) {
         const std::string base = "dacolorare" + std::to_string(number);
         PictureJob job;
         job.outputs = {base + ".png", base + "dots.png", base + "borders.png"};
-        job.recipe = "page v1\n" + pages[i].outlineSvg() + pages[i].colourSvg(palette);
+        job.recipe = "page v2\n" + pages[i].outlineSvg() + pages[i].colourSvg(palette);
         const PageDrawing drawing = pages[i];
         job.make = [number, drawing, &palette](const std::filesystem::path& outDir, std::string& error) {
             return makePage(number, drawing, palette, outDir, error);
