@@ -26,7 +26,9 @@ const std::vector<FontSource>& fontSources() {
          "fonts-league-spartan", nullptr},
         {"Montserrat-Bold.ttf", "/usr/share/fonts/truetype/quicksand/Quicksand-Bold.ttf", "fonts-quicksand",
          nullptr},
-        {"Chunq.ttf", "/usr/share/fonts/truetype/comfortaa/Comfortaa-Bold.ttf", "fonts-comfortaa", nullptr},
+        // The Memory scores: heavy digits that read from across the table.
+        {"Chunq.ttf", "/usr/share/fonts/opentype/league-spartan/LeagueSpartan-Black.otf", "fonts-league-spartan",
+         nullptr},
         {"orvanic-2.ttf", "/usr/share/fonts/opentype/comic-neue/ComicNeue-Bold.otf", "fonts-comic-neue",
          nullptr},
     };
