@@ -164,11 +164,11 @@ void twoPlayerPictures(const Art& art, std::vector<PictureJob>& jobs) {
         jobs.push_back(svgJob("avatarP" + std::to_string(player) + ".png", svgDocument(200, 200, avatar(art, player, 200)), 100,
                               100));
     // The app writes each score, white and top-aligned, into the middle 80 % of the toolbar's width at 30 %
-    // and 47 % from its top: each pill sits around where the digits fall, dark enough for white digits.
+    // and 47 % from its top: each pill is centred on where the digits fall, dark enough for white digits.
     const double w = 300, h = 1000;
     std::string toolbar = art.tile(-80, 8, w + 72, h - 16, 60, art.c("cream"));
     for (const auto& [top, fill] : {std::pair<double, std::string>{300, kScorePill1}, {470, kScorePill2}})
-        toolbar += "<rect x=\"20\" y=\"" + num(top + 4) + "\" width=\"200\" height=\"112\" rx=\"56\" fill=\"" + fill +
+        toolbar += "<rect x=\"20\" y=\"" + num(top - 8) + "\" width=\"200\" height=\"96\" rx=\"48\" fill=\"" + fill +
                    "\" stroke=\"" + kInk + "\" stroke-width=\"7\"/>\n";
     jobs.push_back(svgJob("scoretoolbar.png", svgDocument(w, h, toolbar), 150, 500));
     // Winner panels: the winner's avatar big under a crown, a burst of stars; the draw shows both holding hands.
