@@ -62,7 +62,7 @@ bool stickerSoundNames(const std::filesystem::path& repoRoot, std::vector<std::s
 }
 
 constexpr float kTunePeak = 0.75f;
-constexpr float kEffectPeak = 0.25f;  // -12 dBFS, 4.4 dB above the music in the mix
+constexpr float kEffectPeak = 0.21f;  // -13.5 dBFS, 3 dB above the music at its loudest in the mix
 
 std::string recipeText(const SoundRecipe& recipe, const std::string& source) {
     std::ostringstream text;
