@@ -69,8 +69,8 @@ void configureLanguage(const std::string& code, const std::string& assetsDir) {
     const std::vector<std::string> withStrings = languagesWithStrings(assetsDir);
     std::string known;
     for (const std::string& iso : withStrings) {
-        if (eng::DeviceLanguage::hasCode(code) && eng::DeviceLanguage::fromCode(iso) == eng::DeviceLanguage::fromCode(code))
-            return;
+        const bool same = eng::DeviceLanguage::fromCode(iso) == eng::DeviceLanguage::fromCode(code);
+        if (same && eng::DeviceLanguage::hasCode(code)) return;
         known += (known.empty() ? "" : " ") + iso;
     }
     std::fprintf(stderr, "pebbleton: the app has no language %s (it has %s); using English\n", code.c_str(),
@@ -128,7 +128,8 @@ std::unique_ptr<Host> Host::create(const Options& options, std::string* error) {
     if (!options.headless) {
         host->_events = std::make_unique<eng::DesktopEvents>(host->_display->getRenderer(), host->_display->getSize());
         if (options.kiosk) {
-            host->_events->setKioskGuard([](std::function<void()> action) { TARVO_GatedAction::open(std::move(action)); });
+            host->_events->setKioskGuard(
+                [](std::function<void()> action) { TARVO_GatedAction::open(std::move(action)); });
         }
     }
     eng::Director* director = eng::Director::getInstance();
