@@ -120,7 +120,11 @@ void TARVO_PageLayer::onEnter() {
 
 void TARVO_PageLayer::onEnterTransitionDidFinish() {
     TARVO_Layer::onEnterTransitionDidFinish();
-    if (!_manuallyManageKeyBackAndDispatcher && !_enablePageLayerAnimationOnEnter) giveInputBack();
+    if (_enablePageLayerAnimationOnEnter) return;
+    if (!_manuallyManageKeyBackAndDispatcher) giveInputBack();
+    // A page that came without the curtain (the first one) has the curtain's pictures read for its first switch.
+    eng::TexturePreloader::shared().preload({{getAspectRatioFileName("TransazioneA", "jpg"), eng::Size()},
+                                             {getAspectRatioFileName("TransazioneB", "png"), eng::Size()}});
 }
 
 void TARVO_PageLayer::onKeyReleased(eng::KeyCode keyCode, eng::Event*) {

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include "TARVO/frame/TARVO_AudioEngine.h"
 #include "TARVO/frame/TARVO_Notifications.h"
@@ -62,6 +64,15 @@ protected:
     }
 
     void step(int frames) { _app->stepFrames(frames); }
+
+    // Frames until every picture read ahead is up (the worker takes real time), at most 30 s.
+    void stepUntilReadAheadIsUp() {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (eng::TexturePreloader::shared().getPendingCount() > 0 && std::chrono::steady_clock::now() < deadline) {
+            step(1);
+            std::this_thread::yield();
+        }
+    }
 
     // The page of the running scene; null while a transition scene runs.
     ProbePage* runningPage() const {
@@ -158,7 +169,9 @@ TEST_F(PageLayerTest, ASwitchReadsAheadThePicturesItsPageReadWhenLastBuilt) {
     eng::TexturePreloader& preloader = eng::TexturePreloader::shared();
     eng::TextureCache* cache = eng::TextureCache::getInstance();
 
-    start(0)->runScene(page_layer_test::kPictureType, true, TARVO_PageLayer::TRANSITION_CURTAIN);
+    ProbePage* home = start(0);
+    stepUntilReadAheadIsUp();
+    home->runScene(page_layer_test::kPictureType, true, TARVO_PageLayer::TRANSITION_CURTAIN);
     EXPECT_EQ(preloader.getPendingCount(), 0u) << "nothing is known of a page never built";
     step(150);
     ASSERT_NE(cache->getTextureForKey(page_layer_test::kPagePicture), nullptr);
@@ -171,6 +184,16 @@ TEST_F(PageLayerTest, ASwitchReadsAheadThePicturesItsPageReadWhenLastBuilt) {
     step(150);
     ASSERT_NE(runningPage(), nullptr);
     EXPECT_EQ(runningPage()->sceneType(), page_layer_test::kPictureType);
+}
+
+TEST_F(PageLayerTest, TheFirstPageHasTheCurtainReadForItsFirstSwitch) {
+    start(0);
+    EXPECT_EQ(eng::TexturePreloader::shared().getPendingCount(), 2u);
+    EXPECT_EQ(eng::TextureCache::getInstance()->getTextureForKey("TransazioneA_16_10.jpg"), nullptr)
+        << "nothing is read on the main thread";
+    stepUntilReadAheadIsUp();
+    EXPECT_NE(eng::TextureCache::getInstance()->getTextureForKey("TransazioneA_16_10.jpg"), nullptr);
+    EXPECT_NE(eng::TextureCache::getInstance()->getTextureForKey("TransazioneB_16_10.png"), nullptr);
 }
 
 TEST_F(PageLayerTest, NoTouchOrBackKeyReachesAnyPageWhileTheCurtainRuns) {
