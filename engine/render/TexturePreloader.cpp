@@ -44,9 +44,12 @@ void TexturePreloader::preload(const std::vector<PictureRequest>& pictures) {
                                           static_cast<int>(std::ceil(picture.drawnSize.height)))) {
                 image.reset();
             }
-            MainThreadQueue::shared().post([generation, picture, image] {
-                TexturePreloader::shared().arrived(generation, picture.fileName, picture.drawnSize, image);
-            });
+            // A picture read ahead shows nothing until a page takes it.
+            MainThreadQueue::shared().post(
+                [generation, picture, image] {
+                    TexturePreloader::shared().arrived(generation, picture.fileName, picture.drawnSize, image);
+                },
+                false);
         }
     }).detach();
 }

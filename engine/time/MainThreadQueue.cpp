@@ -10,10 +10,10 @@ MainThreadQueue& MainThreadQueue::shared() {
     return *queue;
 }
 
-bool MainThreadQueue::post(Task task) noexcept {
+bool MainThreadQueue::post(Task task, bool showsChange) noexcept {
     try {
         std::lock_guard<std::mutex> lock(_mutex);
-        _tasks.push_back(std::move(task));
+        _tasks.emplace_back(std::move(task), showsChange);
         if (_wakeUp) _wakeUp();
     } catch (const std::bad_alloc&) {
         return false;
@@ -32,15 +32,17 @@ void MainThreadQueue::setWakeUp(std::function<void()> wakeUp) {
 }
 
 bool MainThreadQueue::drain() {
-    std::vector<Task> ready;
+    std::vector<std::pair<Task, bool>> ready;
     {
         std::lock_guard<std::mutex> lock(_mutex);
         ready.swap(_tasks);
     }
-    for (Task& task : ready) {
+    bool changed = false;
+    for (auto& [task, showsChange] : ready) {
         if (task) task();
+        changed = changed || showsChange;
     }
-    return !ready.empty();
+    return changed;
 }
 
 size_t MainThreadQueue::getPendingCount() {

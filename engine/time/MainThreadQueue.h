@@ -2,6 +2,7 @@
 // Work handed to the main thread from any thread; the director runs it at the start of each frame.
 #include <functional>
 #include <mutex>
+#include <utility>
 #include <vector>
 
 namespace eng {
@@ -20,9 +21,10 @@ public:
     MainThreadQueue& operator=(const MainThreadQueue&) = delete;
 
     // Any thread: queues the task and wakes the main loop; false when memory ran out (the task is then dropped).
-    bool post(Task task) noexcept;
+    // A task that changes nothing on screen (`showsChange` false) does not make the frame draw.
+    bool post(Task task, bool showsChange = true) noexcept;
     // Main thread: runs, in posting order, the tasks posted before this call; later ones wait for the next.
-    // Whether any ran.
+    // Whether any that shows a change ran.
     bool drain();
     // Any thread: wakes a main loop that sleeps until its next event, so that it runs a frame.
     void wakeMainLoop() noexcept;
@@ -34,7 +36,7 @@ public:
 
 private:
     std::mutex _mutex;
-    std::vector<Task> _tasks;
+    std::vector<std::pair<Task, bool>> _tasks;
     std::function<void()> _wakeUp;
 };
 

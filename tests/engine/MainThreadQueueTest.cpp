@@ -50,6 +50,18 @@ TEST_F(MainThreadQueueTest, TaskPostedWhileDrainingWaitsForTheNextFrame) {
     EXPECT_EQ(runs, 2);
 }
 
+TEST_F(MainThreadQueueTest, DrainSaysWhetherATaskThatShowsAChangeRan) {
+    int runs = 0;
+    MainThreadQueue& queue = MainThreadQueue::shared();
+    queue.post([&] { ++runs; }, false);
+    EXPECT_FALSE(queue.drain()) << "a task that changes nothing on screen draws no frame";
+    queue.post([&] { ++runs; }, false);
+    queue.post([&] { ++runs; });
+    EXPECT_TRUE(queue.drain());
+    EXPECT_FALSE(queue.drain()) << "nothing ran";
+    EXPECT_EQ(runs, 3);
+}
+
 TEST_F(MainThreadQueueTest, TasksRunWhileFramesAreStopped) {
     bool ran = false;
     eng::Director::getInstance()->stopAnimation();
