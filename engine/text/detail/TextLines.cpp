@@ -1,6 +1,7 @@
 #include "engine/text/detail/TextLines.h"
 
 #include <SDL_ttf.h>
+#include <linebreak.h>
 
 #include "engine/text/Utf8.h"
 
@@ -13,27 +14,49 @@ using CodePoints = std::vector<char32_t>;
 
 bool isSpace(char32_t cp) { return cp == ' ' || cp == '\t' || cp == 0x3000; }
 
-// Scripts written without spaces may break before and after any of their characters.
-bool breaksAround(char32_t cp) {
-    return (cp >= 0x2E80 && cp <= 0x9FFF) || (cp >= 0xAC00 && cp <= 0xD7AF) || (cp >= 0xF900 && cp <= 0xFAFF) ||
-           (cp >= 0xFF00 && cp <= 0xFFEF);
+bool within(char32_t cp, char32_t first, char32_t last) { return cp >= first && cp <= last; }
+
+// Punctuation of the Latin, general and CJK blocks (ASCII, U+2000.., U+3000.., full-width forms), which ends a
+// phrase in text written without spaces.
+bool isPunctuation(char32_t cp) {
+    return within(cp, 0x21, 0x2F) || within(cp, 0x3A, 0x40) || within(cp, 0x5B, 0x60) || within(cp, 0x7B, 0x7E) ||
+           within(cp, 0x2000, 0x206F) || within(cp, 0x3001, 0x303F) || within(cp, 0xFF01, 0xFF0F) ||
+           within(cp, 0xFF1A, 0xFF20) || within(cp, 0xFF3B, 0xFF40) || within(cp, 0xFF5B, 0xFF65);
 }
 
-// Pieces that stay together on a line: a word with the spaces after it, or one ideograph with its spaces.
-std::vector<CodePoints> segmentsOf(const CodePoints& paragraph) {
-    std::vector<CodePoints> segments;
-    size_t i = 0;
-    while (i < paragraph.size()) {
-        size_t start = i;
-        if (breaksAround(paragraph[i])) {
-            ++i;
-        } else {
-            while (i < paragraph.size() && !isSpace(paragraph[i]) && !breaksAround(paragraph[i])) ++i;
-        }
-        while (i < paragraph.size() && isSpace(paragraph[i])) ++i;
-        segments.emplace_back(paragraph.begin() + static_cast<long>(start), paragraph.begin() + static_cast<long>(i));
+// A word: what lies between two breaks at spaces, after punctuation or forced ones, with its trailing spaces;
+// its parts lie between the breaks that the rules allow inside it.
+struct Word {
+    std::vector<CodePoints> parts;
+    bool startsLine = false;
+};
+
+std::vector<Word> wordsOf(const CodePoints& paragraph) {
+    static const bool initialised = (init_linebreak(), true);
+    (void)initialised;
+    std::vector<Word> words;
+    if (paragraph.empty()) return words;
+    std::vector<utf32_t> units(paragraph.begin(), paragraph.end());
+    std::vector<char> breaks(units.size());
+    set_linebreaks_utf32(units.data(), units.size(), nullptr, breaks.data());
+
+    Word word;
+    CodePoints part;
+    for (size_t i = 0; i < paragraph.size(); ++i) {
+        part.push_back(paragraph[i]);
+        bool last = i + 1 == paragraph.size();
+        char rule = breaks[i];
+        if (!last && rule != LINEBREAK_MUSTBREAK && rule != LINEBREAK_ALLOWBREAK) continue;
+        word.parts.push_back(std::move(part));
+        part.clear();
+        bool betweenWords = last || rule == LINEBREAK_MUSTBREAK || isSpace(paragraph[i]) ||
+                            isPunctuation(paragraph[i]) || isSpace(paragraph[i + 1]);
+        if (!betweenWords) continue;
+        words.push_back(std::move(word));
+        word = Word{};
+        word.startsLine = rule == LINEBREAK_MUSTBREAK;
     }
-    return segments;
+    return words;
 }
 
 CodePoints withoutTrailingSpaces(CodePoints text) {
@@ -46,23 +69,22 @@ public:
     Wrapper(TTF_Font* font, int maxWidth, std::vector<TextLine>& lines)
         : _font(font), _maxWidth(maxWidth), _lines(lines) {}
 
-    void add(const CodePoints& segment) {
-        CodePoints candidate = _line;
-        candidate.insert(candidate.end(), segment.begin(), segment.end());
-        if (fits(withoutTrailingSpaces(candidate))) {
-            _line = std::move(candidate);
+    void add(const Word& word) {
+        if (word.startsLine) emit();
+        CodePoints whole;
+        for (const CodePoints& part : word.parts) whole.insert(whole.end(), part.begin(), part.end());
+        if (append(whole)) return;
+        if (fits(withoutTrailingSpaces(whole))) {
+            _line = whole;
             return;
         }
-        // Spaces that open a paragraph give way to a word too wide for them.
-        if (withoutTrailingSpaces(_line).empty()) {
-            _line.clear();
-        } else {
-            emit();
-        }
-        if (fits(withoutTrailingSpaces(segment))) {
-            _line = segment;
-        } else {
-            splitWord(segment);
+        for (const CodePoints& part : word.parts) {
+            if (append(part)) continue;
+            if (fits(withoutTrailingSpaces(part))) {
+                _line = part;
+            } else {
+                splitPart(part);
+            }
         }
     }
 
@@ -71,9 +93,26 @@ public:
 private:
     bool fits(const CodePoints& text) const { return lineWidth(_font, utf8::encode(text)) <= _maxWidth; }
 
-    // A word wider than the line goes character by character; every line holds at least one.
-    void splitWord(const CodePoints& word) {
-        for (char32_t cp : word) {
+    // Adds the text to the line when it fits there; otherwise ends the line, which stays as it was.
+    bool append(const CodePoints& text) {
+        CodePoints candidate = _line;
+        candidate.insert(candidate.end(), text.begin(), text.end());
+        if (fits(withoutTrailingSpaces(candidate))) {
+            _line = std::move(candidate);
+            return true;
+        }
+        // Spaces that open a paragraph give way to a word too wide for them.
+        if (withoutTrailingSpaces(_line).empty()) {
+            _line.clear();
+        } else {
+            emit();
+        }
+        return false;
+    }
+
+    // A piece wider than the line goes character by character; every line holds at least one.
+    void splitPart(const CodePoints& part) {
+        for (char32_t cp : part) {
             CodePoints candidate = _line;
             candidate.push_back(cp);
             if (!_line.empty() && !fits(withoutTrailingSpaces(candidate))) {
@@ -112,7 +151,7 @@ std::vector<TextLine> breakLines(TTF_Font* font, const std::string& text, int ma
         std::string paragraph = text.substr(start, end == std::string::npos ? std::string::npos : end - start);
         if (maxWidth > 0) {
             Wrapper wrapper(font, maxWidth, lines);
-            for (const CodePoints& segment : segmentsOf(utf8::decode(paragraph))) wrapper.add(segment);
+            for (const Word& word : wordsOf(utf8::decode(paragraph))) wrapper.add(word);
             wrapper.finish();
         } else {
             lines.push_back(TextLine{paragraph, lineWidth(font, paragraph)});
