@@ -52,7 +52,12 @@ INSTANTIATE_TEST_SUITE_P(
         // A Japanese phrase stays whole on its line; the line breaks after the colon.
         BreakCase{"JapanesePhraseAfterPunctuation", kCjkFont, "保護者の方へ：正しい答えをタップしてください",
                   "正しい答えをタップしてください", {"保護者の方へ：", "正しい答えをタップしてください"}},
-        // Too long for one line, the phrase breaks between letters, but a full stop never opens a line.
+        // A phrase too long for one line breaks where a kanji or katakana word follows its kana first.
+        BreakCase{"JapaneseBeforeTheWordAfterTheKana", kCjkFont, "これまでの記録をすべて消去しますか？",
+                  "これまでの記録をすべて", {"これまでの記録をすべて", "消去しますか？"}},
+        BreakCase{"JapaneseBeforeTheKatakanaWord", kCjkFont, "正しい答えをタップしてください", "タップしてください",
+                  {"正しい答えを", "タップしてください"}},
+        // Without such a place, it breaks between letters, but a full stop never opens a line.
         BreakCase{"JapaneseFullStopStaysWithItsWord", kCjkFont, "タップしてください。", "タップ",
                   {"タップ", "してく", "ださ", "い。"}},
         BreakCase{"KoreanAtSpaces", kCjkFont, "정답을 눌러 주세요", "정답을 눌러", {"정답을 눌러", "주세요"}},

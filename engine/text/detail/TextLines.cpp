@@ -24,39 +24,43 @@ bool isPunctuation(char32_t cp) {
            within(cp, 0xFF1A, 0xFF20) || within(cp, 0xFF3B, 0xFF40) || within(cp, 0xFF5B, 0xFF65);
 }
 
-// A word: what lies between two breaks at spaces, after punctuation or forced ones, with its trailing spaces;
-// its parts lie between the breaks that the rules allow inside it.
-struct Word {
-    std::vector<CodePoints> parts;
-    bool startsLine = false;
-};
+bool isHiragana(char32_t cp) { return within(cp, 0x3041, 0x309F); }
 
-std::vector<Word> wordsOf(const CodePoints& paragraph) {
+bool isKanjiOrKatakana(char32_t cp) {
+    return within(cp, 0x30A0, 0x30FF) || within(cp, 0x3400, 0x4DBF) || within(cp, 0x4E00, 0x9FFF) ||
+           within(cp, 0xF900, 0xFAFF);
+}
+
+// How readily a line breaks before a character, best first. Japanese phrases end in kana (particles,
+// endings) and the next one mostly opens with a kanji or katakana word, so that is where a phrase too long
+// for a line breaks first.
+enum Level { kBetweenWords, kBetweenPhrases, kWithinWord, kNoBreak, kForced };
+
+std::vector<Level> breakLevels(const CodePoints& paragraph) {
     static const bool initialised = (init_linebreak(), true);
     (void)initialised;
-    std::vector<Word> words;
-    if (paragraph.empty()) return words;
+    std::vector<Level> levels(paragraph.size(), kNoBreak);
+    if (paragraph.empty()) return levels;
     std::vector<utf32_t> units(paragraph.begin(), paragraph.end());
-    std::vector<char> breaks(units.size());
-    set_linebreaks_utf32(units.data(), units.size(), nullptr, breaks.data());
-
-    Word word;
-    CodePoints part;
-    for (size_t i = 0; i < paragraph.size(); ++i) {
-        part.push_back(paragraph[i]);
-        bool last = i + 1 == paragraph.size();
-        char rule = breaks[i];
-        if (!last && rule != LINEBREAK_MUSTBREAK && rule != LINEBREAK_ALLOWBREAK) continue;
-        word.parts.push_back(std::move(part));
-        part.clear();
-        bool betweenWords = last || rule == LINEBREAK_MUSTBREAK || isSpace(paragraph[i]) ||
-                            isPunctuation(paragraph[i]) || isSpace(paragraph[i + 1]);
-        if (!betweenWords) continue;
-        words.push_back(std::move(word));
-        word = Word{};
-        word.startsLine = rule == LINEBREAK_MUSTBREAK;
+    std::vector<char> rules(units.size());
+    set_linebreaks_utf32(units.data(), units.size(), nullptr, rules.data());
+    // rules[i] tells whether a line may end after character i; levels[i] is for the break before it.
+    for (size_t i = 1; i < paragraph.size(); ++i) {
+        char32_t before = paragraph[i - 1];
+        char32_t after = paragraph[i];
+        if (rules[i - 1] == LINEBREAK_MUSTBREAK) {
+            levels[i] = kForced;
+        } else if (rules[i - 1] != LINEBREAK_ALLOWBREAK) {
+            levels[i] = kNoBreak;
+        } else if (isSpace(before) || isPunctuation(before) || isSpace(after)) {
+            levels[i] = kBetweenWords;
+        } else if (isHiragana(before) && isKanjiOrKatakana(after)) {
+            levels[i] = kBetweenPhrases;
+        } else {
+            levels[i] = kWithinWord;
+        }
     }
-    return words;
+    return levels;
 }
 
 CodePoints withoutTrailingSpaces(CodePoints text) {
@@ -69,28 +73,40 @@ public:
     Wrapper(TTF_Font* font, int maxWidth, std::vector<TextLine>& lines)
         : _font(font), _maxWidth(maxWidth), _lines(lines) {}
 
-    void add(const Word& word) {
-        if (word.startsLine) emit();
-        CodePoints whole;
-        for (const CodePoints& part : word.parts) whole.insert(whole.end(), part.begin(), part.end());
-        if (append(whole)) return;
-        if (fits(withoutTrailingSpaces(whole))) {
-            _line = whole;
-            return;
+    void addParagraph(const CodePoints& paragraph) {
+        _text = &paragraph;
+        _levels = breakLevels(paragraph);
+        size_t start = 0;
+        for (size_t i = 1; i <= paragraph.size(); ++i) {
+            if (i < paragraph.size() && _levels[i] != kForced) continue;
+            place(start, i, kBetweenWords);
+            if (i < paragraph.size()) emit();
+            start = i;
         }
-        for (const CodePoints& part : word.parts) {
-            if (append(part)) continue;
-            if (fits(withoutTrailingSpaces(part))) {
-                _line = part;
-            } else {
-                splitPart(part);
+        emit();
+    }
+
+private:
+    // Places the text from..to as pieces cut where breaks are as good as `level`, each piece that is too
+    // wide alone cut again at the next level, and at last character by character.
+    void place(size_t from, size_t to, int level) {
+        size_t start = from;
+        for (size_t i = from + 1; i <= to; ++i) {
+            if (i < to && _levels[i] > level) continue;
+            CodePoints piece(_text->begin() + static_cast<long>(start), _text->begin() + static_cast<long>(i));
+            if (!append(piece)) {
+                if (fits(withoutTrailingSpaces(piece))) {
+                    _line = piece;
+                } else if (level < kWithinWord) {
+                    place(start, i, level + 1);
+                } else {
+                    splitCharacters(piece);
+                }
             }
+            start = i;
         }
     }
 
-    void finish() { emit(); }
-
-private:
     bool fits(const CodePoints& text) const { return lineWidth(_font, utf8::encode(text)) <= _maxWidth; }
 
     // Adds the text to the line when it fits there; otherwise ends the line, which stays as it was.
@@ -111,8 +127,8 @@ private:
     }
 
     // A piece wider than the line goes character by character; every line holds at least one.
-    void splitPart(const CodePoints& part) {
-        for (char32_t cp : part) {
+    void splitCharacters(const CodePoints& piece) {
+        for (char32_t cp : piece) {
             CodePoints candidate = _line;
             candidate.push_back(cp);
             if (!_line.empty() && !fits(withoutTrailingSpaces(candidate))) {
@@ -132,6 +148,8 @@ private:
     TTF_Font* _font;
     int _maxWidth;
     std::vector<TextLine>& _lines;
+    const CodePoints* _text = nullptr;
+    std::vector<Level> _levels;
     CodePoints _line;
 };
 
@@ -150,9 +168,7 @@ std::vector<TextLine> breakLines(TTF_Font* font, const std::string& text, int ma
         size_t end = text.find('\n', start);
         std::string paragraph = text.substr(start, end == std::string::npos ? std::string::npos : end - start);
         if (maxWidth > 0) {
-            Wrapper wrapper(font, maxWidth, lines);
-            for (const Word& word : wordsOf(utf8::decode(paragraph))) wrapper.add(word);
-            wrapper.finish();
+            Wrapper(font, maxWidth, lines).addParagraph(utf8::decode(paragraph));
         } else {
             lines.push_back(TextLine{paragraph, lineWidth(font, paragraph)});
         }
