@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <system_error>
 #include <thread>
@@ -50,6 +51,16 @@ long daysFromInstall() {
     if (installDate < 1)
         return 0;
     return std::lround((TARVO_Clock::nowInMinutes() - installDate) / 60.0 / 24.0);
+}
+
+// A saved spreadsheet past the reader's bounds (kept by an older version) would cost every launch: it is
+// renamed out of the way, where it no longer counts as saved strings.
+void setAsideOnlineStrings() {
+    const std::string path = tarvo_detail::writablePath() + kOnlineStringsFile;
+    std::error_code failed;
+    std::filesystem::rename(path, path + ".bad", failed);
+    if (failed)
+        std::filesystem::remove(path, failed);
 }
 
 bool readConfigInt(pugi::xml_node root, const char* name, int& value) {
@@ -133,6 +144,8 @@ void TARVO_AdvManager::loadTARVO_Config() {
         bridge()->initTrackingFirebase();
     if (bridge()->existFile(kOnlineStringsFile)) {
         TARVO_OdsReader reader(kOnlineStringsFile, false);
+        if (reader.isPastBounds())
+            setAsideOnlineStrings();
         if (!reader.GetTablesList().empty())
             createLocalizedStringOnline(&reader, kOnlineStringTables);
     }

@@ -11,13 +11,11 @@
 #include "TARVO/localisation/TARVO_OdsReader.h"
 #include "TARVO/localisation/detail/PictureSize.h"
 #include "engine/resources/Image.h"
-#include "engine/resources/ZipReader.h"
 #include "engine/time/MainThreadQueue.h"
 
 namespace {
 
 constexpr long kStalledBelowBytesPerSecond = 1;
-constexpr char kSpreadsheetContent[] = "content.xml";
 
 struct DownloadBuffer {
     std::string bytes;
@@ -84,10 +82,6 @@ std::string download(const char* url, const TARVO_Network::Limits& limits) {
     return std::move(buffer.bytes);
 }
 
-bool isZipArchive(const std::string& bytes) {
-    return bytes.rfind("PK", 0) == 0;
-}
-
 bool fitsThePixelLimit(const std::string& bytes, uint64_t maxPixels) {
     const auto size =
         tarvo_detail::declaredPictureSize(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
@@ -119,18 +113,13 @@ eng::Image* TARVO_Network::loadImageFromURL(const char* url) {
     return image;
 }
 
-// A zipped spreadsheet is unpacked here, within its limit; the reader takes the bare content.
+// The reader unpacks a zipped spreadsheet, once and within the limit.
 TARVO_OdsReader* TARVO_Network::loadFileODSFromURL(const char* url) {
-    std::string bytes;
     try {
-        bytes = download(url, _limits);
-        if (isZipArchive(bytes)) {
-            const std::vector<uint8_t> content = eng::ZipReader::readEntryFromMemory(
-                reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), kSpreadsheetContent,
-                _limits.maxUnpackedBytes);
-            bytes.assign(content.begin(), content.end());
-        }
-        return new TARVO_OdsReader(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
+        const std::string bytes = download(url, _limits);
+        OdsBounds bounds;
+        bounds.maxContentBytes = _limits.maxUnpackedBytes;
+        return new TARVO_OdsReader(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), bounds);
     } catch (const std::bad_alloc&) {
         return new TARVO_OdsReader(nullptr, 0);
     }
