@@ -6,4 +6,6 @@ pkg_check_modules(JSONCPP REQUIRED IMPORTED_TARGET jsoncpp)
 pkg_check_modules(CURL REQUIRED IMPORTED_TARGET libcurl)
 pkg_check_modules(LIBZIP REQUIRED IMPORTED_TARGET libzip)
 pkg_check_modules(FONTCONFIG REQUIRED IMPORTED_TARGET fontconfig)
+# The decoders' own header readers, for the size a downloaded picture declares.
+pkg_check_modules(PICTURE_HEADERS REQUIRED IMPORTED_TARGET libpng libjpeg)
 find_package(Threads REQUIRED)

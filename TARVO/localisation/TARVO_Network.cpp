@@ -9,8 +9,8 @@
 
 #include "TARVO/bridge/TARVO_Bridge.h"
 #include "TARVO/localisation/TARVO_OdsReader.h"
-#include "TARVO/localisation/detail/PictureSize.h"
 #include "engine/resources/Image.h"
+#include "engine/resources/PictureSize.h"
 #include "engine/time/MainThreadQueue.h"
 
 namespace {
@@ -82,10 +82,13 @@ std::string download(const char* url, const TARVO_Network::Limits& limits) {
     return std::move(buffer.bytes);
 }
 
-bool fitsThePixelLimit(const std::string& bytes, uint64_t maxPixels) {
-    const auto size =
-        tarvo_detail::declaredPictureSize(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
-    return size && uint64_t{size->width} * size->height <= maxPixels;
+bool fitsThePixelLimit(uint64_t width, uint64_t height, uint64_t maxPixels) {
+    return width * height <= maxPixels;
+}
+
+bool declaresFittingSize(const std::string& bytes, uint64_t maxPixels) {
+    const auto size = eng::PictureSize::declaredBy(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
+    return size && fitsThePixelLimit(size->width, size->height, maxPixels);
 }
 
 }  // namespace
@@ -103,8 +106,13 @@ eng::Image* TARVO_Network::loadImageFromURL(const char* url) {
     auto* image = new eng::Image();
     try {
         const std::string bytes = download(url, _limits);
-        if (fitsThePixelLimit(bytes, _limits.maxPixels)) {
-            image->initWithImageData(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
+        // The decoded picture is measured again: only what was decoded is sure to be what is kept.
+        if (declaresFittingSize(bytes, _limits.maxPixels) &&
+            image->initWithImageData(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()) &&
+            !fitsThePixelLimit(static_cast<uint64_t>(image->getWidth()), static_cast<uint64_t>(image->getHeight()),
+                               _limits.maxPixels)) {
+            image->release();
+            image = new eng::Image();
         }
     } catch (const std::bad_alloc&) {
         image->release();
