@@ -20,7 +20,8 @@ struct MemorySource {
 
 void readFromMemory(png_structp png, png_bytep out, png_size_t count) {
     auto* source = static_cast<MemorySource*>(png_get_io_ptr(png));
-    if (count > source->length - source->at) png_error(png, "cut short");
+    if (count > source->length - source->at)
+        png_error(png, "cut short");
     std::memcpy(out, source->data + source->at, count);
     source->at += count;
 }
@@ -30,7 +31,8 @@ void quietPngWarning(png_structp, png_const_charp) {}
 // libpng's errors end in a longjmp back to the reader, with nothing to destroy on the way.
 std::optional<PictureSize> pngSize(const uint8_t* data, size_t length) {
     png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, quietPngWarning);
-    if (png == nullptr) return std::nullopt;
+    if (png == nullptr)
+        return std::nullopt;
     png_infop info = png_create_info_struct(png);
     MemorySource source{data, length, 0};
     std::optional<PictureSize> size;
@@ -48,7 +50,9 @@ struct JpegErrors {
     std::jmp_buf failed;
 };
 
-void leaveJpeg(j_common_ptr jpeg) { std::longjmp(reinterpret_cast<JpegErrors*>(jpeg->err)->failed, 1); }
+void leaveJpeg(j_common_ptr jpeg) {
+    std::longjmp(reinterpret_cast<JpegErrors*>(jpeg->err)->failed, 1);
+}
 
 void quietJpegMessage(j_common_ptr) {}
 
@@ -62,7 +66,8 @@ std::optional<PictureSize> jpegSize(const uint8_t* data, size_t length) {
     if (setjmp(errors.failed) == 0) {
         jpeg_create_decompress(&jpeg);
         jpeg_mem_src(&jpeg, data, static_cast<unsigned long>(length));
-        if (jpeg_read_header(&jpeg, TRUE) == JPEG_HEADER_OK) size = PictureSize{jpeg.image_width, jpeg.image_height};
+        if (jpeg_read_header(&jpeg, TRUE) == JPEG_HEADER_OK)
+            size = PictureSize{jpeg.image_width, jpeg.image_height};
     }
     jpeg_destroy_decompress(&jpeg);
     return size;
@@ -71,11 +76,13 @@ std::optional<PictureSize> jpegSize(const uint8_t* data, size_t length) {
 }  // namespace
 
 std::optional<PictureSize> PictureSize::declaredBy(const uint8_t* data, size_t length) {
-    if (data == nullptr) return std::nullopt;
+    if (data == nullptr)
+        return std::nullopt;
     if (length >= sizeof kPngSignature && std::memcmp(data, kPngSignature, sizeof kPngSignature) == 0) {
         return pngSize(data, length);
     }
-    if (length >= 2 && data[0] == 0xff && data[1] == 0xd8) return jpegSize(data, length);
+    if (length >= 2 && data[0] == 0xff && data[1] == 0xd8)
+        return jpegSize(data, length);
     return std::nullopt;
 }
 

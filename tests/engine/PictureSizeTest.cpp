@@ -30,7 +30,8 @@ std::vector<uint8_t> cut(std::vector<uint8_t> bytes, size_t length) {
 }
 
 TEST(PictureSizeTest, HeadersGiveTheSizeTheDecoderWouldDecode) {
-    const std::vector<uint8_t> png = testing_support::encodePng(7, 5, PngColour::kGrey, std::vector<uint8_t>(35));
+    const std::vector<uint8_t> png =
+        testing_support::encodePng(7, 5, PngColour::kGrey, std::vector<uint8_t>(35));
     const std::vector<uint8_t> jpeg = jpegBytes(33, 17);
     const struct {
         const char* what;

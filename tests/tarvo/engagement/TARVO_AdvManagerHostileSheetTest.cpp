@@ -37,7 +37,8 @@ std::string cell(const std::string& text) {
 // No header, then one row of that many cells.
 std::string wideRow(int cells) {
     std::string row = "<table:table-row/><table:table-row>" + cell("app_title");
-    for (int i = 1; i < cells; ++i) row += cell("x");
+    for (int i = 1; i < cells; ++i)
+        row += cell("x");
     return contentWithRows(row + "</table:table-row>");
 }
 
@@ -70,14 +71,15 @@ protected:
 TEST_F(AdvManagerHostileSheetTest, SheetPastABoundIsNeitherTakenNorSaved) {
     const OdsBounds bounds;
     const std::string longText(bounds.maxTextBytes + 1, 'y');
-    const std::string valid =
-        contentWithRows("<table:table-row>" + cell("key") + cell("en") + "</table:table-row><table:table-row>" +
-                        cell("app_title") + cell("Hostile") + "</table:table-row>");
+    const std::string valid = contentWithRows("<table:table-row>" + cell("key") + cell("en") +
+                                              "</table:table-row><table:table-row>" + cell("app_title") +
+                                              cell("Hostile") + "</table:table-row>");
     const struct {
         const char* what;
         std::string bytes;
     } cases[] = {
-        {"a row of more cells than the bound", zipped(wideRow(static_cast<int>(bounds.maxCells) + 2), _scratch)},
+        {"a row of more cells than the bound",
+         zipped(wideRow(static_cast<int>(bounds.maxCells) + 2), _scratch)},
         {"a text longer than the bound",
          zipped(contentWithRows("<table:table-row>" + cell("key") + cell("en") +
                                 "</table:table-row><table:table-row>" + cell("app_title") + cell(longText) +

@@ -17,6 +17,7 @@
 #include "TARVO/gate/TARVO_KidsControlPopUp.h"
 #include "TARVO/touch/TARVO_LabelTTF.h"
 #include "engine/storage/KeyValueStore.h"
+#include "tests/harness/TestPaths.h"
 #include "tests/tarvo/engagement/StorePanelTestSupport.h"
 
 namespace {
@@ -253,7 +254,7 @@ TEST(TARVO_Store_Shapes, PanelOnEveryScreenShape) {
         EXPECT_TRUE(eng::Rect(0, 0, static_cast<float>(w), static_cast<float>(h)).containsPoint(close.origin))
             << w;
         std::string name =
-            std::string(PEBBLETON_TEST_OUTPUT_DIR) + "/store_" + std::to_string(w) + "x" + std::to_string(h);
+            testing_support::scratchDir("store_" + std::to_string(w) + "x" + std::to_string(h)) + "/store";
         EXPECT_TRUE(fixture.harness.saveScreenshot(name + ".png", nullptr));
         panel->getGrid()->setContentOffset(panel->getGrid()->maxContainerOffset());
         fixture.harness.stepFrames(1);
