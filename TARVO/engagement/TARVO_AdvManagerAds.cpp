@@ -14,6 +14,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
 #include "engine/resources/Image.h"
+#include "engine/network/HttpResponse.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/time/Director.h"
 
@@ -73,7 +74,7 @@ void TARVO_AdvManager::onHttpRequestAdvCompleted(eng::HttpClient*, eng::HttpResp
         _loadingAdvData = false;
         return;
     }
-    if (keepWhenNewer(document, "listAdvRoot/check", writablePath() + kAdvFile, DATACHECK_FILE_ADV)) {
+    if (keepWhenNewer(document, response->getResponseData(), "listAdvRoot/check", writablePath() + kAdvFile, DATACHECK_FILE_ADV)) {
         store().setBoolForKey(ADV_IMAGES_DOWNLOADED, false);
         store().setIntegerForKey(POS_NEXT_ADV, 0);
         store().flush();
@@ -176,7 +177,7 @@ void TARVO_AdvManager::onHttpRequestBannerCompleted(eng::HttpClient*, eng::HttpR
     pugi::xml_document document;
     if (readAnswer(response, tarvo_detail::kBannerDocument, document) != Answer::Parsed)
         return;
-    if (keepWhenNewer(document, "listBannerRoot/check", writablePath() + kBannerFile,
+    if (keepWhenNewer(document, response->getResponseData(), "listBannerRoot/check", writablePath() + kBannerFile,
                       DATACHECK_FILE_BANNER)) {
         store().setBoolForKey(BANNER_CLICKED, false);
         store().setBoolForKey(BANNER_SHOWED, false);

@@ -10,6 +10,7 @@
 #include "TARVO/engagement/detail/AdvDocuments.h"
 #include "TARVO/engagement/detail/AdvManagerServices.h"
 #include "TARVO/frame/TARVO_UserDefaultKeys.h"
+#include "engine/network/HttpResponse.h"
 #include "engine/storage/KeyValueStore.h"
 
 namespace {
@@ -59,7 +60,7 @@ void TARVO_AdvManager::onHttpRequestStoreCompleted(eng::HttpClient*, eng::HttpRe
     const Answer answer = readAnswer(response, tarvo_detail::kStoreDocument, document);
     if (answer == Answer::Ignored)
         return;
-    if (answer == Answer::Parsed && keepWhenNewer(document, "listStoreDataRoot/check",
+    if (answer == Answer::Parsed && keepWhenNewer(document, response->getResponseData(), "listStoreDataRoot/check",
                                                   writablePath() + storeFileName(), DATACHECK_FILE_STORE)) {
         loadStoreImagesAsync();
         return;

@@ -21,6 +21,30 @@ void reportError(const char* action, const std::string& label) {
     TARVO_Bridge::sharedBridge()->trackEvent("Error", action, label, 0);
 }
 
+constexpr char kTooDeep[] = "Error: elements nested too deep";
+
+// Walks the tree without recursion, so a hostile depth costs no stack.
+bool nestsWithin(const pugi::xml_document& document, int maxDepth) {
+    int depth = 0;
+    pugi::xml_node node = document.first_child();
+    while (node) {
+        if (node.type() == pugi::node_element && depth >= maxDepth)
+            return false;
+        if (node.first_child()) {
+            node = node.first_child();
+            ++depth;
+            continue;
+        }
+        while (node && !node.next_sibling()) {
+            node = node.parent();
+            --depth;
+        }
+        if (node)
+            node = node.next_sibling();
+    }
+    return true;
+}
+
 }  // namespace
 
 long long encodedVersion(const std::string& version) {
@@ -51,17 +75,19 @@ Answer readAnswer(eng::HttpResponse* response, const DocumentKind& kind, pugi::x
         reportError(kind.parseAction, std::string("Error: ") + parsed.description());
         return Answer::Failed;
     }
+    if (!nestsWithin(document, kMaxDocumentDepth)) {
+        reportError(kind.parseAction, kTooDeep);
+        return Answer::Failed;
+    }
     return Answer::Parsed;
 }
 
-bool keepWhenNewer(const pugi::xml_document& document, const char* checkPath, const std::string& path,
-                   const char* versionKey) {
+bool keepWhenNewer(const pugi::xml_document& document, const std::vector<char>& received,
+                   const char* checkPath, const std::string& path, const char* versionKey) {
     const int check = std::atoi(document.select_node(checkPath).node().text().get());
     if (check <= store().getIntegerForKey(versionKey, 0))
         return false;
-    std::ostringstream text;
-    document.save(text, "\t");
-    if (!eng::writeFileAtomically(path, text.str()).empty())
+    if (!eng::writeFileAtomically(path, std::string(received.begin(), received.end())).empty())
         return false;
     store().setIntegerForKey(versionKey, check);
     store().flush();
@@ -73,10 +99,15 @@ bool readCachedDocument(const std::string& name, const std::string& path, const 
     if (!TARVO_Bridge::sharedBridge()->existFile(name))
         return false;
     const pugi::xml_parse_result parsed = document.load_file(path.c_str());
-    if (parsed)
-        return true;
-    reportError(action, std::string("Error: ") + parsed.description());
-    return false;
+    if (!parsed) {
+        reportError(action, std::string("Error: ") + parsed.description());
+        return false;
+    }
+    if (!nestsWithin(document, kMaxDocumentDepth)) {
+        reportError(action, kTooDeep);
+        return false;
+    }
+    return true;
 }
 
 }  // namespace tarvo_detail

@@ -4,6 +4,7 @@
 #include <pugixml.hpp>
 
 #include <string>
+#include <vector>
 
 namespace eng {
 class HttpResponse;
@@ -31,13 +32,18 @@ inline constexpr DocumentKind kStoreDocument = {"getStore",
 
 enum class Answer { Ignored, Failed, Parsed };
 
-// Steps shared by every answer: the tag, the outcome and the XML, each failure reported with its action.
+// Elements nested deeper than this are refused: the server's documents need four levels.
+inline constexpr int kMaxDocumentDepth = 32;
+
+// Steps shared by every answer: the tag, the outcome and the XML (nested within kMaxDocumentDepth), each
+// failure reported with its action.
 Answer readAnswer(eng::HttpResponse* response, const DocumentKind& kind, pugi::xml_document& document);
-// A document whose check is above the stored version replaces the cache file; true when it did.
-bool keepWhenNewer(const pugi::xml_document& document, const char* checkPath, const std::string& path,
-                   const char* versionKey);
+// A document whose check is above the stored version replaces the cache file with the bytes received, as
+// they came; true when it did.
+bool keepWhenNewer(const pugi::xml_document& document, const std::vector<char>& received, const char* checkPath,
+                   const std::string& path, const char* versionKey);
 // The cached document name of the writable folder (at path); false when missing, or after reporting a
-// parse error under action.
+// parse error (too deep a nesting counts as one) under action.
 bool readCachedDocument(const std::string& name, const std::string& path, const char* action,
                         pugi::xml_document& document);
 // "1.2" gives 01 02 00, sent as 10200: one-digit parts get a leading zero, missing parts are "00".

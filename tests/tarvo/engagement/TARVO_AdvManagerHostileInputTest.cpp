@@ -1,10 +1,11 @@
-// Hostile online-strings spreadsheets from the loopback server, and ones an older run saved: none is taken,
-// none is saved, and none costs a later launch.
+// Hostile documents and online-strings spreadsheets from the loopback server, and ones an older run saved:
+// none is taken, none is saved, and none costs a later launch.
 #include <zip.h>
 
 #include <filesystem>
 #include <string>
 
+#include "TARVO/frame/TARVO_UserDefaultKeys.h"
 #include "TARVO/localisation/TARVO_OdsReader.h"
 #include "tests/harness/TestPaths.h"
 #include "tests/tarvo/engagement/AdvManagerFixture.h"
@@ -50,7 +51,7 @@ std::string zipped(const std::string& content, const std::string& folder) {
     return fileText(path);
 }
 
-class AdvManagerHostileSheetTest : public AdvManagerTest {
+class AdvManagerHostileInputTest : public AdvManagerTest {
 protected:
     void SetUp() override {
         AdvManagerTest::SetUp();
@@ -68,7 +69,7 @@ protected:
     std::string _scratch;
 };
 
-TEST_F(AdvManagerHostileSheetTest, SheetPastABoundIsNeitherTakenNorSaved) {
+TEST_F(AdvManagerHostileInputTest, SheetPastABoundIsNeitherTakenNorSaved) {
     const OdsBounds bounds;
     const std::string longText(bounds.maxTextBytes + 1, 'y');
     const std::string valid = contentWithRows("<table:table-row>" + cell("key") + cell("en") +
@@ -96,7 +97,7 @@ TEST_F(AdvManagerHostileSheetTest, SheetPastABoundIsNeitherTakenNorSaved) {
     }
 }
 
-TEST_F(AdvManagerHostileSheetTest, SavedSheetPastTheBoundsIsSetAsideAtLaunch) {
+TEST_F(AdvManagerHostileInputTest, SavedSheetPastTheBoundsIsSetAsideAtLaunch) {
     const OdsBounds bounds;
     const struct {
         const char* what;
@@ -114,6 +115,38 @@ TEST_F(AdvManagerHostileSheetTest, SavedSheetPastTheBoundsIsSetAsideAtLaunch) {
         EXPECT_TRUE(fileExists(_data + kSheetFile + std::string(".bad"))) << saved.what;
         EXPECT_STREQ(TARVO_LocalizedStringOnline("app_title", "app_title"), "app_title") << saved.what;
     }
+}
+
+// An ads document whose first item holds elements nested that deep.
+std::string deepAdvDocument(int check, int depth, const std::string& picture) {
+    std::string nested;
+    for (int i = 0; i < depth; ++i)
+        nested += "<n>";
+    for (int i = 0; i < depth; ++i)
+        nested += "</n>";
+    std::string document = adv_test::advDocument(check, {{"com.deep", picture}});
+    return document.insert(document.find("<advItem>") + 9, nested);
+}
+
+TEST_F(AdvManagerHostileInputTest, DocumentsAreKeptAsReceivedAndDeepOnesRefused) {
+    _server.setPicture("a.png", _picture);
+    const std::string shallow = "<?xml version=\"1.0\"?>\n<!-- as sent -->  " +
+                                deepAdvDocument(2, 4, _server.pictureLink("a.png")) + "\n\n";
+    loadAds(shallow);
+    EXPECT_EQ(fileText(_data + "list_adv.xml"), shallow) << "byte for byte";
+    EXPECT_EQ(adNames(), std::vector<std::string>{"com.deep"});
+
+    loadAds(deepAdvDocument(3, 2000, _server.pictureLink("a.png")));
+    EXPECT_EQ(fileText(_data + "list_adv.xml"), shallow) << "the cached document stays";
+    EXPECT_EQ(store().getIntegerForKey(DATACHECK_FILE_ADV), 2);
+    bool reported = false;
+    for (const auto& event : _bridge.events())
+        reported |= event.action == "AdvManager::onHttpRequestAdvCompleted Parse Xml";
+    EXPECT_TRUE(reported);
+
+    std::ofstream(_data + "list_adv.xml") << deepAdvDocument(3, 2000, _server.pictureLink("a.png"));
+    _manager->loadAdvList();
+    EXPECT_TRUE(adNames().empty()) << "a deep cached document is not read either";
 }
 
 }  // namespace
