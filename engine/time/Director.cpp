@@ -52,6 +52,7 @@ void Director::mainLoop(float dt) {
         if (_nextScene) switchToNextScene();
         if (_drawsEveryFrame) drawScene();
         ++_totalFrames;
+        _totalTime += dt;
     }
     AutoreleasePool::shared().drain();
     // Pictures of a scene that has gone are not kept for a return that may never come.

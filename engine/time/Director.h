@@ -54,8 +54,9 @@ public:
     // The time between frames the host should keep.
     void setAnimationInterval(float seconds) { _animationInterval = seconds; }
     float getAnimationInterval() const { return _animationInterval; }
-    // Frames run so far.
+    // Frames run so far, and the seconds they took (simulated in headless runs); neither counts while stopped.
     uint64_t getTotalFrames() const { return _totalFrames; }
+    double getTotalTime() const { return _totalTime; }
 
     // Asks the director to stop: at the next frame the running scene exits and is released, and isEnded()
     // turns true so that the host leaves its loop.
@@ -79,6 +80,7 @@ private:
     bool _drawsEveryFrame = true;
     float _animationInterval = kDefaultAnimationInterval;
     uint64_t _totalFrames = 0;
+    double _totalTime = 0;
     bool _endRequested = false;
     bool _ended = false;
     // A scene was replaced this frame: once it is gone, the texture cache lets go of what only it holds.
