@@ -137,6 +137,21 @@ void TARVO_AdvManager::startWorker(std::function<void()> work, std::function<voi
     }
 }
 
+void TARVO_AdvManager::keepAnswerAsync(eng::HttpResponse* response, const tarvo_detail::DocumentKind& kind,
+                                       const char* checkPath, const std::string& path, const char* versionKey,
+                                       std::function<void(bool parsed, bool replaced)> then) {
+    auto kept = std::make_shared<tarvo_detail::KeptDocument>();
+    startWorker(
+        [kept, received = response->getResponseData(), checkPath, path,
+         stored = store().getIntegerForKey(versionKey, 0)] {
+            *kept = tarvo_detail::keepWhenNewer(received, checkPath, path, stored);
+        },
+        [kept, &kind, versionKey, then = std::move(then)] {
+            const bool replaced = tarvo_detail::applyKept(*kept, kind, versionKey);
+            then(kept->parsed, replaced);
+        });
+}
+
 // Configuration.
 
 void TARVO_AdvManager::loadTARVO_Config() {

@@ -45,6 +45,14 @@ bool nestsWithin(const pugi::xml_document& document, int maxDepth) {
     return true;
 }
 
+// Empty when the bytes parse and nest within the depth; otherwise the report's label.
+std::string parseWithinDepth(const std::vector<char>& bytes, pugi::xml_document& document) {
+    const pugi::xml_parse_result parsed = document.load_buffer(bytes.data(), bytes.size());
+    if (!parsed)
+        return std::string("Error: ") + parsed.description();
+    return nestsWithin(document, kMaxDocumentDepth) ? std::string() : kTooDeep;
+}
+
 }  // namespace
 
 long long encodedVersion(const std::string& version) {
@@ -60,7 +68,7 @@ long long encodedVersion(const std::string& version) {
     return std::strtoll(digits.c_str(), nullptr, 10);
 }
 
-Answer readAnswer(eng::HttpResponse* response, const DocumentKind& kind, pugi::xml_document& document) {
+Answer receiveAnswer(eng::HttpResponse* response, const DocumentKind& kind) {
     if (response != nullptr && response->getHttpRequest()->getTag() != kind.tag)
         return Answer::Ignored;
     if (response == nullptr || !response->isSucceed()) {
@@ -69,27 +77,44 @@ Answer readAnswer(eng::HttpResponse* response, const DocumentKind& kind, pugi::x
                     "Code: " + code + " Error: " + (response ? response->getErrorBuffer() : std::string()));
         return Answer::Failed;
     }
+    return Answer::Parsed;
+}
+
+Answer readAnswer(eng::HttpResponse* response, const DocumentKind& kind, pugi::xml_document& document) {
+    const Answer received = receiveAnswer(response, kind);
+    if (received != Answer::Parsed)
+        return received;
     const std::vector<char>& body = response->getResponseData();
-    const pugi::xml_parse_result parsed = document.load_buffer(body.data(), body.size());
-    if (!parsed) {
-        reportError(kind.parseAction, std::string("Error: ") + parsed.description());
-        return Answer::Failed;
-    }
-    if (!nestsWithin(document, kMaxDocumentDepth)) {
-        reportError(kind.parseAction, kTooDeep);
+    const std::string error = parseWithinDepth(body, document);
+    if (!error.empty()) {
+        reportError(kind.parseAction, error);
         return Answer::Failed;
     }
     return Answer::Parsed;
 }
 
-bool keepWhenNewer(const pugi::xml_document& document, const std::vector<char>& received,
-                   const char* checkPath, const std::string& path, const char* versionKey) {
-    const int check = std::atoi(document.select_node(checkPath).node().text().get());
-    if (check <= store().getIntegerForKey(versionKey, 0))
+KeptDocument keepWhenNewer(const std::vector<char>& received, const char* checkPath, const std::string& path,
+                           int storedVersion) {
+    KeptDocument kept;
+    pugi::xml_document document;
+    kept.parseError = parseWithinDepth(received, document);
+    kept.parsed = kept.parseError.empty();
+    if (!kept.parsed)
+        return kept;
+    kept.check = std::atoi(document.select_node(checkPath).node().text().get());
+    kept.replaced = kept.check > storedVersion &&
+                    eng::writeFileAtomically(path, std::string(received.begin(), received.end())).empty();
+    return kept;
+}
+
+bool applyKept(const KeptDocument& kept, const DocumentKind& kind, const char* versionKey) {
+    if (!kept.parsed) {
+        reportError(kind.parseAction, kept.parseError);
         return false;
-    if (!eng::writeFileAtomically(path, std::string(received.begin(), received.end())).empty())
+    }
+    if (!kept.replaced)
         return false;
-    store().setIntegerForKey(versionKey, check);
+    store().setIntegerForKey(versionKey, kept.check);
     store().flush();
     return true;
 }

@@ -36,12 +36,25 @@ enum class Answer { Ignored, Failed, Parsed };
 inline constexpr int kMaxDocumentDepth = 32;
 
 // Steps shared by every answer: the tag, the outcome and the XML (nested within kMaxDocumentDepth), each
-// failure reported with its action.
+// failure reported with its action. The configuration's answer is read so, on the main thread.
 Answer readAnswer(eng::HttpResponse* response, const DocumentKind& kind, pugi::xml_document& document);
-// A document whose check is above the stored version replaces the cache file with the bytes received, as
-// they came; true when it did.
-bool keepWhenNewer(const pugi::xml_document& document, const std::vector<char>& received, const char* checkPath,
-                   const std::string& path, const char* versionKey);
+// The first steps of readAnswer, for an answer whose XML a worker reads: Parsed stands for received.
+Answer receiveAnswer(eng::HttpResponse* response, const DocumentKind& kind);
+
+// What a worker made of a received document.
+struct KeptDocument {
+    bool parsed = false;
+    std::string parseError = "Error: not read";  // when not parsed
+    int check = 0;
+    bool replaced = false;
+};
+// Worker side: parses the bytes received (within kMaxDocumentDepth); when their check is above
+// storedVersion they replace the file at path as they came, atomically.
+KeptDocument keepWhenNewer(const std::vector<char>& received, const char* checkPath, const std::string& path,
+                           int storedVersion);
+// Main thread: reports a parse failure under the kind's action and stores the version of a replaced
+// document under versionKey; true when it was replaced.
+bool applyKept(const KeptDocument& kept, const DocumentKind& kind, const char* versionKey);
 // The cached document name of the writable folder (at path); false when missing, or after reporting a
 // parse error (too deep a nesting counts as one) under action.
 bool readCachedDocument(const std::string& name, const std::string& path, const char* action,

@@ -149,4 +149,15 @@ TEST_F(AdvManagerHostileInputTest, DocumentsAreKeptAsReceivedAndDeepOnesRefused)
     EXPECT_TRUE(adNames().empty()) << "a deep cached document is not read either";
 }
 
+TEST_F(AdvManagerHostileInputTest, AnswersAreReadOnAWorker) {
+    _server.setDocument("getBanner_xml.php", adv_test::bannerDocument(4, {{"com.other", "https://x/b.png"}}));
+    _manager->loadTARVO_Banner();
+    ASSERT_TRUE(runUntil([] { return eng::HttpClient::shared().getPendingCount() == 0; }));
+    EXPECT_EQ(_manager->getRunningWorkerCount(), 1) << "the answer has gone to a worker";
+    EXPECT_TRUE(_manager->getListBanner().empty());
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(_manager->getListBanner().size(), 1u);
+    EXPECT_EQ(store().getIntegerForKey(DATACHECK_FILE_BANNER), 4);
+}
+
 }  // namespace
