@@ -94,10 +94,11 @@ private:
     void sendRequest(const std::string& script, const std::string& tag, const std::string& bodyAfterLanguage,
                      void (TARVO_AdvManager::*handler)(eng::HttpClient*, eng::HttpResponse*));
     void applyConfiguration(const pugi::xml_node& root);
-    // Reads a received document on a worker, which replaces the cache file at path when the document is newer;
-    // back on the main thread the outcome is reported and its version stored, then then(parsed, replaced) runs.
-    void keepAnswerAsync(eng::HttpResponse* response, const tarvo_detail::DocumentKind& kind, const char* checkPath,
-                         const std::string& path, const char* versionKey,
+    // Reads a received document on a worker, which replaces the cache file at path when the document is
+    // newer; back on the main thread the outcome is reported and its version stored, then then(parsed,
+    // replaced) runs.
+    void keepAnswerAsync(eng::HttpResponse* response, const tarvo_detail::DocumentKind& kind,
+                         const char* checkPath, const std::string& path, const char* versionKey,
                          std::function<void(bool parsed, bool replaced)> then);
     // Runs work on a detached worker, then apply on the main thread (also when work failed).
     void startWorker(std::function<void()> work, std::function<void()> apply);

@@ -11,10 +11,10 @@
 #include "TARVO/engagement/detail/AdvManagerServices.h"
 #include "TARVO/engagement/detail/CacheFiles.h"
 #include "TARVO/frame/TARVO_UserDefaultKeys.h"
+#include "engine/network/HttpResponse.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
 #include "engine/resources/Image.h"
-#include "engine/network/HttpResponse.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/time/Director.h"
 
@@ -27,8 +27,8 @@ using tarvo_detail::isOnline;
 using tarvo_detail::kPlatform;
 using tarvo_detail::ownPackage;
 using tarvo_detail::PictureJob;
-using tarvo_detail::receiveAnswer;
 using tarvo_detail::readCachedDocument;
+using tarvo_detail::receiveAnswer;
 using tarvo_detail::store;
 using tarvo_detail::writablePath;
 
@@ -177,8 +177,8 @@ void TARVO_AdvManager::loadTARVO_Banner() {
 void TARVO_AdvManager::onHttpRequestBannerCompleted(eng::HttpClient*, eng::HttpResponse* response) {
     if (receiveAnswer(response, tarvo_detail::kBannerDocument) != Answer::Parsed)
         return;
-    keepAnswerAsync(response, tarvo_detail::kBannerDocument, "listBannerRoot/check", writablePath() + kBannerFile,
-                    DATACHECK_FILE_BANNER, [this](bool parsed, bool replaced) {
+    keepAnswerAsync(response, tarvo_detail::kBannerDocument, "listBannerRoot/check",
+                    writablePath() + kBannerFile, DATACHECK_FILE_BANNER, [this](bool parsed, bool replaced) {
                         if (replaced) {
                             store().setBoolForKey(BANNER_CLICKED, false);
                             store().setBoolForKey(BANNER_SHOWED, false);

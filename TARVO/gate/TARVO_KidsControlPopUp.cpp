@@ -4,12 +4,12 @@
 #include <cstdlib>
 #include <string>
 
-#include "TARVO/touch/TARVO_Button.h"
-#include "TARVO/touch/TARVO_LabelTTF.h"
-#include "TARVO/localisation/TARVO_LocalizedString.h"
 #include "TARVO/frame/TARVO_Settings.h"
 #include "TARVO/gate/detail/GateLabel.h"
 #include "TARVO/gate/detail/GateLockOut.h"
+#include "TARVO/localisation/TARVO_LocalizedString.h"
+#include "TARVO/touch/TARVO_Button.h"
+#include "TARVO/touch/TARVO_LabelTTF.h"
 #include "engine/base/Create.h"
 #include "engine/render/Sprite.h"
 #include "engine/time/actions/CallFunc.h"
@@ -89,7 +89,8 @@ bool TARVO_KidsControlPopUp::init(bool simplified) {
     addChild(panel);
     setPanel(panel);
     const bool asking = _shut ? addShutNotice(panel) : addNumberButtons(panel) && addSum(panel);
-    if (!asking || !addTitleAndClose(panel)) return false;
+    if (!asking || !addTitleAndClose(panel))
+        return false;
 
     const eng::Size& window = getScreenSize();
     const eng::Size& picture = panel->getContentSize();
@@ -163,17 +164,20 @@ bool TARVO_KidsControlPopUp::addTitleAndClose(eng::Node* panel) {
 bool TARVO_KidsControlPopUp::addShutNotice(eng::Node* panel) {
     const eng::Size& size = panel->getContentSize();
     std::string text = TARVO_LocalizedString("kidscontrol_locked", "");
-    TARVO_LabelTTF* notice = tarvo_detail::createGateLabel(text, kFontLuckiestGuyTitle, 48,
-                                                           eng::Size(size.width * 0.7f, 0),
-                                                           eng::Label::HAlignment::kCenter, text);
-    if (notice == nullptr) return false;
+    TARVO_LabelTTF* notice =
+        tarvo_detail::createGateLabel(text, kFontLuckiestGuyTitle, 48, eng::Size(size.width * 0.7f, 0),
+                                      eng::Label::HAlignment::kCenter, text);
+    if (notice == nullptr)
+        return false;
     notice->setColor(kTitleColor);
     notice->setPosition(size.width * 0.5f, size.height * 0.45f);
     panel->addChild(notice);
     return true;
 }
 
-void TARVO_KidsControlPopUp::forgetWrongAnswersForTesting() { tarvo_detail::GateLockOut::shared().forget(); }
+void TARVO_KidsControlPopUp::forgetWrongAnswersForTesting() {
+    tarvo_detail::GateLockOut::shared().forget();
+}
 
 void TARVO_KidsControlPopUp::setPlayButtonPressedSelector(eng::Ref* target, eng::SelectorFunction function) {
     _playSelector = eng::Selector(target, function);

@@ -4,6 +4,6 @@
 
 struct OdsBounds {
     size_t maxContentBytes = size_t{16} << 20;  // the content XML, unpacked
-    size_t maxCells = 20000;                     // text cells of all tables together
-    size_t maxTextBytes = 8192;                  // the text of one cell
+    size_t maxCells = 20000;                    // text cells of all tables together
+    size_t maxTextBytes = 8192;                 // the text of one cell
 };

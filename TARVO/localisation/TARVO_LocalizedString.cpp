@@ -120,7 +120,8 @@ void addOnlineTable(TARVO_OdsReader& reader, const std::string& tableName) {
             continue;
         }
         const auto language = columnLanguages.find(cell.column);
-        if (key.empty() || language == columnLanguages.end() || language->second.empty()) continue;
+        if (key.empty() || language == columnLanguages.end() || language->second.empty())
+            continue;
         onlineTables[language->second].emplace(key, cell.text);
     }
 }

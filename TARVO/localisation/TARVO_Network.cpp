@@ -87,7 +87,8 @@ bool fitsThePixelLimit(uint64_t width, uint64_t height, uint64_t maxPixels) {
 }
 
 bool declaresFittingSize(const std::string& bytes, uint64_t maxPixels) {
-    const auto size = eng::PictureSize::declaredBy(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
+    const auto size =
+        eng::PictureSize::declaredBy(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
     return size && fitsThePixelLimit(size->width, size->height, maxPixels);
 }
 
@@ -109,8 +110,8 @@ eng::Image* TARVO_Network::loadImageFromURL(const char* url) {
         // The decoded picture is measured again: only what was decoded is sure to be what is kept.
         if (declaresFittingSize(bytes, _limits.maxPixels) &&
             image->initWithImageData(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()) &&
-            !fitsThePixelLimit(static_cast<uint64_t>(image->getWidth()), static_cast<uint64_t>(image->getHeight()),
-                               _limits.maxPixels)) {
+            !fitsThePixelLimit(static_cast<uint64_t>(image->getWidth()),
+                               static_cast<uint64_t>(image->getHeight()), _limits.maxPixels)) {
             image->release();
             image = new eng::Image();
         }

@@ -40,8 +40,7 @@ std::string cellText(pugi::xml_node cell) {
 
 // The cells of one table in one pass; false as soon as a bound is broken. cellsLeft counts down over all
 // tables of the document.
-bool readTable(pugi::xml_node tableNode, const OdsBounds& bounds, size_t& cellsLeft,
-               OdsTable& table) {
+bool readTable(pugi::xml_node tableNode, const OdsBounds& bounds, size_t& cellsLeft, OdsTable& table) {
     table.name = tableNode.attribute("table:name").value();
     int32_t row = 0;
     for (pugi::xml_node rowNode : tableNode.children("table:table-row")) {
@@ -50,8 +49,10 @@ bool readTable(pugi::xml_node tableNode, const OdsBounds& bounds, size_t& cellsL
         for (pugi::xml_node cellNode : rowNode.children("table:table-cell")) {
             ++column;
             std::string text = cellText(cellNode);
-            if (text.empty()) continue;
-            if (cellsLeft == 0 || text.size() > bounds.maxTextBytes) return false;
+            if (text.empty())
+                continue;
+            if (cellsLeft == 0 || text.size() > bounds.maxTextBytes)
+                return false;
             --cellsLeft;
             table.cells.push_back({row, column, std::move(text)});
         }
@@ -63,11 +64,13 @@ bool readTable(pugi::xml_node tableNode, const OdsBounds& bounds, size_t& cellsL
 std::vector<uint8_t> readSource(const std::string& fileName, bool fromAssets, size_t maxBytes, bool& fits) {
     eng::FileUtils* files = eng::FileUtils::getInstance();
     fits = true;
-    if (fromAssets) return files->getDataFromFile(fileName);
+    if (fromAssets)
+        return files->getDataFromFile(fileName);
     const std::string path = files->getWritablePath() + fileName;
     std::error_code failed;
     const uintmax_t size = std::filesystem::file_size(path, failed);
-    if (failed) return {};
+    if (failed)
+        return {};
     fits = size <= maxBytes;
     return fits ? files->getDataFromFile(path) : std::vector<uint8_t>();
 }
@@ -79,10 +82,12 @@ TARVO_OdsReader::TARVO_OdsReader(const std::string& fileName, bool fromAssets, c
     bool fits = true;
     const std::vector<uint8_t> data = readSource(fileName, fromAssets, bounds.maxContentBytes, fits);
     readOdsContent(data.data(), data.size());
-    if (!fits) refuse();
+    if (!fits)
+        refuse();
 }
 
-TARVO_OdsReader::TARVO_OdsReader(const uint8_t* data, size_t length, const OdsBounds& bounds) : _bounds(bounds) {
+TARVO_OdsReader::TARVO_OdsReader(const uint8_t* data, size_t length, const OdsBounds& bounds)
+    : _bounds(bounds) {
     readOdsContent(data, length);
 }
 

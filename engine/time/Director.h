@@ -54,7 +54,8 @@ public:
     // The time between frames the host should keep.
     void setAnimationInterval(float seconds) { _animationInterval = seconds; }
     float getAnimationInterval() const { return _animationInterval; }
-    // Frames run so far, and the seconds they took (simulated in headless runs); neither counts while stopped.
+    // Frames run so far, and the seconds they took (simulated in headless runs); neither counts while
+    // stopped.
     uint64_t getTotalFrames() const { return _totalFrames; }
     double getTotalTime() const { return _totalTime; }
 

@@ -386,7 +386,8 @@ TEST_F(KeyValueStoreTest, KillDuringFlushesLeavesOneCompleteEarlierState) {
 // A process id no process has now: that of a child that has ended.
 pid_t endedProcessId() {
     pid_t child = fork();
-    if (child == 0) _exit(0);
+    if (child == 0)
+        _exit(0);
     waitpid(child, nullptr, 0);
     return child;
 }
@@ -396,7 +397,8 @@ TEST_F(KeyValueStoreTest, OpeningSweepsTheTemporariesOfEndedWritersOnly) {
     const std::string running = _path + ".tmp-" + std::to_string(getppid()) + "-a1B2c3";
     const std::string other = _dir + "/list_adv.xml.tmp-" + std::to_string(endedProcessId()) + "-zzzzzz";
     const std::string notOne = _dir + "/notes.tmp-12x-abcdef";
-    for (const std::string& path : {ended, running, other, notOne}) writeFile(path, "<part");
+    for (const std::string& path : {ended, running, other, notOne})
+        writeFile(path, "<part");
     eng::KeyValueStore store(_path);
     EXPECT_FALSE(fs::exists(ended));
     EXPECT_FALSE(fs::exists(other)) << "every atomic writer's temporary in the folder";

@@ -235,11 +235,13 @@ TEST_F(TARVO_KidsControlPopUpTest, ThreeWrongAnswersInARowShutTheGateForAMinuteW
     TARVO_KidsControlPopUp* shut = openGate(button, host);
     ASSERT_NE(shut, nullptr);
     EXPECT_TRUE(shut->isShut());
-    for (int number = 1; number <= 9; ++number) EXPECT_EQ(shut->getPanel()->getChildByTag(number), nullptr);
+    for (int number = 1; number <= 9; ++number)
+        EXPECT_EQ(shut->getPanel()->getChildByTag(number), nullptr);
     bool noticeShown = false;
     for (eng::Node* child : shut->getPanel()->getChildren()) {
         auto* label = dynamic_cast<TARVO_LabelTTF*>(child);
-        noticeShown |= label != nullptr && label->getString() == TARVO_LocalizedString("kidscontrol_locked", "");
+        noticeShown |=
+            label != nullptr && label->getString() == TARVO_LocalizedString("kidscontrol_locked", "");
     }
     EXPECT_TRUE(noticeShown);
     harness.keyBack();

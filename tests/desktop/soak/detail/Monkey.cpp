@@ -276,8 +276,12 @@ void Monkey::leavePage() {
 
 bool Monkey::answerGate() {
     const int roll = _chaos.upTo(20);
-    // Three wrong answers in a row, over any openings, shut the gate for a minute: the monkey stops one short.
-    const int wrong = std::min(roll < 10 ? 0 : roll < 14 ? 1 : 2, kWrongAnswersBeforeTheGateShuts - 1 - _wrongInARow);
+    // Three wrong answers in a row, over any openings, shut the gate for a minute: the monkey stops one
+    // short.
+    const int wrong = std::min(roll < 10   ? 0
+                               : roll < 14 ? 1
+                                           : 2,
+                               kWrongAnswersBeforeTheGateShuts - 1 - _wrongInARow);
     for (int attempt = 1; attempt <= wrong; ++attempt) {
         const int number = 1 + (_gateSum + _chaos.upTo(8)) % 9;  // any of the other eight
         _out.tap(gateNumber(number));
