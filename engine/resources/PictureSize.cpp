@@ -7,10 +7,10 @@
 #include <jpeglib.h>
 #include <png.h>
 
+#include "engine/resources/detail/PictureDecoders.h"
+
 namespace eng {
 namespace {
-
-constexpr uint8_t kPngSignature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
 
 struct MemorySource {
     const uint8_t* data;
@@ -76,13 +76,9 @@ std::optional<PictureSize> jpegSize(const uint8_t* data, size_t length) {
 }  // namespace
 
 std::optional<PictureSize> PictureSize::declaredBy(const uint8_t* data, size_t length) {
-    if (data == nullptr)
-        return std::nullopt;
-    if (length >= sizeof kPngSignature && std::memcmp(data, kPngSignature, sizeof kPngSignature) == 0) {
-        return pngSize(data, length);
-    }
-    if (length >= 2 && data[0] == 0xff && data[1] == 0xd8)
-        return jpegSize(data, length);
+    if (data == nullptr) return std::nullopt;
+    if (detail::isPng(data, length)) return pngSize(data, length);
+    if (detail::isJpeg(data, length)) return jpegSize(data, length);
     return std::nullopt;
 }
 
