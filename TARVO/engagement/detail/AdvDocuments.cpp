@@ -1,6 +1,8 @@
 #include "TARVO/engagement/detail/AdvDocuments.h"
 
 #include <cstdlib>
+#include <filesystem>
+#include <system_error>
 #include <sstream>
 #include <vector>
 
@@ -22,6 +24,7 @@ void reportError(const char* action, const std::string& label) {
 }
 
 constexpr char kTooDeep[] = "Error: elements nested too deep";
+constexpr char kTooLarge[] = "Error: document too large";
 
 // Walks the tree without recursion, so a hostile depth costs no stack.
 bool nestsWithin(const pugi::xml_document& document, int maxDepth) {
@@ -47,6 +50,8 @@ bool nestsWithin(const pugi::xml_document& document, int maxDepth) {
 
 // Empty when the bytes parse and nest within the depth; otherwise the report's label.
 std::string parseWithinDepth(const std::vector<char>& bytes, pugi::xml_document& document) {
+    if (bytes.size() > kMaxDocumentBytes)
+        return kTooLarge;
     const pugi::xml_parse_result parsed = document.load_buffer(bytes.data(), bytes.size());
     if (!parsed)
         return std::string("Error: ") + parsed.description();
@@ -123,6 +128,11 @@ bool readCachedDocument(const std::string& name, const std::string& path, const 
                         pugi::xml_document& document) {
     if (!TARVO_Bridge::sharedBridge()->existFile(name))
         return false;
+    std::error_code failed;
+    if (std::filesystem::file_size(path, failed) > kMaxDocumentBytes && !failed) {
+        reportError(action, kTooLarge);
+        return false;
+    }
     const pugi::xml_parse_result parsed = document.load_file(path.c_str());
     if (!parsed) {
         reportError(action, std::string("Error: ") + parsed.description());

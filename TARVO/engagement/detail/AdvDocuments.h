@@ -3,6 +3,7 @@
 // newer one replaces its cache file, and the version text as the server expects it.
 #include <pugixml.hpp>
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -32,8 +33,10 @@ inline constexpr DocumentKind kStoreDocument = {"getStore",
 
 enum class Answer { Ignored, Failed, Parsed };
 
-// Elements nested deeper than this are refused: the server's documents need four levels.
+// Elements nested deeper than this, and documents larger, are refused: the server's documents need four
+// levels and a few kilobytes, and every launch reads the cached ones.
 inline constexpr int kMaxDocumentDepth = 32;
+inline constexpr size_t kMaxDocumentBytes = size_t{1} << 20;
 
 // Steps shared by every answer: the tag, the outcome and the XML (nested within kMaxDocumentDepth), each
 // failure reported with its action. The configuration's answer is read so, on the main thread.

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 
+#include "TARVO/engagement/detail/AdvDocuments.h"
 #include "TARVO/frame/TARVO_UserDefaultKeys.h"
 #include "TARVO/localisation/TARVO_OdsReader.h"
 #include "tests/harness/TestPaths.h"
@@ -128,7 +129,7 @@ std::string deepAdvDocument(int check, int depth, const std::string& picture) {
     return document.insert(document.find("<advItem>") + 9, nested);
 }
 
-TEST_F(AdvManagerHostileInputTest, DocumentsAreKeptAsReceivedAndDeepOnesRefused) {
+TEST_F(AdvManagerHostileInputTest, DocumentsAreKeptAsReceivedAndDeepOrLargeOnesRefused) {
     _server.setPicture("a.png", _picture);
     const std::string shallow = "<?xml version=\"1.0\"?>\n<!-- as sent -->  " +
                                 deepAdvDocument(2, 4, _server.pictureLink("a.png")) + "\n\n";
@@ -144,9 +145,16 @@ TEST_F(AdvManagerHostileInputTest, DocumentsAreKeptAsReceivedAndDeepOnesRefused)
         reported |= event.action == "AdvManager::onHttpRequestAdvCompleted Parse Xml";
     EXPECT_TRUE(reported);
 
-    std::ofstream(_data + "list_adv.xml") << deepAdvDocument(3, 2000, _server.pictureLink("a.png"));
-    _manager->loadAdvList();
-    EXPECT_TRUE(adNames().empty()) << "a deep cached document is not read either";
+    const std::string large =
+        deepAdvDocument(3, 4, _server.pictureLink("a.png")) + std::string(tarvo_detail::kMaxDocumentBytes, ' ');
+    loadAds(large);
+    EXPECT_EQ(fileText(_data + "list_adv.xml"), shallow) << "nor is a document past the size bound kept";
+
+    for (const std::string& cached : {deepAdvDocument(3, 2000, _server.pictureLink("a.png")), large}) {
+        std::ofstream(_data + "list_adv.xml") << cached;
+        _manager->loadAdvList();
+        EXPECT_TRUE(adNames().empty()) << "nor read from the cache";
+    }
 }
 
 TEST_F(AdvManagerHostileInputTest, AnswersAreReadOnAWorker) {
