@@ -157,13 +157,8 @@ void TARVO_AdvManager::keepAnswerAsync(eng::HttpResponse* response, const tarvo_
 void TARVO_AdvManager::loadTARVO_Config() {
     if (_trackFirebaseEnabled)
         bridge()->initTrackingFirebase();
-    if (bridge()->existFile(kOnlineStringsFile)) {
-        TARVO_OdsReader reader(kOnlineStringsFile, false);
-        if (reader.isPastBounds())
-            setAsideOnlineStrings();
-        if (!reader.GetTablesList().empty())
-            createLocalizedStringOnline(&reader, kOnlineStringTables);
-    }
+    if (bridge()->existFile(kOnlineStringsFile))
+        readSavedOnlineStringsAsync();
     if (!isOnline())
         return;
     const std::string body = std::string("&appId=") + ownPackage() + "&platform=" + kPlatform + "&version=" +
@@ -242,16 +237,33 @@ void TARVO_AdvManager::sampleAnalyticsShare(int value, const char* volumeKey, co
     store().setBoolForKey(enabledKey, enabled);
     store().setIntegerForKey(volumeKey, share);
 }
-// Online strings: the worker only downloads; the tables are rebuilt and the file saved on the main thread.
+// Online strings: the workers only read; the tables are rebuilt and the file saved on the main thread.
+
+// The saved strings are read off the main thread, so a large file costs the launch nothing; strings that
+// a download brought meanwhile are newer and stay.
+void TARVO_AdvManager::readSavedOnlineStringsAsync() {
+    auto reader = std::make_shared<std::unique_ptr<TARVO_OdsReader>>();
+    const unsigned downloadsBefore = _onlineStringsDownloads;
+    startWorker([reader, path = tarvo_detail::writablePath() + kOnlineStringsFile] { reader->reset(TARVO_OdsReader::readFile(path)); },
+                [this, reader, downloadsBefore] {
+                    if (!*reader)
+                        return;
+                    if ((*reader)->isPastBounds())
+                        setAsideOnlineStrings();
+                    if (_onlineStringsDownloads == downloadsBefore && !(*reader)->GetTablesList().empty())
+                        createLocalizedStringOnline(reader->get(), kOnlineStringTables);
+                });
+}
 
 void TARVO_AdvManager::loadOnlineLocalizedAsync() {
     auto reader = std::make_shared<std::unique_ptr<TARVO_OdsReader>>();
     const std::string url = _serverAddress + kOnlineStringsFolder + kOnlineStringsFile;
     startWorker(
         [reader, url] { reader->reset(TARVO_Network::sharedInstance()->loadFileODSFromURL(url.c_str())); },
-        [reader] {
+        [this, reader] {
             if (!*reader || (*reader)->GetTablesList().empty())
                 return;
+            ++_onlineStringsDownloads;
             createLocalizedStringOnline(reader->get(), kOnlineStringTables);
             (*reader)->saveOdsToFile(kOnlineStringsFile);
         });

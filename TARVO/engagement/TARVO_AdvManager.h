@@ -100,6 +100,7 @@ private:
     void keepAnswerAsync(eng::HttpResponse* response, const tarvo_detail::DocumentKind& kind,
                          const char* checkPath, const std::string& path, const char* versionKey,
                          std::function<void(bool parsed, bool replaced)> then);
+    void readSavedOnlineStringsAsync();
     // Runs work on a detached worker, then apply on the main thread (also when work failed).
     void startWorker(std::function<void()> work, std::function<void()> apply);
     void sampleAnalyticsShare(int value, const char* volumeKey, const char* enabledKey, bool& enabled);
@@ -119,6 +120,8 @@ private:
     bool _trackAmplitudeEnabled;
     bool _trackFirebaseEnabled;
     int _runningWorkers = 0;
+    // Spreadsheets downloaded and applied so far: a saved one read meanwhile is older.
+    unsigned _onlineStringsDownloads = 0;
     // Cleared when the manager goes, so hand-overs that arrive later are dropped.
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };

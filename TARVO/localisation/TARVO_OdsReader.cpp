@@ -6,6 +6,8 @@
 #include <cctype>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <system_error>
 
 #include "engine/resources/FileUtils.h"
@@ -60,19 +62,24 @@ bool readTable(pugi::xml_node tableNode, const OdsBounds& bounds, size_t& cellsL
     return true;
 }
 
+// The bytes of the file at path when it holds at most maxBytes; fits tells whether it does.
+std::vector<uint8_t> readPlainFile(const std::string& path, size_t maxBytes, bool& fits) {
+    fits = true;
+    std::error_code failed;
+    const uintmax_t size = std::filesystem::file_size(path, failed);
+    if (failed) return {};
+    fits = size <= maxBytes;
+    if (!fits) return {};
+    std::ifstream file(path, std::ios::binary);
+    return std::vector<uint8_t>(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+}
+
 // The bytes of an asset, or of a file of the writable folder that is within maxBytes; fits tells which.
 std::vector<uint8_t> readSource(const std::string& fileName, bool fromAssets, size_t maxBytes, bool& fits) {
     eng::FileUtils* files = eng::FileUtils::getInstance();
     fits = true;
-    if (fromAssets)
-        return files->getDataFromFile(fileName);
-    const std::string path = files->getWritablePath() + fileName;
-    std::error_code failed;
-    const uintmax_t size = std::filesystem::file_size(path, failed);
-    if (failed)
-        return {};
-    fits = size <= maxBytes;
-    return fits ? files->getDataFromFile(path) : std::vector<uint8_t>();
+    if (fromAssets) return files->getDataFromFile(fileName);
+    return readPlainFile(files->getWritablePath() + fileName, maxBytes, fits);
 }
 
 }  // namespace
@@ -89,6 +96,15 @@ TARVO_OdsReader::TARVO_OdsReader(const std::string& fileName, bool fromAssets, c
 TARVO_OdsReader::TARVO_OdsReader(const uint8_t* data, size_t length, const OdsBounds& bounds)
     : _bounds(bounds) {
     readOdsContent(data, length);
+}
+
+TARVO_OdsReader* TARVO_OdsReader::readFile(const std::string& path, const OdsBounds& bounds) {
+    bool fits = true;
+    const std::vector<uint8_t> data = readPlainFile(path, bounds.maxContentBytes, fits);
+    auto* reader = new TARVO_OdsReader(data.data(), data.size(), bounds);
+    if (!fits)
+        reader->refuse();
+    return reader;
 }
 
 void TARVO_OdsReader::refuse() {

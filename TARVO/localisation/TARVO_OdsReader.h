@@ -21,6 +21,9 @@ public:
     // Reads an asset (fromAssets) or a file of the writable folder.
     TARVO_OdsReader(const std::string& fileName, bool fromAssets, const OdsBounds& bounds = OdsBounds());
     TARVO_OdsReader(const uint8_t* data, size_t length, const OdsBounds& bounds = OdsBounds());
+    // A new reader (the caller deletes it) of the file at path, read without the file utilities, so any thread
+    // may read; a file past the content bound is not read and leaves the reader past its bounds.
+    static TARVO_OdsReader* readFile(const std::string& path, const OdsBounds& bounds = OdsBounds());
     TARVO_OdsReader(const TARVO_OdsReader&) = delete;
     TARVO_OdsReader& operator=(const TARVO_OdsReader&) = delete;
     virtual ~TARVO_OdsReader() = default;

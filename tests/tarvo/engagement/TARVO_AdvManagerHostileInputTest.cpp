@@ -112,6 +112,7 @@ TEST_F(AdvManagerHostileInputTest, SavedSheetPastTheBoundsIsSetAsideAtLaunch) {
         std::filesystem::remove(_data + kSheetFile + std::string(".bad"));
         std::ofstream(_data + kSheetFile, std::ios::binary) << saved.content;
         _manager->loadTARVO_Config();
+        ASSERT_TRUE(settle());
         EXPECT_FALSE(fileExists(_data + kSheetFile)) << saved.what;
         EXPECT_TRUE(fileExists(_data + kSheetFile + std::string(".bad"))) << saved.what;
         EXPECT_STREQ(TARVO_LocalizedStringOnline("app_title", "app_title"), "app_title") << saved.what;

@@ -319,6 +319,7 @@ TEST_F(AdvManagerTest, OnlineStringsArriveOnTheMainThreadAndAreReadAgainAtTheNex
     clearOnlineStrings();
     _bridge.connectionStatus = 0;
     _manager->loadTARVO_Config();
+    ASSERT_TRUE(settle()) << "the saved file is read on a worker";
     EXPECT_STREQ(TARVO_LocalizedStringOnline("app_title", ""), "Savannah") << "from the saved file";
     clearOnlineStrings();
 }
