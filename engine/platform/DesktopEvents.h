@@ -3,6 +3,7 @@
 // being typed in, Escape and Backspace as the back key, minimising and restoring as background and foreground,
 // F11 as the switch between the whole screen and the window.
 #include <cstdint>
+#include <functional>
 #include <map>
 
 #include "engine/math/Size.h"
@@ -21,6 +22,11 @@ public:
     // Handles every waiting event; false once the user closed the window.
     bool pump();
 
+    // A kiosk for a child alone: leaving fullscreen with F11 is handed to guard, which runs the action once a
+    // grown-up has confirmed it, and the window's close button is refused.
+    using Guard = std::function<void(std::function<void()> action)>;
+    void setKioskGuard(Guard guard) { _kioskGuard = std::move(guard); }
+
 private:
     void handle(const SDL_Event& event);
     int touchIdForFinger(int64_t fingerId);
@@ -32,6 +38,7 @@ private:
     bool _mouseDown = false;
     bool _keyTakenByEditBox = false;
     std::map<int64_t, int> _fingerTouchIds;
+    Guard _kioskGuard;
 };
 
 }  // namespace eng
