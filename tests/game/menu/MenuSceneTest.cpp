@@ -58,7 +58,7 @@ protected:
 
     void TearDown() override {
         _app.reset();
-        director()->setDrawsEveryFrame(true);
+        director()->setDrawMode(eng::Director::DrawMode::kEveryFrame);
         game()->setMemory_nop(1);
         game()->setMemory_difficulty(0);
         game()->setKey(0);
@@ -69,7 +69,7 @@ protected:
         _app = std::make_unique<testing_support::AppHarness>(width, height);
         _window = eng::Size(static_cast<float>(width), static_cast<float>(height));
         // Nothing here looks at pixels: frames are stepped without drawing them.
-        director()->setDrawsEveryFrame(false);
+        director()->setDrawMode(eng::Director::DrawMode::kWhenAsked);
     }
 
     // A menu entering in the state, as the scene manager builds it, without the curtain.
@@ -190,6 +190,16 @@ TEST_F(MenuSceneTest, EveryStateAnimatesForItsTimeAndThenSettles) {
     _app->stepFrames(2);
     EXPECT_EQ(menu->getMenuState(), MENU_MAIN) << "the settings state ends at once";
     EXPECT_EQ(menu->popupRequests, popups);
+}
+
+// A window draws only what changes: every page of the menu at rest costs no frames.
+TEST_F(MenuSceneTest, EveryPageAtRestDrawsNothing) {
+    for (enMenuPageState state : {MENU_MAIN_IN, MENU_MEMORY_IN, MENU_STICKERS_IN, MENU_PAINT_IN}) {
+        SCOPED_TRACE(state);
+        startIdle(state);
+        _app->advance(1);
+        EXPECT_EQ(_app->framesDrawnIn(2), 0);
+    }
 }
 
 TEST_F(MenuSceneTest, TapsDuringAnimationsReachNothingAndTapsOnAnIdlePageDo) {
