@@ -2,10 +2,9 @@
 // Turns the desktop's SDL events into the app's input: mouse and fingers as touches, typing for the edit box
 // being typed in, Escape and Backspace as the back key, minimising and restoring as background and foreground,
 // F11 as the switch between the whole screen and the window.
-#include <cstdint>
-#include <map>
-
+#include "engine/input/EventTouch.h"
 #include "engine/math/Size.h"
+#include "engine/platform/PointerIds.h"
 
 union SDL_Event;
 
@@ -23,15 +22,16 @@ public:
 
 private:
     void handle(const SDL_Event& event);
-    int touchIdForFinger(int64_t fingerId);
+    // Hands a pointer's phase to the app under its id; a pointer not down (a move or lift after the background
+    // took it) is no touch.
+    void sendPointer(EventTouch::EventCode phase, const PointerIds::Pointer& pointer, float x, float y);
 
     Renderer& _renderer;
     Size _frameSize;
     bool _quit = false;
     bool _inBackground = false;
-    bool _mouseDown = false;
     bool _keyTakenByEditBox = false;
-    std::map<int64_t, int> _fingerTouchIds;
+    PointerIds _pointerIds;
 };
 
 }  // namespace eng

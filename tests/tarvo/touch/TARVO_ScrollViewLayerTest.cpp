@@ -8,6 +8,7 @@
 #include "TARVO/touch/TARVO_ScrollTouchObject.h"
 #include "engine/base/RefPtr.h"
 #include "engine/math/MathConstants.h"
+#include "engine/platform/PointerIds.h"
 #include "engine/render/Texture2D.h"
 #include "tests/tarvo/RecordingBridge.h"
 #include "tests/tarvo/touch/TARVO_ButtonTestScene.h"
@@ -67,12 +68,13 @@ protected:
     static constexpr float kItem5Y = 121;
     static constexpr float kGapY = 152;
 
-    // Fingers at world points, y up.
-    void down(int id, float x, float y) { app->touchDown(id, x, kWindow - y); }
-    void move(int id, float x, float y) { app->touchMove(id, x, kWindow - y); }
-    void up(int id, float x, float y) { app->touchUp(id, x, kWindow - y); }
+    // Physical fingers at world points, y up, reaching the tray with the ids the host gives them.
+    void down(int finger, float x, float y) { app->touchDown(fingers.press({0, finger}), x, kWindow - y); }
+    void move(int finger, float x, float y) { app->touchMove(fingers.find({0, finger}), x, kWindow - y); }
+    void up(int finger, float x, float y) { app->touchUp(fingers.release({0, finger}), x, kWindow - y); }
 
     std::unique_ptr<testing_support::AppHarness> app;
+    eng::PointerIds fingers;
     eng::Scene* scene;
     CallLog log;
     std::unique_ptr<button_test::SoundLog> sounds;
@@ -242,8 +244,13 @@ TEST_F(ScrollViewLayerTest, ATouchBegunOutsideTheTrayIsRefused) {
     EXPECT_TRUE(log.take().empty());
 }
 
+// Whichever finger touches alone is the first; one that joins a finger already down is ignored.
 TEST_F(ScrollViewLayerTest, ASecondFingerIsIgnoredUnlessMultitouchIsOn) {
     TARVO_ScrollViewLayer* tray = addTray(makeTray());
+    down(1, 50, itemY(2));
+    up(1, 50, itemY(2));
+    EXPECT_EQ(log.take(), (Log{"pressed 2", "released 2"})) << "a lone finger is the first, whichever it is";
+
     down(0, 50, itemY(0));
     down(1, 50, itemY(2));
     EXPECT_EQ(tray->getCurrentObject(), 0);
@@ -253,9 +260,11 @@ TEST_F(ScrollViewLayerTest, ASecondFingerIsIgnoredUnlessMultitouchIsOn) {
     EXPECT_EQ(log.take(), (Log{"pressed 0", "released 0"}));
 
     tray->setEnableMultitouch(true);
+    down(0, kTrayWidth + 20, itemY(0));
     down(1, 50, itemY(2));
     up(1, 50, itemY(2));
-    EXPECT_EQ(log.take(), (Log{"pressed 2", "released 2"}));
+    up(0, kTrayWidth + 20, itemY(0));
+    EXPECT_EQ(log.take(), (Log{"pressed 2", "released 2"})) << "with multitouch on, a second finger counts";
 }
 
 struct PriorityCase {
