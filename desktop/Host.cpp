@@ -68,7 +68,12 @@ void configureLanguage(const std::string& code) {
 
 void configureServices(const Options& options) {
     configureLanguage(options.language);
-    if (options.seed) eng::Random::seed(*options.seed);
+    // Without a seed every launch draws anew, or a child would learn the gate's first sum.
+    if (options.seed) {
+        eng::Random::seed(*options.seed);
+    } else {
+        eng::Random::seedAtRandom();
+    }
     // Read by the app's settings, which the environment overrides.
     if (!options.serverUrl.empty()) setenv("PEBBLETON_SERVER_URL", options.serverUrl.c_str(), 1);
     eng::AudioEngine& audio = eng::AudioEngine::shared();

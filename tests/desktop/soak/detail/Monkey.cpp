@@ -40,9 +40,9 @@ constexpr Point kMemoryButton{275, 336}, kStickersButton{1005, 336}, kPaintButto
 }  // namespace
 
 Monkey::Monkey(unsigned seed, ScriptWriter& out) : _out(out), _random(seed), _chaos(out, _random) {
-    // The gate draws its sums from the C library's generator, which nothing seeds: the program starts it
-    // from the default state, and so does this model of it.
-    std::srand(1);
+    // The gate draws its sums from the C library's generator, which the program seeds with its --seed, the
+    // monkey's own: this model of it starts from the same state.
+    std::srand(seed);
 }
 
 void Monkey::playFor(double seconds) {
