@@ -8,6 +8,7 @@ ARGS ?=
 # Debian 12 packages the build, the tests, the asset generator and the package (`make deb`) need.
 DEBS := g++ cmake ninja-build pkg-config make \
 	libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev libasound2-dev \
+	libjpeg62-turbo-dev libpng-dev \
 	libpugixml-dev libjsoncpp-dev libcurl4-openssl-dev libzip-dev libfontconfig-dev \
 	librsvg2-dev libcairo2-dev libmp3lame-dev lame \
 	libgtest-dev libgmock-dev libcpp-httplib-dev \

@@ -2,8 +2,8 @@
 // A decoded picture in memory: rows top-down, RGB (3 bytes a pixel) or RGBA (4 bytes) with straight alpha.
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
-#include <vector>
 
 #include "engine/base/Ref.h"
 
@@ -13,10 +13,11 @@ class Image : public Ref {
 public:
     Image() = default;
 
-    // Decodes a PNG or JPEG file found through FileUtils; false leaves the image empty.
-    bool initWithImageFile(const std::string& fileName);
-    // Decodes PNG or JPEG bytes; palette and grey pictures are expanded to RGB or RGBA.
-    bool initWithImageData(const uint8_t* data, size_t length);
+    // Decodes a PNG or JPEG file found through FileUtils; false leaves the image empty. A JPEG is decoded at
+    // the smallest of libjpeg's scales (1/8 to 1) that still covers drawnWidth x drawnHeight (0: full size).
+    bool initWithImageFile(const std::string& fileName, int drawnWidth = 0, int drawnHeight = 0);
+    // Decodes PNG or JPEG bytes as above; palette and grey pictures are expanded to RGB or RGBA.
+    bool initWithImageData(const uint8_t* data, size_t length, int drawnWidth = 0, int drawnHeight = 0);
     // Copies raw pixels (rows top-down, 3 or 4 bytes a pixel); false when the length is too short.
     bool initWithRawData(const uint8_t* data, size_t length, int width, int height, bool hasAlpha);
 
@@ -24,17 +25,20 @@ public:
     bool saveToFile(const std::string& path) const;
 
     // Null when the image holds no picture.
-    uint8_t* getData() { return _data.empty() ? nullptr : _data.data(); }
-    const uint8_t* getData() const { return _data.empty() ? nullptr : _data.data(); }
-    size_t getDataLen() const { return _data.size(); }
+    uint8_t* getData() { return _data.get(); }
+    const uint8_t* getData() const { return _data.get(); }
+    size_t getDataLen() const { return _dataLen; }
     int getWidth() const { return _width; }
     int getHeight() const { return _height; }
     bool hasAlpha() const { return _hasAlpha; }
     int getBytesPerPixel() const { return _hasAlpha ? 4 : 3; }
-    bool isEmpty() const { return _data.empty(); }
+    bool isEmpty() const { return _data == nullptr; }
 
 private:
-    std::vector<uint8_t> _data;
+    void clear();
+
+    std::unique_ptr<uint8_t[]> _data;
+    size_t _dataLen = 0;
     int _width = 0;
     int _height = 0;
     bool _hasAlpha = false;

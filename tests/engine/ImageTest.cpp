@@ -81,6 +81,66 @@ TEST(ImageTest, DecodesJpegAsRgb) {
     EXPECT_NEAR(centre[2], 20, 6);
 }
 
+// A 64 x 32 JPEG, left half red and right half blue, so a scaled decode shows whether columns kept their place.
+std::string writeTwoColourJpeg(const std::string& path) {
+    std::vector<uint8_t> pixels;
+    for (int y = 0; y < 32; ++y) {
+        for (int x = 0; x < 64; ++x) pixels.insert(pixels.end(), {uint8_t(x < 32 ? 230 : 20), 30, uint8_t(x < 32 ? 20 : 220)});
+    }
+    eng::Image source;
+    EXPECT_TRUE(source.initWithRawData(pixels.data(), pixels.size(), 64, 32, false));
+    EXPECT_TRUE(source.saveToFile(path));
+    return path;
+}
+
+struct ScaleCase {
+    int drawnWidth;
+    int drawnHeight;
+    int expectedWidth;
+    int expectedHeight;
+};
+
+class JpegScaleTest : public ::testing::TestWithParam<ScaleCase> {};
+
+TEST_P(JpegScaleTest, DecodesAtTheSmallestScaleThatCoversTheDrawnSize) {
+    const ScaleCase& c = GetParam();
+    std::string path = writeTwoColourJpeg(testing_support::scratchDirForThisTest() + "/halves.jpg");
+    eng::Image decoded;
+    ASSERT_TRUE(decoded.initWithImageFile(path, c.drawnWidth, c.drawnHeight));
+    EXPECT_EQ(decoded.getWidth(), c.expectedWidth);
+    EXPECT_EQ(decoded.getHeight(), c.expectedHeight);
+    EXPECT_EQ(decoded.getDataLen(), static_cast<size_t>(c.expectedWidth) * c.expectedHeight * 3);
+    const int middleRow = decoded.getHeight() / 2;
+    const uint8_t* left = decoded.getData() + (middleRow * decoded.getWidth() + 1) * 3;
+    const uint8_t* right = decoded.getData() + (middleRow * decoded.getWidth() + decoded.getWidth() - 2) * 3;
+    EXPECT_GT(left[0], 180);
+    EXPECT_LT(left[2], 80);
+    EXPECT_LT(right[0], 80);
+    EXPECT_GT(right[2], 170);
+}
+
+INSTANTIATE_TEST_SUITE_P(DrawnSizes, JpegScaleTest,
+                         ::testing::Values(ScaleCase{0, 0, 64, 32}, ScaleCase{64, 32, 64, 32},
+                                           ScaleCase{100, 100, 64, 32}, ScaleCase{32, 16, 32, 16},
+                                           ScaleCase{33, 16, 40, 20}, ScaleCase{8, 1, 8, 4},
+                                           ScaleCase{1, 1, 8, 4}, ScaleCase{8, 21, 48, 24}));
+
+TEST(ImageTest, PngsIgnoreTheDrawnSize) {
+    std::vector<uint8_t> png = encodePng(4, 2, PngColour::kRgb, std::vector<uint8_t>(24, 9));
+    eng::Image image;
+    ASSERT_TRUE(image.initWithImageData(png.data(), png.size(), 1, 1));
+    EXPECT_EQ(image.getWidth(), 4);
+    EXPECT_EQ(image.getHeight(), 2);
+}
+
+TEST(ImageTest, OpaqueTransparencyEntriesKeepAPaletteRgb) {
+    std::vector<uint8_t> png = encodePng(2, 1, PngColour::kPalette, {1, 0}, {200, 0, 0, 0, 100, 250}, {255, 255});
+    eng::Image image;
+    ASSERT_TRUE(image.initWithImageData(png.data(), png.size()));
+    EXPECT_FALSE(image.hasAlpha());
+    EXPECT_EQ(pixelsOf(image), (std::vector<uint8_t>{0, 100, 250, 200, 0, 0}));
+}
+
 struct SaveCase {
     const char* fileName;
     bool hasAlpha;
@@ -144,10 +204,11 @@ TEST(ImageTest, BadInputLeavesAnEmptyImage) {
     testing_support::writeBytes(folder + "/empty.png", {});
     testing_support::writeBytes(folder + "/truncated.png", truncated);
     testing_support::writeBytes(folder + "/corrupt.png", corrupt);
+    testing_support::writeBytes(folder + "/corrupt.jpg", {0xFF, 0xD8, 0xFF, 0xE0, 0x00, 0x03, 0x41, 0xFF, 0x00, 0x12});
     std::string text = "not a picture at all";
     testing_support::writeBytes(folder + "/text.png", std::vector<uint8_t>(text.begin(), text.end()));
 
-    for (const char* name : {"missing.png", "empty.png", "truncated.png", "corrupt.png", "text.png"}) {
+    for (const char* name : {"missing.png", "empty.png", "truncated.png", "corrupt.png", "corrupt.jpg", "text.png"}) {
         SCOPED_TRACE(name);
         eng::Image image;
         EXPECT_FALSE(image.initWithImageFile(folder + "/" + name));

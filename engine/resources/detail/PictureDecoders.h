@@ -1,0 +1,27 @@
+#pragma once
+// PNG and JPEG decoders that write straight into the one buffer the picture keeps.
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+
+namespace eng::detail {
+
+// Rows top-down, 3 bytes a pixel without alpha, 4 with (straight alpha).
+struct DecodedPixels {
+    std::unique_ptr<uint8_t[]> data;
+    size_t length = 0;
+    int width = 0;
+    int height = 0;
+    bool hasAlpha = false;
+};
+
+bool isPng(const uint8_t* data, size_t length);
+bool isJpeg(const uint8_t* data, size_t length);
+
+// Palette, grey and 16-bit pictures come out as 8-bit RGB, or RGBA when the file carries transparency.
+bool decodePng(const uint8_t* data, size_t length, DecodedPixels& out);
+// Decodes at the smallest of libjpeg's scales (1/8 to 1) that still covers drawnWidth x drawnHeight;
+// a side of 0 asks for the full size.
+bool decodeJpeg(const uint8_t* data, size_t length, int drawnWidth, int drawnHeight, DecodedPixels& out);
+
+}  // namespace eng::detail
