@@ -12,6 +12,7 @@
 #include "TARVO/gate/TARVO_InfoLayer.h"
 #include "TARVO/touch/TARVO_Button.h"
 #include "engine/base/Create.h"
+#include "engine/input/EventDispatcher.h"
 #include "engine/render/TextureCache.h"
 #include "engine/resources/FileUtils.h"
 #include "engine/scene/Scene.h"
@@ -339,6 +340,32 @@ TEST_F(MenuSceneTest, EachGameTypeReturnsToThePageItWasChosenFrom) {
         if (bar != nullptr) {
             EXPECT_FLOAT_EQ(bar->getPositionX(), _window.width / 2);
         }
+    }
+}
+
+// Built behind the curtain, the menu's page is still coming in when the curtain has opened: input stays off
+// until the page has settled.
+TEST_F(MenuSceneTest, InputStaysOffUntilAPageBuiltBehindTheCurtainHasComeIn) {
+    const struct {
+        GameManager::SceneTypes menuType;
+        enMenuPageState in;
+    } cases[] = {{GameManager::SCENE_MENU, MENU_MAIN_IN},
+                 {GameManager::SCENE_MENU_MEMORY, MENU_MEMORY_IN},
+                 {GameManager::SCENE_MENU_STICKERS, MENU_STICKERS_IN},
+                 {GameManager::SCENE_MENU_PAINT, MENU_PAINT_IN}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.in);
+        _app->runScene(game()->getScene(c.menuType, true));
+        auto* menu = runningPage<MenuScene>();
+        ASSERT_NE(menu, nullptr);
+        int framesWithInput = 0;
+        for (int frame = 0; frame < 600 && menu->getMenuState() == c.in; ++frame) {
+            if (director()->getEventDispatcher()->isEnabled()) ++framesWithInput;
+            _app->stepFrames(1);
+        }
+        EXPECT_NE(menu->getMenuState(), c.in) << "the page came in";
+        EXPECT_EQ(framesWithInput, 0);
+        EXPECT_TRUE(director()->getEventDispatcher()->isEnabled()) << "and then takes taps";
     }
 }
 
