@@ -2,13 +2,19 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <fstream>
 #include <string>
 
 #include "TARVO/engagement/TARVO_PromoBox.h"
 #include "TARVO/engagement/TARVO_VotePopup.h"
+#include "TARVO/frame/TARVO_MessageBox.h"
 #include "TARVO/frame/TARVO_PageLayer.h"
 #include "TARVO/frame/TARVO_UserDefaultKeys.h"
+#include "TARVO/gate/TARVO_KidsControlButton2.h"
+#include "TARVO/gate/TARVO_KidsControlPopUp.h"
+#include "TARVO/localisation/TARVO_LocalizedString.h"
+#include "TARVO/touch/TARVO_LabelTTF.h"
 #include "engine/base/Create.h"
 #include "engine/scene/Scene.h"
 #include "tests/tarvo/engagement/AdvManagerFixture.h"
@@ -62,6 +68,12 @@ protected:
         _manager->loadBannerList();
         store().setBoolForKey(BANNER_DISABLED, false);
     }
+    // A tap in the middle of the node as it stands.
+    void tapOn(const eng::Node* node) {
+        const eng::Vec2 middle = node->convertToWorldSpace(
+            eng::Vec2(node->getContentSize().width / 2, node->getContentSize().height / 2));
+        _app.tap(middle.x, 800 - middle.y);
+    }
     void chooseOnNewPage() {
         _page = showPage();
         TARVO_PopupManager::sharedInstance()->chooseAndShowPopup();
@@ -108,6 +120,43 @@ TEST_F(PopupManagerTest, ClosingTheRatingWaitsAWeekOrFourAfterAVote) {
         EXPECT_EQ(store().getIntegerForKey(ACTIONS_GAME_LEFT_TOTAL), 10);
         EXPECT_EQ(store().getIntegerForKey(ACTIONS_GAME_LEFT_SESSION), 2);
     }
+}
+
+TEST_F(PopupManagerTest, AVoteOfflineSaysSoInANoticeThatClosesItselfAndOnlineOpensTheReviews) {
+    _bridge.connectionStatus = 0;
+    PopupPage* page = showPage();
+    page->voteAppOnStore(nullptr);
+    ASSERT_NE(page->getmbox(), nullptr);
+    EXPECT_EQ(page->getmbox()->getLabel()->getString(), TARVO_LocalizedString("noconnessione", ""));
+    EXPECT_FALSE(store().getBoolForKey(ISVOTED, false));
+    _app.advance(4.5);
+    EXPECT_EQ(page->getmbox(), nullptr) << "the notice closes itself";
+
+    _bridge.connectionStatus = 1;
+    page->voteAppOnStore(nullptr);
+    EXPECT_EQ(page->getmbox(), nullptr);
+    EXPECT_TRUE(store().getBoolForKey(ISVOTED, false));
+    EXPECT_EQ(_bridge.events().back(), (testing_support::RecordingBridge::Event{"Vote", "Popup", "Vote Click", 0}));
+}
+
+// The popup's vote button asks the gate; only its right answer votes.
+TEST_F(PopupManagerTest, TheVoteButtonVotesOnlyThroughTheGate) {
+    PopupPage* page = showPage();
+    page->showPopupVote();
+    TARVO_VotePopup* popup = votePopup(page);
+    ASSERT_NE(popup, nullptr);
+    _app.advance(1);
+    tapOn(popup->getVoteButton());
+    _app.advance(1.1);
+    auto* gate = dynamic_cast<TARVO_KidsControlPopUp*>(popup->getChildByTag(TARVO_KidsControlPopUp::kTag));
+    ASSERT_NE(gate, nullptr) << "the vote button asks the gate";
+    EXPECT_FALSE(store().getBoolForKey(ISVOTED, false));
+    int a = 0, b = 0;
+    ASSERT_EQ(std::sscanf(gate->getSumLabel()->getString().c_str(), "%d + %d =", &a, &b), 2);
+    tapOn(gate->getPanel()->getChildByTag(a + b));
+    _app.stepFrames(2);
+    EXPECT_TRUE(store().getBoolForKey(ISVOTED, false));
+    EXPECT_EQ(_bridge.events().back(), (testing_support::RecordingBridge::Event{"Vote", "Popup", "Vote Click", 0}));
 }
 
 TEST_F(PopupManagerTest, RatingTurnMarkerSkipsExactlyOneTurn) {
