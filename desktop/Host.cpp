@@ -156,6 +156,8 @@ bool Host::frame(float dt) {
 
 void Host::runInteractive() { advanceRealTime(std::numeric_limits<double>::infinity()); }
 
+std::string Host::appFailure() const { return eng::Director::getInstance()->getFailure(); }
+
 bool Host::advanceRealTime(double seconds) {
     using Clock = std::chrono::steady_clock;
     const Clock::time_point start = Clock::now();

@@ -60,12 +60,17 @@ int run(int argc, char** argv) {
         std::fprintf(stderr, "pebbleton: %s\n", error.c_str());
         return 1;
     }
+    desktop::ScriptOutcome outcome;
     if (options.scriptFile.empty()) {
         host->runInteractive();
-        return 0;
+    } else {
+        outcome = desktop::runScript(desktop::scaledToWindow(script, host->frameWidth(), host->frameHeight()), *host);
     }
-    desktop::ScriptOutcome outcome =
-        desktop::runScript(desktop::scaledToWindow(script, host->frameWidth(), host->frameHeight()), *host);
+    // An app that cannot go on fails as a missing asset does.
+    if (!host->appFailure().empty()) {
+        std::fprintf(stderr, "pebbleton: %s\n", host->appFailure().c_str());
+        return 2;
+    }
     if (!outcome.ok) {
         std::fprintf(stderr, "pebbleton: %s: %s\n", options.scriptFile.c_str(), outcome.error.c_str());
         return 1;

@@ -11,11 +11,18 @@ TextureCache* TextureCache::getInstance() {
 
 Texture2D* TextureCache::addImage(const std::string& fileName) {
     std::string path = FileUtils::getInstance()->fullPathForFilename(fileName);
-    if (path.empty()) return nullptr;
+    if (path.empty()) {
+        _lastUnloadable = fileName;
+        return nullptr;
+    }
     auto found = _textures.find(path);
     if (found != _textures.end()) return found->second.get();
     Texture2D* texture = Texture2D::createWithImageFile(path);
-    if (texture) _textures[path] = texture;
+    if (texture) {
+        _textures[path] = texture;
+    } else {
+        _lastUnloadable = fileName;
+    }
     return texture;
 }
 

@@ -27,12 +27,15 @@ public:
     void removeAllTextures();
     // The decoded size of every texture the cache holds, in bytes.
     size_t getDecodedBytes() const;
+    // The last picture file addImage could not load (not found or not decodable); empty when none.
+    const std::string& getLastUnloadable() const { return _lastUnloadable; }
 
 private:
     TextureCache() = default;
     std::map<std::string, RefPtr<Texture2D>>::const_iterator find(const std::string& key) const;
 
     std::map<std::string, RefPtr<Texture2D>> _textures;
+    std::string _lastUnloadable;
 };
 
 }  // namespace eng
