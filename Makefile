@@ -16,7 +16,7 @@ DEBS := g++ cmake ninja-build pkg-config make \
 	xvfb evilwm libx11-dev libxtst-dev \
 	fonts-noto-cjk fonts-dejavu-core \
 	fonts-open-sans fonts-league-spartan fonts-quicksand fonts-comfortaa fonts-comic-neue \
-	dpkg-dev desktop-file-utils groff-base
+	dpkg-dev desktop-file-utils groff-base lintian appstream
 BENCH_DEBS := libbenchmark-dev libopencv-dev xvfb
 # Only `make fuzz` needs clang and its fuzzer runtime.
 FUZZ_DEBS := clang libclang-rt-14-dev

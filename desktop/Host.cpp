@@ -9,12 +9,17 @@
 #include <limits>
 #include <thread>
 
+#include "TARVO/frame/TARVO_Settings.h"
+#include "TARVO/gate/TARVO_GatedAction.h"
+#include "desktop/AssetFolder.h"
 #include "desktop/ProgramFiles.h"
 #include "desktop/StopSignals.h"
 #include "desktop/WritableFolders.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Random.h"
+#include "engine/network/NetworkSwitch.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/DebugLog.h"
 #include "engine/platform/DesktopEvents.h"
 #include "engine/platform/DeviceLanguage.h"
 #include "engine/platform/Display.h"
@@ -55,27 +60,36 @@ void configureFiles(const Options& options) {
     eng::KeyValueStore::setSharedFilePath(files->getWritablePath() + kStoreFileName);
 }
 
-// English stands in for a language the app does not have, as on the phone; here the one who asked hears of it.
-void configureLanguage(const std::string& code) {
+// English stands in for a language the app has no strings for, as on the phone; here the one who asked hears
+// of it.
+void configureLanguage(const std::string& code, const std::string& assetsDir) {
     if (code.empty()) return;
     eng::DeviceLanguage::setCode(code);
-    if (eng::DeviceLanguage::hasCode(code)) return;
+    const std::vector<std::string> withStrings = languagesWithStrings(assetsDir);
     std::string known;
-    for (const std::string& iso : eng::DeviceLanguage::isoCodes()) known += (known.empty() ? "" : " ") + iso;
+    for (const std::string& iso : withStrings) {
+        if (eng::DeviceLanguage::hasCode(code) && eng::DeviceLanguage::fromCode(iso) == eng::DeviceLanguage::fromCode(code))
+            return;
+        known += (known.empty() ? "" : " ") + iso;
+    }
     std::fprintf(stderr, "pebbleton: the app has no language %s (it has %s); using English\n", code.c_str(),
                  known.c_str());
 }
 
 void configureServices(const Options& options) {
-    configureLanguage(options.language);
+    configureLanguage(options.language, options.assetsDir);
     // Without a seed every launch draws anew, or a child would learn the gate's first sum.
     if (options.seed) {
         eng::Random::seed(*options.seed);
     } else {
         eng::Random::seedAtRandom();
     }
+    eng::DebugLog::setEnabled(options.verbose);
     // Read by the app's settings, which the environment overrides.
     if (!options.serverUrl.empty()) setenv("PEBBLETON_SERVER_URL", options.serverUrl.c_str(), 1);
+    if (options.offline) setenv("PEBBLETON_OFFLINE", "1", 1);
+    if (options.kiosk) setenv("PEBBLETON_KIOSK", "1", 1);
+    eng::NetworkSwitch::setOffline(TARVO_Settings::sharedSettings().getString("offline") == "1");
     eng::AudioEngine& audio = eng::AudioEngine::shared();
     std::string noSound;
     // Muted, the sound card is never opened: sounds run their course in silence, and the settings stay as
@@ -102,10 +116,13 @@ std::unique_ptr<Host> Host::create(const Options& options, std::string* error) {
     std::unique_ptr<Host> host(new Host(options));
     host->_display = options.headless ? eng::Display::createHeadless(options.width, options.height, error)
                                       : eng::Display::createWindow("Pebbleton", options.width, options.height,
-                                                                   options.fullscreen, error);
+                                                                   options.fullscreen || options.kiosk, error);
     if (!host->_display) return nullptr;
     if (!options.headless) {
         host->_events = std::make_unique<eng::DesktopEvents>(host->_display->getRenderer(), host->_display->getSize());
+        if (options.kiosk) {
+            host->_events->setKioskGuard([](std::function<void()> action) { TARVO_GatedAction::open(std::move(action)); });
+        }
     }
     eng::Director* director = eng::Director::getInstance();
     director->setRenderer(&host->_display->getRenderer());

@@ -26,5 +26,8 @@ struct Script {
 Script parseScript(const std::string& text);
 // The script with its positions scaled from the window it was written for to this one; as it is without `size`.
 Script scaledToWindow(Script script, int width, int height);
+// "line N: ..." for the first point outside the script's window (its `size`, else width x height); empty
+// when every point is inside.
+std::string pointOutsideWindow(const Script& script, int width, int height);
 
 }  // namespace desktop

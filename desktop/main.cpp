@@ -31,6 +31,10 @@ bool readScript(const std::string& path, desktop::Script* script) {
 // The whole run; the host is gone, its settings written, when it returns.
 int run(int argc, char** argv) {
     desktop::ParseResult parsed = desktop::parseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+    if (parsed.versionRequested && parsed.error.empty()) {
+        std::fputs(desktop::versionText().c_str(), stdout);
+        return 0;
+    }
     if (parsed.helpRequested || !parsed.error.empty()) {
         if (!parsed.error.empty()) std::fprintf(stderr, "pebbleton: %s\n", parsed.error.c_str());
         std::fputs(desktop::usageText().c_str(), parsed.error.empty() ? stdout : stderr);
@@ -59,6 +63,12 @@ int run(int argc, char** argv) {
     if (!host) {
         std::fprintf(stderr, "pebbleton: %s\n", error.c_str());
         return 1;
+    }
+    // A point outside the window would touch nothing: the script is wrong, and says so before it plays.
+    if (std::string outside = desktop::pointOutsideWindow(script, host->frameWidth(), host->frameHeight());
+        !outside.empty()) {
+        std::fprintf(stderr, "pebbleton: %s: %s\n", options.scriptFile.c_str(), outside.c_str());
+        return 2;
     }
     desktop::ScriptOutcome outcome;
     if (options.scriptFile.empty()) {

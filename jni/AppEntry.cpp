@@ -1,7 +1,6 @@
 #include "jni/AppEntry.h"
 
-#include <cstdio>
-
+#include "engine/platform/DebugLog.h"
 #include "game/AppDelegate.h"
 
 namespace {
@@ -12,8 +11,7 @@ AppDelegate* appDelegate = nullptr;
 }  // namespace
 
 extern "C" JNIEXPORT void pebbletonAppInit(JNIEnv*) {
-    // The platform log of the desktop is stderr.
-    std::fprintf(stderr, "D/main: pebbletonAppInit\n");
+    eng::DebugLog::write("main", "pebbletonAppInit");
     delete appDelegate;
     appDelegate = new AppDelegate();
 }

@@ -212,11 +212,12 @@ eng::Node* TARVO_InfoLayer::createPanelInfo() {
     // The social buttons carry their page's emblem at the left, a fifth of their width.
     constexpr float kEmblemShare = 0.21f;
     const Link links[] = {
-        {"info_buttoninstagram.png", "info_buttoninstagram_down.png", "Instagram Page",
+        {"info_buttoninstagram.png", "info_buttoninstagram_down.png", localized("Instagram Page"),
          &TARVO_InfoLayer::buttonGoToInstagramPage, nullptr, kEmblemShare},
-        {"infobuttonfacebook.png", nullptr, "Facebook Page", &TARVO_InfoLayer::buttonGoToFacebookPage,
+        {"infobuttonfacebook.png", nullptr, localized("Facebook Page"), &TARVO_InfoLayer::buttonGoToFacebookPage,
          &TARVO_InfoLayer::buttonGoToFacebookPagePressedDebug, kEmblemShare},
-        {"infobuttonbig.png", nullptr, "Privacy Policy", &TARVO_InfoLayer::buttonGoToPrivacy, nullptr, 0},
+        {"infobuttonbig.png", nullptr, localized("Privacy Policy"), &TARVO_InfoLayer::buttonGoToPrivacy, nullptr,
+         0},
         {"infobuttonbig.png", nullptr, site, &TARVO_InfoLayer::buttonGoToSite,
          &TARVO_InfoLayer::buttonGoToSitePressedDebug, 0},
     };
@@ -227,9 +228,9 @@ eng::Node* TARVO_InfoLayer::createPanelInfo() {
         if (link.press != nullptr) button->setSelectorPressed(this, eng::selector(link.press));
         _cardButtons.push_back(button);
     }
-    card.addText("INFO: " + setting("contact_address"));
-    card.addText("WEB: " + site);
-    card.addText(setting("maker_name") + " Version: " + bridge()->getAppVersion());
+    card.addText(localized("label_info") + setting("contact_address"));
+    card.addText(localized("label_web") + site);
+    card.addText(setting("maker_name") + localized("label_version") + bridge()->getAppVersion());
     return card.finish();
 }
 

@@ -10,6 +10,7 @@
 #include "TARVO/bridge/TARVO_Bridge.h"
 #include "TARVO/localisation/TARVO_OdsReader.h"
 #include "TARVO/localisation/detail/PictureSize.h"
+#include "engine/network/NetworkSwitch.h"
 #include "engine/resources/Image.h"
 #include "engine/resources/ZipReader.h"
 #include "engine/time/MainThreadQueue.h"
@@ -61,6 +62,8 @@ bool succeeded(CURL* handle, CURLcode code) {
 
 // The whole body at url; empty when the transfer failed in any way.
 std::string download(const char* url, const TARVO_Network::Limits& limits) {
+    if (eng::NetworkSwitch::isOffline())
+        return {};
     DownloadBuffer buffer;
     buffer.maxBytes = limits.maxBytes;
     initialiseCurlOnce();
@@ -102,7 +105,7 @@ TARVO_Network* TARVO_Network::sharedInstance() {
 }
 
 bool TARVO_Network::checkConnection() {
-    return TARVO_Bridge::sharedBridge()->getConnectionStatus() != 0;
+    return !eng::NetworkSwitch::isOffline() && TARVO_Bridge::sharedBridge()->getConnectionStatus() != 0;
 }
 
 eng::Image* TARVO_Network::loadImageFromURL(const char* url) {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <mutex>
 
+#include "engine/network/NetworkSwitch.h"
 #include "engine/network/detail/HttpTransfer.h"
 
 namespace eng {
@@ -40,7 +41,11 @@ void HttpClient::send(HttpRequest* request) {
     auto transfer = std::make_unique<detail::HttpTransfer>(
         request, detail::HttpLimits{static_cast<long>(_connectTimeout.count()),
                                     static_cast<long>(_transferTimeout.count()), _maxResponseBytes});
-    if (_multi && transfer->handle() && curl_multi_add_handle(_multi, transfer->handle()) == CURLM_OK) {
+    if (NetworkSwitch::isOffline()) {
+        // Offline, a request fails as on a machine without a connection, and nothing goes out.
+        transfer->finish(CURLE_COULDNT_CONNECT);
+        _finished.push_back(std::move(transfer));
+    } else if (_multi && transfer->handle() && curl_multi_add_handle(_multi, transfer->handle()) == CURLM_OK) {
         _running.push_back(std::move(transfer));
     } else {
         transfer->finish(CURLE_FAILED_INIT);

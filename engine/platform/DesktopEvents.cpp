@@ -35,7 +35,8 @@ void DesktopEvents::sendPointer(EventTouch::EventCode phase, const PointerIds::P
 void DesktopEvents::handle(const SDL_Event& event) {
     switch (event.type) {
         case SDL_QUIT:
-            _quit = true;
+            // In a kiosk the close button ends nothing; only the gated quit box does.
+            if (!_kioskGuard) _quit = true;
             break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
@@ -67,7 +68,17 @@ void DesktopEvents::handle(const SDL_Event& event) {
             if (event.key.keysym.sym == SDLK_F11) {
                 SDL_Window* window = SDL_GetWindowFromID(event.key.windowID);
                 // A held F11 repeats; only its first press switches, or the window would flicker.
-                if (window != nullptr && event.key.repeat == 0) Display::toggleFullscreen(window);
+                if (window == nullptr || event.key.repeat != 0) break;
+                const bool leavesFullscreen = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) != 0;
+                if (_kioskGuard && leavesFullscreen) {
+                    const Uint32 windowId = event.key.windowID;
+                    // The window may be gone by the time a grown-up has answered.
+                    _kioskGuard([windowId] {
+                        if (SDL_Window* still = SDL_GetWindowFromID(windowId)) Display::toggleFullscreen(still);
+                    });
+                } else {
+                    Display::toggleFullscreen(window);
+                }
                 break;
             }
             // Editing keys go to the edit box being typed in; only without one is Backspace the back key.

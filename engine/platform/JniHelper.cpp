@@ -3,6 +3,7 @@
 #include <limits>
 #include <mutex>
 
+#include "engine/platform/JavaRuntime.h"
 #include "engine/platform/JniLocalFrame.h"
 #include "engine/platform/Utf16.h"
 
@@ -51,8 +52,9 @@ std::string exceptionType(JNIEnv* env, jthrowable thrown) {
 bool JniHelper::startVm(const std::vector<std::string>& classPath) {
     std::lock_guard<std::mutex> lock(sVmMutex);
     if (sVm) return true;
+    if (!JavaRuntime::load(&tLastError)) return false;
     jsize running = 0;
-    if (JNI_GetCreatedJavaVMs(&sVm, 1, &running) == JNI_OK && running > 0) return true;
+    if (JavaRuntime::getCreatedJavaVms()(&sVm, 1, &running) == JNI_OK && running > 0) return true;
     sVm = nullptr;
 
     std::string classPathOption = "-Djava.class.path=" + joinClassPath(classPath);
@@ -65,7 +67,7 @@ bool JniHelper::startVm(const std::vector<std::string>& classPath) {
     arguments.options = options;
     arguments.ignoreUnrecognized = JNI_FALSE;
     JNIEnv* env = nullptr;
-    if (JNI_CreateJavaVM(&sVm, reinterpret_cast<void**>(&env), &arguments) != JNI_OK) {
+    if (JavaRuntime::createJavaVm()(&sVm, reinterpret_cast<void**>(&env), &arguments) != JNI_OK) {
         sVm = nullptr;
         tLastError = "the Java VM could not be created";
         return false;

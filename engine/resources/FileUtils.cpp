@@ -5,6 +5,8 @@
 #include <fstream>
 #include <iterator>
 
+#include "engine/platform/UserFolders.h"
+
 namespace eng {
 
 namespace fs = std::filesystem;
@@ -16,12 +18,13 @@ std::string withTrailingSlash(std::string folder) {
     return folder;
 }
 
-// $XDG_<kind>_HOME/pebbleton, else ~/<fallback>/pebbleton.
+// $XDG_<kind>_HOME/pebbleton, else ~/<fallback>/pebbleton; never the current folder, even without a home
+// (a folder nobody can write to then, which the host reports).
 std::string xdgFolder(const char* variable, const char* homeFallback) {
     const char* xdg = std::getenv(variable);
     if (xdg != nullptr && xdg[0] == '/') return std::string(xdg) + "/pebbleton/";
-    const char* home = std::getenv("HOME");
-    return std::string(home != nullptr ? home : ".") + "/" + homeFallback + "/pebbleton/";
+    const std::string home = UserFolders::home();
+    return (home.empty() ? std::string("/nonexistent") : home) + "/" + homeFallback + "/pebbleton/";
 }
 
 bool isRegularFile(const std::string& path) {

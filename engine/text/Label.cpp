@@ -11,6 +11,7 @@
 #include "engine/resources/Image.h"
 #include "engine/text/FontCache.h"
 #include "engine/text/SystemFont.h"
+#include "engine/text/detail/GlyphStandIns.h"
 #include "engine/text/detail/TextRaster.h"
 #include "engine/time/Director.h"
 
@@ -162,7 +163,7 @@ void Label::updateLayout() {
     }
     _lineHeight = TTF_FontLineSkip(font);
     int wrapWidth = _dimensions.width > 0 ? std::max(1, static_cast<int>(_dimensions.width)) : 0;
-    _lines = detail::breakLines(font, _text, wrapWidth);
+    _lines = detail::breakLines(font, detail::withStandInGlyphs(font, _text), wrapWidth);
     int widest = 0;
     for (const detail::TextLine& line : _lines) widest = std::max(widest, line.width);
     setContentSize(Size(_dimensions.width > 0 ? _dimensions.width : static_cast<float>(widest),

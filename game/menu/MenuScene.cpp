@@ -5,6 +5,8 @@
 #include "TARVO/engagement/TARVO_PopupManager.h"
 #include "TARVO/engagement/TARVO_Store_Panel.h"
 #include "TARVO/frame/TARVO_MessageBox.h"
+#include "TARVO/frame/TARVO_Settings.h"
+#include "TARVO/gate/TARVO_GatedAction.h"
 #include "TARVO/localisation/TARVO_LocalizedString.h"
 #include "TARVO/touch/TARVO_Button.h"
 #include "engine/input/EventDispatcher.h"
@@ -73,8 +75,16 @@ void MenuScene::showQuitBox() {
 }
 
 void MenuScene::messageBox_exit_result(eng::Ref*) {
-    eng::KeyValueStore::shared().flush();
-    eng::Director::getInstance()->end();
+    const auto quit = [] {
+        eng::KeyValueStore::shared().flush();
+        eng::Director::getInstance()->end();
+    };
+    // In a kiosk a child alone cannot end the app: a grown-up answers the parental gate first.
+    if (TARVO_Settings::sharedSettings().getString("kiosk") == "1") {
+        TARVO_GatedAction::open(quit, this);
+        return;
+    }
+    quit();
 }
 
 // --- buttons ---

@@ -50,7 +50,18 @@ const char* const kAppKeys[] = {"exit",
                                 "config_musica",
                                 "reset_map",
                                 "btn_reset",
+                                "Instagram Page",
+                                "Facebook Page",
+                                "Privacy Policy",
+                                "label_info",
+                                "label_web",
+                                "label_version",
                                 "codicelingua"};
+
+// French sets ? ! : ; off by this space, which keeps the sign on its word's line.
+constexpr char32_t kNarrowNoBreakSpace = 0x202F;
+// What the label draws in its place when a font lacks it.
+constexpr char32_t kNoBreakSpace = 0x00A0;
 
 std::string readFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -188,6 +199,25 @@ TEST(StringsFiles, TranslationsAreNotLeftInEnglish) {
     }
 }
 
+TEST(StringsFiles, WriteTheEllipsisAsOneCharacter) {
+    for (const char* code : kLanguages) {
+        for (const auto& [key, text] : table(code))
+            EXPECT_EQ(text.find("..."), std::string::npos) << "Localized_" << code << ": " << key;
+    }
+}
+
+TEST(StringsFiles, FrenchSetsOffHighPunctuationWithANarrowNoBreakSpace) {
+    for (const auto& [key, text] : table("fr")) {
+        const std::vector<std::uint32_t> points = codePoints(text);
+        for (std::size_t i = 0; i < points.size(); ++i) {
+            if (points[i] != '?' && points[i] != '!' && points[i] != ':' && points[i] != ';')
+                continue;
+            EXPECT_TRUE(i > 0 && points[i - 1] == kNarrowNoBreakSpace)
+                << key << ": " << static_cast<char>(points[i]) << " at character " << i;
+        }
+    }
+}
+
 TEST(StringsFiles, AreCopiedIntoTheBuiltAssets) {
     for (const char* code : kLanguages) {
         EXPECT_EQ(readFile(builtAsset(std::string("Localized_") + code)), readFile(stringsSource(code)))
@@ -224,6 +254,8 @@ TEST_F(FontFiles, CoverEveryTextOfTheLanguagesTheyDraw) {
                 for (std::uint32_t point : codePoints(text)) {
                     if (point == '\n')
                         continue;
+                    if (point == kNarrowNoBreakSpace && !TTF_GlyphIsProvided32(font, point))
+                        point = kNoBreakSpace;
                     EXPECT_TRUE(TTF_GlyphIsProvided32(font, point))
                         << name << " lacks U+" << std::hex << point << " of " << code << " " << key;
                 }

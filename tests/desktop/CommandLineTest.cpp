@@ -14,6 +14,9 @@ TEST(CommandLine, DefaultsWithoutOptions) {
     EXPECT_FALSE(result.options.headless);
     EXPECT_FALSE(result.options.fullscreen);
     EXPECT_FALSE(result.options.mute);
+    EXPECT_FALSE(result.options.offline);
+    EXPECT_FALSE(result.options.kiosk);
+    EXPECT_FALSE(result.options.verbose);
     EXPECT_FALSE(result.options.seed.has_value());
 }
 
@@ -21,7 +24,8 @@ TEST(CommandLine, EveryOptionIsRead) {
     desktop::ParseResult result =
         parseCommandLine({"--size", "2048x976", "--lang", "ja", "--data-dir", "/tmp/d", "--assets", "/tmp/a",
                           "--server", "http://127.0.0.1:9", "--headless", "--script", "s.txt",
-                          "--screenshot-dir", "shots", "--seed", "42", "--fullscreen", "--mute"});
+                          "--screenshot-dir", "shots", "--seed", "42", "--fullscreen", "--mute", "--offline",
+                          "--kiosk", "--verbose", "--version"});
     ASSERT_TRUE(result.error.empty()) << result.error;
     const desktop::Options& o = result.options;
     EXPECT_EQ(o.width, 2048);
@@ -36,6 +40,19 @@ TEST(CommandLine, EveryOptionIsRead) {
     EXPECT_EQ(o.seed, 42u);
     EXPECT_TRUE(o.fullscreen);
     EXPECT_TRUE(o.mute);
+    EXPECT_TRUE(o.offline);
+    EXPECT_TRUE(o.kiosk);
+    EXPECT_TRUE(o.verbose);
+    EXPECT_TRUE(result.versionRequested);
+}
+
+TEST(CommandLine, TheHelpNamesOnlyLanguagesWithStringsAndTheRangesAllowed) {
+    const std::string help = desktop::usageText();
+    EXPECT_NE(help.find("one of de en es fr it ja ko pt ru zh (default from LANG)"), std::string::npos) << help;
+    EXPECT_NE(help.find("each side 16 to 8192"), std::string::npos) << help;
+    for (const char* option : {"--offline", "--kiosk", "--verbose", "--version", "--help"})
+        EXPECT_NE(help.find(std::string("  ") + option + " "), std::string::npos) << option;
+    EXPECT_EQ(desktop::versionText(), "pebbleton 1.0.0\n");
 }
 
 TEST(CommandLine, TheLastOfFullscreenAndWindowWins) {

@@ -5,6 +5,8 @@
 
 #include "engine/math/Color4B.h"
 #include "tests/desktop/E2eScreens.h"
+#include "tests/desktop/ProgramRun.h"
+#include "tests/harness/TestPaths.h"
 
 namespace {
 
@@ -42,6 +44,17 @@ TEST(EndToEnd, TheQuitBoxAnswersNoToTheBackKeyAndYesEndsTheAppCleanly) {
         EXPECT_FALSE(std::filesystem::exists(folder + "/after_yes.png")) << "yes ended the app, and the script";
         EXPECT_TRUE(std::filesystem::exists(folder + "/data/UserDefault.xml")) << "the settings were written";
     }
+}
+
+TEST(EndToEnd, InAKioskTheQuitBoxsYesAsksTheParentalGateInstead) {
+    const std::string folder = testing_support::scratchDir("e2e-quit-box-kiosk");
+    testing_support::ProgramResult run = testing_support::runProgram(
+        {"--headless", "--size", "1280x800", "--script", testing_support::sourcePath("tests/e2e/quit_box.txt"),
+         "--screenshot-dir", folder, "--data-dir", folder + "/data", "--lang", "en", "--kiosk"});
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    ASSERT_TRUE(std::filesystem::exists(folder + "/after_yes.png")) << "yes did not end the app";
+    EXPECT_NE(key(pixel(folder, "after_yes", 0.5f, 0.5f)), key(pixel(folder, "quit_again", 0.5f, 0.5f)))
+        << "the gate stands where the box was";
 }
 
 TEST(EndToEnd, TheBackgroundHoldsTheAppWhereItIsUntilItComesBack) {

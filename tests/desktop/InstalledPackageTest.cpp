@@ -10,7 +10,7 @@
 #include "engine/resources/Image.h"
 #include "tests/desktop/E2eScreens.h"
 #include "tests/desktop/ProgramRun.h"
-#include "tests/harness/TestPaths.h"
+#include "tests/desktop/UnpackedPackage.h"
 
 // The Debian package of `make deb`, unpacked into a folder of its own as into any root, and what it installs.
 
@@ -22,25 +22,7 @@ using testing_support::runProgram;
 
 bool isWhite(const eng::Color4B& c) { return c.r == 255 && c.g == 255 && c.b == 255; }
 
-// Each case unpacks the package into a root and a scratch folder of its own (ctest runs cases side by side).
-class InstalledPackage : public testing::Test {
-protected:
-    void SetUp() override {
-        ASSERT_TRUE(fs::is_regular_file(PEBBLETON_PACKAGE_FILE))
-            << "no package " << PEBBLETON_PACKAGE_FILE << " (`make deb` builds it)";
-        _folder = testing_support::scratchDir(std::string("installed-package-") +
-                                              testing::UnitTest::GetInstance()->current_test_info()->name());
-        const std::string root = _folder + "/root";
-        ProgramResult unpacked = runProgram("/usr/bin/dpkg-deb", {"-x", PEBBLETON_PACKAGE_FILE, root}, {});
-        ASSERT_EQ(unpacked.exitCode, 0) << unpacked.output;
-        _root = fs::canonical(root).string();
-    }
-
-    std::string installed(const std::string& path) const { return _root + "/usr/" + path; }
-
-    std::string _folder;
-    std::string _root;
-};
+using InstalledPackage = testing_support::UnpackedPackage;
 
 TEST_F(InstalledPackage, NamesItselfAndTheRuntimePackagesItNeeds) {
     ProgramResult fields =
@@ -110,6 +92,10 @@ TEST_F(InstalledPackage, TheLauncherEntryIsValidStartsFullscreenAndHasItsIconAtE
     for (const fs::directory_entry& sizeFolder : fs::directory_iterator(installed("share/icons/hicolor"))) {
         SCOPED_TRACE(sizeFolder.path().string());
         const std::string name = sizeFolder.path().filename().string();
+        if (name == "scalable") {
+            EXPECT_TRUE(fs::is_regular_file(sizeFolder.path() / "apps/pebbleton.svg"));
+            continue;
+        }
         const int size = std::stoi(name);
         eng::Image icon;
         ASSERT_TRUE(icon.initWithImageFile(sizeFolder.path().string() + "/apps/pebbleton.png"));

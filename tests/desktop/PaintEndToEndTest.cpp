@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <string>
 #include <vector>
@@ -144,6 +145,48 @@ TEST_P(PaintEndToEndTest, GuidedCompletionEraseFreeColouringAndSave) {
     EXPECT_TRUE(near(at(kRightHill), kGrey)) << describe(at(kRightHill));
     eng::Color3B frame = at({2, 2});
     EXPECT_LT(frame.r + frame.g + frame.b, 3 * 60) << "the outline is part of the picture";
+}
+
+// Pictures land where `xdg-user-dir PICTURES` says; a folder that cannot be written gets the app's
+// permission box (nothing saved, the box stays) and one line on stderr.
+TEST(PaintSaving, GoesToTheXdgPicturesFolderAndSaysWhenItCannot) {
+    const std::string folder = testing_support::scratchDir("paint-saving");
+    const std::string home = folder + "/home";
+    std::filesystem::create_directories(home + "/.config");
+    std::ofstream(home + "/.config/user-dirs.dirs") << "XDG_PICTURES_DIR=\"$HOME/Bilder\"\n";
+    std::ofstream(folder + "/blocked") << "a file where the pictures folder should be";
+    const struct {
+        const char* name;
+        std::string pictures;  // where the one picture goes; empty: nowhere
+        std::vector<std::string> environment;
+    } cases[] = {
+        {"user-dirs.dirs under $HOME", home + "/Bilder/Pebbleton",
+         {"HOME=" + home, "XDG_CONFIG_HOME", "XDG_PICTURES_DIR", "PEBBLETON_PICTURES_DIR"}},
+        {"an unwritable folder", "", {"PEBBLETON_PICTURES_DIR=" + folder + "/blocked"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string shots = folder + "/" + (c.pictures.empty() ? "refused" : "saved");
+        testing_support::ProgramResult run = testing_support::runProgram(
+            {"--headless", "--size", "1280x800", "--script", testing_support::sourcePath("tests/e2e/paint_16_10.txt"),
+             "--screenshot-dir", shots, "--data-dir", shots + "/data", "--lang", "en", "--seed", "7"},
+            c.environment);
+        ASSERT_EQ(run.exitCode, 0) << run.output;
+        const std::string refusal = "pebbleton: cannot save pictures in " + folder + "/blocked/Pebbleton";
+        if (!c.pictures.empty()) {
+            int saved = 0;
+            for (const auto& entry : std::filesystem::directory_iterator(c.pictures)) saved += entry.path().extension() == ".png";
+            EXPECT_EQ(saved, 1);
+            EXPECT_EQ(run.output.find("cannot save pictures"), std::string::npos) << run.output;
+            continue;
+        }
+        EXPECT_EQ(run.output.find(refusal), run.output.rfind(refusal)) << "said once: " << run.output;
+        EXPECT_NE(run.output.find(refusal), std::string::npos) << run.output;
+        eng::Image freeDone, saved;
+        ASSERT_TRUE(freeDone.initWithImageFile(shots + "/free_done.png"));
+        ASSERT_TRUE(saved.initWithImageFile(shots + "/saved.png"));
+        EXPECT_FALSE(near(pixelOf(saved, 640, 400), pixelOf(freeDone, 640, 400))) << "the box stays until answered";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, PaintEndToEndTest, testing::ValuesIn(kShapes),

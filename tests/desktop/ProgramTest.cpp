@@ -77,6 +77,10 @@ TEST(Program, RefusesWhatItCannotRun) {
         {"headless without a script", {"--headless"}, "--script"},
         {"missing script", {"--headless", "--script", folder + "/none.txt"}, "cannot read the script"},
         {"bad script line", {"--headless", "--script", writeScript(folder, "wait 1\njump\n")}, "line 2"},
+        {"point outside the window",
+         {"--headless", "--script", writeScript(folder, "wait 1\ntap 99999 -5\n", "outside"), "--data-dir",
+          folder + "/data"},
+         "outside.txt: line 2: the point 99999 -5 is outside the 1280x800 window"},
         {"missing asset folder",
          {"--headless", "--script", writeScript(folder, "quit\n", "quit"), "--assets", folder + "/none"},
          "pebbleton: the asset folder " + folder + "/none does not exist"},
@@ -167,7 +171,7 @@ TEST(Program, ALanguageTheAppLacksIsToldOnceAndEnglishIsUsed) {
     const struct {
         const char* code;
         size_t messages;
-    } cases[] = {{"xx", 1}, {"sv_SE", 1}, {"de", 0}, {"pt_BR.UTF-8", 0}};
+    } cases[] = {{"xx", 1}, {"sv_SE", 1}, {"nl", 1}, {"ar_EG", 1}, {"de", 0}, {"pt_BR.UTF-8", 0}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.code);
         ProgramResult run =
@@ -177,6 +181,22 @@ TEST(Program, ALanguageTheAppLacksIsToldOnceAndEnglishIsUsed) {
             << run.output;
         EXPECT_EQ(occurrences(run.output, "using English"), c.messages) << run.output;
     }
+}
+
+TEST(Program, DebugLinesOnlyWithVerboseAndTheVersionOnAsking) {
+    std::string folder = testing_support::scratchDir("program-verbose");
+    std::string script = writeScript(folder, "wait 0.1\n");
+    for (bool verbose : {false, true}) {
+        SCOPED_TRACE(verbose ? "--verbose" : "quiet");
+        std::vector<std::string> arguments = {"--headless", "--script", script, "--data-dir", folder + "/data"};
+        if (verbose) arguments.push_back("--verbose");
+        ProgramResult run = runProgram(arguments);
+        EXPECT_EQ(run.exitCode, 0) << run.output;
+        EXPECT_EQ(occurrences(run.output, "D/main: pebbletonAppInit\n"), verbose ? 1u : 0u) << run.output;
+    }
+    ProgramResult version = runProgram({"--version"});
+    EXPECT_EQ(version.exitCode, 0);
+    EXPECT_EQ(version.output, "pebbleton 1.0.0\n");
 }
 
 // Polls for a file another process writes, for at most `seconds`.

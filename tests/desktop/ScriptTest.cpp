@@ -101,4 +101,51 @@ TEST(Script, ABadSizeLineIsRefused) {
     }
 }
 
+TEST(Script, ABadLineSaysWhatTheCommandTakes) {
+    const struct {
+        const char* line;
+        const char* says;
+    } cases[] = {
+        {"key home", "key back"},
+        {"wait two", "wait SECONDS, a number of seconds 0 or more"},
+        {"tap 1", "tap X Y"},
+        {"down x 1 2", "down ID X Y"},
+        {"screenshot a/b", "a plain file name"},
+        {"size 12x12", "each side 16 to 8192"},
+        {"jump 1 2", "commands: size, wait, wait-real, tap, down, move, up, key,"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        const std::string error = parseScript(std::string(c.line) + "\n").error;
+        EXPECT_EQ(error.rfind(std::string("line 1: "), 0), 0u) << error;
+        EXPECT_NE(error.find(c.says), std::string::npos) << error;
+    }
+}
+
+TEST(Script, APointOutsideTheWindowIsRefusedWithItsLine) {
+    const struct {
+        const char* text;
+        const char* refused;  // empty: every point is inside
+    } cases[] = {
+        {"wait 1\ntap 99999 -5\n", "line 2: the point 99999 -5 is outside the 1280x800 window"},
+        {"tap 0 0\ndown 3 1280 800\nmove 3 640 400\nup 3 1 1\n", ""},
+        {"down 1 10 10\nmove 1 -1 10\n", "line 2: the point -1 10"},
+        {"up 2 10 801\n", "line 1: the point 10 801"},
+        // Positions written for the script's own window are checked against that window.
+        {"size 2160x1080\ntap 2000 1000\n", ""},
+        {"size 640x480\nwait 1\ntap 700 10\n", "line 3: the point 700 10 is outside the 640x480 window"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        desktop::Script script = parseScript(c.text);
+        ASSERT_TRUE(script.error.empty()) << script.error;
+        const std::string outside = desktop::pointOutsideWindow(script, 1280, 800);
+        if (std::string(c.refused).empty()) {
+            EXPECT_EQ(outside, "");
+        } else {
+            EXPECT_EQ(outside.rfind(c.refused, 0), 0u) << outside;
+        }
+    }
+}
+
 }  // namespace

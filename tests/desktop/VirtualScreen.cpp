@@ -248,6 +248,18 @@ void VirtualScreen::pressKey(const std::string& keyName) {
     XSync(_x, False);
 }
 
+void VirtualScreen::requestClose(unsigned long window) {
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window;
+    event.xclient.message_type = XInternAtom(_x, "WM_PROTOCOLS", False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = static_cast<long>(XInternAtom(_x, "WM_DELETE_WINDOW", False));
+    event.xclient.data.l[1] = CurrentTime;
+    XSendEvent(_x, window, False, NoEventMask, &event);
+    XSync(_x, False);
+}
+
 WindowPicture VirtualScreen::capture(unsigned long window) {
     WindowPicture picture;
     WindowPlace place = placeOf(window);

@@ -50,6 +50,8 @@ public:
     void click(int x, int y);
     // A key pressed and released through the XTest extension, by its X name ("F11").
     void pressKey(const std::string& keyName);
+    // Asks the window to close, as a window manager's close button does (WM_DELETE_WINDOW).
+    void requestClose(unsigned long window);
     WindowPicture capture(unsigned long window);
     // How many windows the window manager has taken in (framed) since the server started.
     int managedWindows();

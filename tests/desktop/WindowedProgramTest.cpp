@@ -188,6 +188,32 @@ TEST_F(WindowedProgram, FullscreenFromTheStartIsOneWindowLaidOutForTheScreenAndF
     EXPECT_EQ(result.signal, SIGTERM) << result.output;
 }
 
+TEST_F(WindowedProgram, AKioskStaysOnTheWholeScreenRefusesTheCloseButtonAndPutsF11BehindTheGate) {
+    // Without --kiosk the close button ends the run, so what the kiosk refuses below is a real close.
+    start({"--size", "640x400"});
+    screen.requestClose(place().window);
+    ProgramResult closed = program->wait(kWindowSeconds);
+    EXPECT_EQ(closed.exitCode, 0) << closed.output;
+
+    start({"--size", "640x400", "--kiosk"}, "dummy", {"PEBBLETON_STARTUP_MARKS=1"});
+    ASSERT_NE(program->waitForLine("startup-mark menu-ready", kSceneSeconds), "") << stop().output;
+    EXPECT_TRUE(hasSize(kScreenWidth, kScreenHeight)) << "a kiosk starts on the whole screen";
+    screen.requestClose(place().window);
+    std::this_thread::sleep_for(std::chrono::seconds(2));
+    EXPECT_NE(place().window, 0u) << "the close button was refused";
+    const WindowPicture menu = screen.capture(place().window);
+
+    // F11 would leave the whole screen: the gate comes first, and the screen stays whole.
+    screen.pressKey("F11");
+    EXPECT_TRUE(waitFor("kiosk_gate", [&menu](const WindowPicture& p) {
+        return p.width == menu.width && !near(p.at(0.5f, 0.5f), menu.at(0.5f, 0.5f));
+    }, 10));
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    EXPECT_TRUE(hasSize(kScreenWidth, kScreenHeight));
+    ProgramResult result = stop();
+    EXPECT_EQ(result.signal, SIGTERM) << result.output;
+}
+
 // SDL's disk driver stands in for the sound card: whatever reaches it is written to a file.
 class MutedProgram : public WindowedProgram {
 protected:

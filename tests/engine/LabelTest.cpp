@@ -96,6 +96,21 @@ TEST_F(LabelTest, FindsFontFilesThroughTheAssetRoots) {
     EXPECT_GT(label->getContentSize().width, 0);
 }
 
+// French puts a narrow no-break space before ? ! : ; the app's fonts lack it and would draw a missing-glyph
+// box there.
+TEST_F(LabelTest, NarrowNoBreakSpaceTheFontLacksIsDrawnAsANoBreakSpace) {
+    std::vector<std::string> previous = eng::FileUtils::getInstance()->getSearchPaths();
+    eng::FileUtils::getInstance()->setSearchPaths({PEBBLETON_ASSETS_DIR});
+    Label* narrow = Label::createWithTTF("Merci\u202f!", "Trebuchet MS.ttf", 40);
+    Label* plain = Label::createWithTTF("Merci\u00a0!", "Trebuchet MS.ttf", 40);
+    eng::FileUtils::getInstance()->setSearchPaths(previous);
+    ASSERT_NE(narrow, nullptr);
+    ASSERT_NE(plain, nullptr);
+    EXPECT_FLOAT_EQ(narrow->getContentSize().width, plain->getContentSize().width);
+    const int narrowInk = draw(place(narrow, 10, 10)).count;
+    EXPECT_EQ(narrowInk, draw(place(plain, 10, 10)).count);
+}
+
 TEST_F(LabelTest, SizesItselfToOneLineWithoutDimensions) {
     Label* label = Label::createWithTTF("Hello world", kDejaVu, 20);
     ASSERT_NE(label, nullptr);

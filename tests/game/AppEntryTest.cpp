@@ -2,15 +2,21 @@
 
 #include "engine/audio/AudioEngine.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/DebugLog.h"
 #include "game/AppDelegate.h"
 #include "jni/AppEntry.h"
 
 namespace {
 
-TEST(AppEntry, LogsUnderMainAndCreatesTheDelegateReplacingAnEarlierOne) {
+TEST(AppEntry, LogsUnderMainOnlyWhenTheDebugLogIsOnAndCreatesTheDelegateReplacingAnEarlierOne) {
+    testing::internal::CaptureStderr();
+    pebbletonAppInit(nullptr);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << "the debug log is off by default";
+    eng::DebugLog::setEnabled(true);
     testing::internal::CaptureStderr();
     pebbletonAppInit(nullptr);
     std::string log = testing::internal::GetCapturedStderr();
+    eng::DebugLog::setEnabled(false);
     EXPECT_EQ(log, "D/main: pebbletonAppInit\n");
     EXPECT_NE(dynamic_cast<AppDelegate*>(eng::Application::getInstance()), nullptr);
 

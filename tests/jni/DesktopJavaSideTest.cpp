@@ -38,8 +38,8 @@ protected:
         ASSERT_FALSE(_folder.empty()) << eng::JniHelper::lastError();
     }
     void TearDown() override {
-        for (const char* variable : {"PEBBLETON_COUNTRY", "PEBBLETON_DESKTOP_OPENER", "PEBBLETON_PICTURES_DIR",
-                                     "PEBBLETON_CONNECTION_STATUS"}) {
+        for (const char* variable :
+             {"PEBBLETON_COUNTRY", "PEBBLETON_DESKTOP_OPENER", "PEBBLETON_CONNECTION_STATUS", "PEBBLETON_OFFLINE"}) {
             unsetenv(variable);
         }
         ASSERT_TRUE(startDesktopJavaSide(_folder));
@@ -163,6 +163,17 @@ TEST_F(DesktopJavaSide, AnalyticsOfStartedServicesAreJsonLinesWithoutTheApiKey) 
     EXPECT_EQ(reports[2]["action"].asString(), "End");
     EXPECT_EQ(reports[3]["service"].asString(), "firebase");
     EXPECT_EQ(reports[3]["secondContext"].asString(), "1.0.0");
+}
+
+TEST_F(DesktopJavaSide, OfflineTheDesktopHasNoConnectionAndKeepsNoAnalytics) {
+    _bridge.initTrackingFirebase();
+    setenv("PEBBLETON_OFFLINE", "1", 1);
+    restart();
+    EXPECT_EQ(_bridge.getConnectionStatus(), 0);
+    _bridge.initTrackingFirebase();
+    _bridge.trackScreen("MenuScene");
+    _bridge.trackEvent("Game", "Start", "Memory", 0);
+    EXPECT_FALSE(fs::exists(_folder + "analytics.log")) << "a service started before still keeps nothing";
 }
 
 }  // namespace

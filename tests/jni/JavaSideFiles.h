@@ -3,6 +3,7 @@
 // both the engine store and the desktop Java side use, and the Java side's native callbacks.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 
 #include "engine/resources/FileUtils.h"
@@ -22,6 +23,8 @@ inline std::string startJavaSideInFreshFolder(const std::string& name) {
     files->setWritablePath(folder);
     files->setCachePath(folder);
     eng::KeyValueStore::setSharedFilePath(folder + "UserDefault.xml");
+    // Pictures the Java side saves, or checks it could save, stay out of the user's own folders.
+    setenv("PEBBLETON_PICTURES_DIR", (folder + "Pictures").c_str(), 1);
     return startDesktopJavaSide(folder) ? folder : "";
 }
 

@@ -61,7 +61,7 @@ int main(int argc, char** argv) {
     std::printf("assetgen: pictures %d made, %d up to date\n", pictures.made, pictures.skipped);
 
     if (!assetgen::generateSounds(options.root, options.out, error)) return fail(error);
-    if (!assetgen::copyFonts(options.out, error)) return fail(error);
+    if (!assetgen::copyFonts(options.root / "art" / "fonts.list", options.out, error)) return fail(error);
     int copied = 0;
     if (!assetgen::copyTextAssets(options.root / "assets", options.out, copied, error)) return fail(error);
     std::printf("assetgen: text assets %d copied\n", copied);

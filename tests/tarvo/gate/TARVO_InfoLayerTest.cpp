@@ -16,6 +16,7 @@
 #include "TARVO/frame/TARVO_MessageBox.h"
 #include "TARVO/frame/TARVO_Notifications.h"
 #include "TARVO/frame/TARVO_NotifyResponse.h"
+#include "TARVO/localisation/TARVO_LocalizedString.h"
 #include "TARVO/touch/TARVO_Button.h"
 #include "TARVO/touch/TARVO_CheckBox.h"
 #include "TARVO/touch/TARVO_LabelTTF.h"
@@ -280,6 +281,28 @@ TEST_F(TARVO_InfoLayerTest, SocialButtonTitlesKeepClearOfTheirEmblems) {
         EXPECT_GE(title->getPositionX() - ink->getContentSize().width / 2, 0.88f * button.height);
         EXPECT_LE(title->getPositionX() + ink->getContentSize().width / 2, button.width - button.height / 2);
     }
+}
+
+// Every text the node and its descendants show.
+void collectTexts(const eng::Node* node, std::vector<std::string>& texts) {
+    if (auto* label = dynamic_cast<const eng::Label*>(node)) texts.push_back(label->getString());
+    for (const eng::Node* child : node->getChildren()) collectTexts(child, texts);
+}
+
+TEST_F(TARVO_InfoLayerTest, InfoCardSpeaksTheDeviceLanguage) {
+    eng::DeviceLanguage::setCode("de");
+    clearLocalizedString();
+    TARVO_InfoLayer* info = open();
+    ASSERT_NE(info, nullptr);
+    std::vector<std::string> texts;
+    collectTexts(info->getCardButtons()[4]->getParent()->getParent(), texts);
+    for (const char* expected : {"Instagram-Seite", "Facebook-Seite", "Datenschutzerklärung",
+                                 "Kontakt: info@corvelapp.example", "Web: www.corvelapp.example",
+                                 "Corvel App, Version 3.1.4"}) {
+        EXPECT_NE(std::find(texts.begin(), texts.end(), expected), texts.end()) << expected;
+    }
+    eng::DeviceLanguage::setCode("");
+    clearLocalizedString();
 }
 
 TEST(TARVO_InfoLayerCheckMail, AcceptsOnlyPlausibleAddresses) {

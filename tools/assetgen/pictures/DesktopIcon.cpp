@@ -1,5 +1,6 @@
 #include "tools/assetgen/pictures/DesktopIcon.h"
 
+#include <fstream>
 #include <string>
 
 #include "tools/assetgen/Svg.h"
@@ -41,6 +42,15 @@ std::vector<PictureJob> desktopIconJobs(const Palette& palette) {
     std::vector<PictureJob> jobs;
     for (int size : desktopIconSizes())
         jobs.push_back(svgJob("pebbleton_icon_" + std::to_string(size) + ".png", svg, size, size));
+    // The same drawing as a scalable icon, for software centres and any size a desktop asks for.
+    const std::string scalable = "pebbleton_icon.svg";
+    jobs.push_back({{scalable}, svg, [svg, scalable](const std::filesystem::path& outDir, std::string& error) {
+                        std::ofstream out(outDir / scalable, std::ios::binary | std::ios::trunc);
+                        out << svg;
+                        if (out) return true;
+                        error = scalable + ": cannot write";
+                        return false;
+                    }});
     return jobs;
 }
 

@@ -31,14 +31,14 @@ const std::vector<Language>& languages() {
     static const std::vector<Language> all{
         {"en", "DejaVu Sans", "Memory", "Paint", "Stickers", "Music"},
         {"it", "DejaVu Sans", "Memory", "Colora", "Adesivi", "Musica"},
-        {"fr", "DejaVu Sans", "Mémo", "Colorie", "Autocollants", "Musique"},
-        {"de", "DejaVu Sans", "Memo", "Malen", "Sticker", "Musik"},
-        {"es", "DejaVu Sans", "Memoria", "Colorea", "Pegatinas", "Música"},
-        {"pt", "DejaVu Sans", "Memória", "Pinta", "Adesivos", "Música"},
-        {"ru", "DejaVu Sans", "Память", "Раскраска", "Наклейки", "Музыка"},
-        {"zh", "Noto Sans CJK SC", "记忆", "涂色", "贴纸", "音乐"},
-        {"ko", "Noto Sans CJK KR", "기억력", "색칠", "스티커", "음악"},
-        {"ja", "Noto Sans CJK JP", "きおく", "ぬりえ", "シール", "おんがく"},
+        {"fr", "DejaVu Sans", "Mémo", "Coloriage", "Gommettes", "Musique"},
+        {"de", "DejaVu Sans", "Memo", "Ausmalen", "Sticker", "Musik"},
+        {"es", "DejaVu Sans", "Parejas", "Colorea", "Pegatinas", "Música"},
+        {"pt", "DejaVu Sans", "Memória", "Colorir", "Adesivos", "Música"},
+        {"ru", "DejaVu Sans", "Найди пару", "Раскраска", "Наклейки", "Музыка"},
+        {"zh", "Noto Sans CJK SC", "翻牌配对", "涂色", "贴纸", "音乐"},
+        {"ko", "Noto Sans CJK KR", "짝 맞추기", "색칠놀이", "스티커", "음악"},
+        {"ja", "Noto Sans CJK JP", "えあわせ", "ぬりえ", "シール", "おんがく"},
     };
     return all;
 }

@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <sstream>
 #include <vector>
 
 namespace assetgen {
@@ -9,28 +10,34 @@ namespace {
 
 // A free font shipped under the file name the app asks for, with the package it comes from.
 struct FontSource {
-    const char* appName;
-    const char* file;
-    const char* package;
-    // Full licence text when the package's copyright file only refers to it.
-    const char* licenceText;
+    std::string appName;
+    std::string file;
+    std::string package;
+    // Full licence text when the package's copyright file only refers to it; empty otherwise.
+    std::string licenceText;
 };
 
-const std::vector<FontSource>& fontSources() {
-    static const std::vector<FontSource> fonts = {
-        {"Trebuchet MS.ttf", "/usr/share/fonts/truetype/open-sans/OpenSans-Regular.ttf", "fonts-open-sans",
-         "/usr/share/common-licenses/Apache-2.0"},
-        {"Trebuchet MS Bold.ttf", "/usr/share/fonts/truetype/open-sans/OpenSans-Bold.ttf", "fonts-open-sans",
-         "/usr/share/common-licenses/Apache-2.0"},
-        {"LuckiestGuy.ttf", "/usr/share/fonts/opentype/league-spartan/LeagueSpartan-Black.otf",
-         "fonts-league-spartan", nullptr},
-        {"Montserrat-Bold.ttf", "/usr/share/fonts/truetype/quicksand/Quicksand-Bold.ttf", "fonts-quicksand",
-         nullptr},
-        {"Chunq.ttf", "/usr/share/fonts/truetype/comfortaa/Comfortaa-Bold.ttf", "fonts-comfortaa", nullptr},
-        {"orvanic-2.ttf", "/usr/share/fonts/opentype/comic-neue/ComicNeue-Bold.otf", "fonts-comic-neue",
-         nullptr},
-    };
-    return fonts;
+// The lines of art/fonts.list: "app name|file|package|licence text", "#" starting a comment.
+bool readFontList(const std::filesystem::path& list, std::vector<FontSource>& fonts, std::string& error) {
+    std::ifstream in(list);
+    if (!in) {
+        error = list.string() + ": missing";
+        return false;
+    }
+    std::string line;
+    for (int number = 1; std::getline(in, line); ++number) {
+        if (line.empty() || line[0] == '#') continue;
+        std::vector<std::string> columns;
+        std::istringstream fields(line);
+        for (std::string column; std::getline(fields, column, '|');) columns.push_back(column);
+        if (columns.size() < 3 || columns.size() > 4) {
+            error = list.string() + ":" + std::to_string(number) + ": expected 3 or 4 columns";
+            return false;
+        }
+        columns.resize(4);
+        fonts.push_back({columns[0], columns[1], columns[2], columns[3]});
+    }
+    return true;
 }
 
 bool readFile(const std::filesystem::path& path, std::string& content, std::string& error) {
@@ -63,17 +70,20 @@ std::string licenceName(const std::string& appName) {
 
 }  // namespace
 
-bool copyFonts(const std::filesystem::path& outDir, std::string& error) {
-    for (const FontSource& font : fontSources()) {
+bool copyFonts(const std::filesystem::path& fontList, const std::filesystem::path& outDir, std::string& error) {
+    std::vector<FontSource> fonts;
+    if (!readFontList(fontList, fonts, error))
+        return false;
+    for (const FontSource& font : fonts) {
         std::string data, licence, fullText;
         if (!readFile(font.file, data, error))
             return false;
         if (!readFile(std::filesystem::path("/usr/share/doc") / font.package / "copyright", licence, error))
             return false;
-        if (font.licenceText && !readFile(font.licenceText, fullText, error))
+        if (!font.licenceText.empty() && !readFile(font.licenceText, fullText, error))
             return false;
         std::string notice =
-            std::string(font.appName) + " is " + std::filesystem::path(font.file).filename().string() +
+            font.appName + " is " + std::filesystem::path(font.file).filename().string() +
             " from the Debian package " + font.package + ", under the licence below.\n\n" + licence;
         if (!fullText.empty())
             notice += "\n\n" + fullText;

@@ -5,7 +5,7 @@
 
 namespace assetgen {
 
-// Copies the app's fonts (and their licences) from the system font folders into outDir.
-bool copyFonts(const std::filesystem::path& outDir, std::string& error);
+// Copies the app's fonts of fontList (art/fonts.list) and their licences from the system font folders into outDir.
+bool copyFonts(const std::filesystem::path& fontList, const std::filesystem::path& outDir, std::string& error);
 
 }  // namespace assetgen

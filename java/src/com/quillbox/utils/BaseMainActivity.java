@@ -39,8 +39,9 @@ public final class BaseMainActivity {
         return false;
     }
 
+    // Offline, the desktop is a phone without a connection.
     public static int startGetConnectionStatus() {
-        return DesktopSettings.number("connection_status", 1);
+        return DesktopSettings.offline() ? 0 : DesktopSettings.number("connection_status", 1);
     }
 
     public static String startGetAppVersion() {
@@ -51,13 +52,14 @@ public final class BaseMainActivity {
         return DesktopSettings.text("bundle_identifier", "com.corvelapp.pebbleton");
     }
 
-    // Nothing is asked on the desktop: saving pictures is always allowed.
+    // Nothing is asked on the desktop.
     public static boolean isPhotoLibraryPermissionStatusDetermined(boolean askNow) {
         return true;
     }
 
+    // Allowed when the app's picture folder can be written; otherwise the app shows why nothing is saved.
     public static boolean hasPhotoLibraryPermission() {
-        return true;
+        return DesktopPictures.folderIsWritable();
     }
 
     public static void takeScreenshot(byte[] rgba, int width, int height) {

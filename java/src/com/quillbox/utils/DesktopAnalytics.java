@@ -40,11 +40,11 @@ final class DesktopAnalytics {
         return secondServiceAutoCollection;
     }
 
-    // Appends one report of the service when that service runs; fields keep their order.
+    // Appends one report of the service when that service runs, never offline; fields keep their order.
     static synchronized void report(String service, Map<String, Object> fields) {
         boolean started = FIRST_SERVICE.equals(service) ? firstServiceStarted : secondServiceStarted;
         Optional<Path> folder = DesktopSettings.dataFolder();
-        if (!started || folder.isEmpty()) return;
+        if (!started || folder.isEmpty() || DesktopSettings.offline()) return;
         Map<String, Object> line = new LinkedHashMap<>();
         line.put("service", service);
         line.put("time", System.currentTimeMillis());

@@ -26,26 +26,43 @@ final class DesktopPictures {
                 image.setRGB(x, y, argb);
             }
         }
+        Path folder = appFolder();
         try {
-            Path folder = picturesFolder().resolve(DesktopSettings.appName());
             Files.createDirectories(folder);
             Path file = freeFile(folder);
             // Hidden and without the picture's extension until whole, so no viewer takes it up half-written.
             WholeFiles.write(file, "." + file.getFileName(), ".part", out -> {
                 if (!ImageIO.write(image, "png", out)) throw new IOException("no PNG writer");
             });
-        } catch (IOException notSaved) {
-            // The picture is lost, as when the photo library is full.
+        } catch (IOException | RuntimeException notSaved) {
+            tell("the picture could not be saved in " + folder + " (" + notSaved.getMessage() + ")");
         }
     }
 
-    // The setting "pictures_dir", else $XDG_PICTURES_DIR, else ~/Pictures.
+    // Whether pictures can be saved now; when not, says once on stderr why.
+    static synchronized boolean folderIsWritable() {
+        Path folder = appFolder();
+        try {
+            Files.createDirectories(folder);
+            if (Files.isWritable(folder)) return true;
+            tell("cannot save pictures in " + folder + " (not writable)");
+        } catch (IOException | RuntimeException notMade) {
+            tell("cannot save pictures in " + folder + " (" + notMade.getMessage() + ")");
+        }
+        return false;
+    }
+
+    // The setting "pictures_dir" (the native side names the XDG pictures folder there), else the home folder.
     static Path picturesFolder() {
-        String environment = System.getenv("XDG_PICTURES_DIR");
-        String fallback = environment != null && !environment.isEmpty()
-                ? environment
-                : Paths.get(System.getProperty("user.home"), "Pictures").toString();
-        return Paths.get(DesktopSettings.text("pictures_dir", fallback));
+        return Paths.get(DesktopSettings.text("pictures_dir", System.getProperty("user.home")));
+    }
+
+    private static Path appFolder() {
+        return picturesFolder().resolve(DesktopSettings.appName());
+    }
+
+    private static void tell(String message) {
+        System.err.println("pebbleton: " + message);
     }
 
     private static Path freeFile(Path folder) {

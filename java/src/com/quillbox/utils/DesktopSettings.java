@@ -31,6 +31,11 @@ final class DesktopSettings {
         return folder.isEmpty() ? Optional.empty() : Optional.of(Paths.get(folder));
     }
 
+    // The setting "offline" is 1: nothing goes to any server and no analytics are kept.
+    static boolean offline() {
+        return number("offline", 0) == 1;
+    }
+
     static String appName() {
         return text("app_name", "Pebbleton");
     }
