@@ -14,8 +14,10 @@
 #include "TARVO/gate/TARVO_KidsControlButton2.h"
 #include "TARVO/gate/TARVO_KidsControlPopUp.h"
 #include "TARVO/localisation/TARVO_LocalizedString.h"
+#include "TARVO/touch/TARVO_Button.h"
 #include "TARVO/touch/TARVO_LabelTTF.h"
 #include "engine/base/Create.h"
+#include "engine/base/RefPtr.h"
 #include "engine/scene/Scene.h"
 #include "tests/tarvo/engagement/AdvManagerFixture.h"
 
@@ -210,6 +212,58 @@ TEST_F(PopupManagerTest, BannerIsRefusedWhenClickedShownWithoutRepeatSwitchedOff
     cacheBanner(5);
     store().setIntegerForKey(MINUTES_NEXT_POPUP_PROMO, kNow + 1);
     EXPECT_FALSE(showPage()->showPopupPromoBanner()) << "not yet due";
+}
+
+TEST_F(PopupManagerTest, ABannerWhosePictureIsMissingOrBrokenIsNotShownAndChangesNothing) {
+    for (const bool broken : {false, true}) {
+        SCOPED_TRACE(broken ? "broken" : "missing");
+        cacheBanner(5);
+        if (broken) {
+            std::ofstream(_cache + "com.other_banner.png", std::ios::binary) << "not a picture";
+        } else {
+            std::remove((_cache + "com.other_banner.png").c_str());
+        }
+        const size_t events = _bridge.events().size();
+        PopupPage* page = showPage();
+        EXPECT_FALSE(page->showPopupPromoBanner());
+        EXPECT_EQ(promoBox(page), nullptr);
+        EXPECT_FALSE(store().getBoolForKey(BANNER_SHOWED, false));
+        EXPECT_EQ(_bridge.events().size(), events) << "no view is reported";
+    }
+}
+
+// At 80 % of a 1280 x 800 window: a wide banner takes the width, a tall one the height; the close button, a
+// tenth of the height, sits on the top-right corner, moved in where it would stick out of the window.
+TEST_F(PopupManagerTest, ThePromotionBoxFitsItsBannerToTheWindowWithTheCloseButtonOnItsCorner) {
+    const struct {
+        int width, height;
+        float percent;
+        eng::Size shown;
+        eng::Vec2 close;
+    } cases[] = {
+        {40, 20, 80, {1024, 512}, {1024, 512}},
+        {20, 40, 80, {320, 640}, {320, 640}},
+        {40, 20, 100, {1280, 640}, {1240, 640}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height) + " at " + std::to_string(c.percent));
+        const std::string path = _cache + "promo_" + std::to_string(c.width) + ".png";
+        std::ofstream(path, std::ios::binary) << adv_test::pngBytes(c.width, c.height, _assets);
+        eng::RefPtr<TARVO_PromoBox> box(TARVO_PromoBox::create(path, c.percent));
+        ASSERT_TRUE(box);
+        const eng::Node* panel = box->getPanel();
+        EXPECT_NEAR(panel->getContentSize().width, c.shown.width, 0.01);
+        EXPECT_NEAR(panel->getContentSize().height, c.shown.height, 0.01);
+        const TARVO_Button* close = nullptr;
+        for (eng::Node* child : panel->getChildren()) {
+            auto* button = dynamic_cast<TARVO_Button*>(child);
+            if (button != nullptr && button != box->getBannerButton()) close = button;
+        }
+        ASSERT_NE(close, nullptr);
+        EXPECT_NEAR(close->getBoundingBox().size.height, 80, 0.01);
+        EXPECT_NEAR(close->getPosition().x, c.close.x, 0.01);
+        EXPECT_NEAR(close->getPosition().y, c.close.y, 0.01);
+    }
 }
 
 TEST_F(PopupManagerTest, TappedBannerIsMarkedClickedOnlyOnline) {
