@@ -108,6 +108,17 @@ void configureServices(const Options& options) {
     }
 }
 
+// A window shows a frame only when something in it can have changed; headless frames are only looked at in
+// screenshots, which draw their own. PEBBLETON_DRAW ("every-frame", "on-change") sets either outright, to
+// compare the two (headless, a screenshot then saves the frame last drawn).
+eng::Director::DrawMode drawModeFor(const Options& options) {
+    const char* asked = std::getenv("PEBBLETON_DRAW");
+    const std::string mode = asked != nullptr ? asked : "";
+    if (mode == "every-frame") return eng::Director::DrawMode::kEveryFrame;
+    if (mode == "on-change") return eng::Director::DrawMode::kOnChange;
+    return options.headless ? eng::Director::DrawMode::kWhenAsked : eng::Director::DrawMode::kOnChange;
+}
+
 }  // namespace
 
 Host::Host(const Options& options) : _options(options) {}
@@ -127,8 +138,7 @@ std::unique_ptr<Host> Host::create(const Options& options, std::string* error) {
     eng::Director* director = eng::Director::getInstance();
     director->setRenderer(&host->_display->getRenderer());
     director->setWinSize(host->_display->getSize());
-    // Headless frames are only looked at in screenshots, which draw their own.
-    director->setDrawsEveryFrame(!options.headless);
+    director->setDrawMode(drawModeFor(options));
     configureFiles(options);
     configureServices(options);
     // The app starts as on the phone: its native entry makes the delegate, then launching finishes.
@@ -161,13 +171,9 @@ bool Host::frame(float dt) {
     eng::Director* director = eng::Director::getInstance();
     director->mainLoop(dt);
     if (director->isEnded()) return false;
-    if (director->isAnimating()) {
-        _display->present();
-        _startupMarks.frameShown();
-    } else if (!_options.headless) {
-        // In the background nothing is drawn; wait instead of spinning.
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
+    if (director->drewLastFrame()) _display->present();
+    // Headless, every frame run counts as shown.
+    _startupMarks.frameEnded(director->drewLastFrame() || (_options.headless && director->isAnimating()));
     return true;
 }
 
@@ -177,16 +183,32 @@ std::string Host::appFailure() const { return eng::Director::getInstance()->getF
 
 bool Host::advanceRealTime(double seconds) {
     using Clock = std::chrono::steady_clock;
+    using Seconds = std::chrono::duration<double>;
+    eng::Director* director = eng::Director::getInstance();
     const Clock::time_point start = Clock::now();
     Clock::time_point last = start;
-    while (std::chrono::duration<double>(last - start).count() < seconds) {
+    bool slept = false;
+    while (Seconds(last - start).count() < seconds) {
         Clock::time_point now = Clock::now();
-        float dt = std::min(std::chrono::duration<float>(now - last).count(), kLongestFrame);
+        const double elapsed = Seconds(now - last).count();
+        const double interval = director->getAnimationInterval();
+        float dt = static_cast<float>(std::min(elapsed, static_cast<double>(kLongestFrame)));
+        if (slept) {
+            // The frame after a sleep steps what it starts by one frame; the sleep itself only moved the clock.
+            dt = static_cast<float>(std::min(elapsed, interval));
+            director->passIdleTime(static_cast<float>(elapsed - dt));
+        }
         last = now;
         if (!frame(dt)) return false;
         // Vsync paces most displays; a faster one, or a renderer without vsync, still gets the app's frame rate.
-        auto interval = std::chrono::duration<float>(eng::Director::getInstance()->getAnimationInterval());
-        std::this_thread::sleep_until(now + std::chrono::duration_cast<Clock::duration>(interval));
+        // A window with nothing due sleeps until its next input or its next timer.
+        const double due = director->secondsUntilWork();
+        slept = _events != nullptr && due > interval;
+        if (slept) {
+            _events->waitForEvent(std::min(due, seconds - Seconds(Clock::now() - start).count()));
+        } else {
+            std::this_thread::sleep_until(now + std::chrono::duration_cast<Clock::duration>(Seconds(interval)));
+        }
     }
     return true;
 }
@@ -207,7 +229,10 @@ void Host::touch(eng::EventTouch::EventCode phase, int touchId, float x, float y
 void Host::keyBack() { eng::sendBackKey(); }
 
 // Where the window's typed text goes: into the edit box that has the keyboard.
-bool Host::typeText(const std::string& text) { return eng::EditBox::handleTextInput(text); }
+bool Host::typeText(const std::string& text) {
+    eng::Director::getInstance()->setNeedsDraw();
+    return eng::EditBox::handleTextInput(text);
+}
 
 void Host::enterBackground() { eng::sendEnterBackground(); }
 
@@ -215,7 +240,10 @@ void Host::enterForeground() { eng::sendEnterForeground(); }
 
 bool Host::screenshot(const std::string& name, std::string* error) {
     eng::FileUtils::getInstance()->createDirectory(_options.screenshotDir);
-    eng::Director::getInstance()->drawScene();
+    // A window's picture is gone once presented; headless frames drawn by the director stay on the surface, and
+    // are saved as a child saw them.
+    eng::Director* director = eng::Director::getInstance();
+    if (!_options.headless || director->getDrawMode() == eng::Director::DrawMode::kWhenAsked) director->drawScene();
     return _display->saveFrame(_options.screenshotDir + "/" + name + ".png", error);
 }
 

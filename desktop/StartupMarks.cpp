@@ -36,12 +36,12 @@ bool menuTakesTouches() {
 StartupMarks::StartupMarks()
     : _firstFramePending(std::getenv("PEBBLETON_STARTUP_MARKS") != nullptr), _menuReadyPending(_firstFramePending) {}
 
-void StartupMarks::frameShown() {
-    if (_firstFramePending) {
+void StartupMarks::frameEnded(bool shown) {
+    if (_firstFramePending && shown) {
         printMark("first-frame");
         _firstFramePending = false;
     }
-    if (_menuReadyPending && menuTakesTouches()) {
+    if (!_firstFramePending && _menuReadyPending && menuTakesTouches()) {
         printMark("menu-ready");
         _menuReadyPending = false;
     }

@@ -7,8 +7,8 @@ namespace desktop {
 class StartupMarks {
 public:
     StartupMarks();
-    // Call after each frame shown; prints what has just become true, once each.
-    void frameShown();
+    // Call after each frame, saying whether it was shown; prints what has just become true, once each.
+    void frameEnded(bool shown);
 
 private:
     bool _firstFramePending;

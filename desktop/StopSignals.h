@@ -4,7 +4,7 @@
 namespace desktop {
 
 // Catches both signals; one the program was started with ignored (as a background job is) stays ignored.
-// A second one while the program shuts down ends it at once.
+// A second one while the program shuts down ends it at once. The first wakes a frame loop that sleeps.
 void catchStopSignals();
 // The stop signal received, or 0.
 int receivedStopSignal();

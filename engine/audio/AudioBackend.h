@@ -27,6 +27,9 @@ public:
     virtual void uncache(const std::string& path) = 0;
     // Advances the output by dt seconds; returns the ids that played to their end since the last call.
     virtual std::vector<int> update(float dt) = 0;
+    // Seconds of update() until the next sound ends; infinity when none will, or when the output wakes the
+    // main loop itself as sounds end.
+    virtual double secondsUntilNextEnd() const = 0;
 };
 
 }  // namespace eng

@@ -1,6 +1,7 @@
 #include "engine/audio/AudioEngine.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/audio/MixerAudioBackend.h"
 #include "engine/audio/SilentAudioBackend.h"
@@ -131,16 +132,24 @@ void AudioEngine::uncache(const std::string& path) {
     _backend->uncache(path);
 }
 
-void AudioEngine::update(float dt) {
-    if (!_backend) return;
+double AudioEngine::secondsUntilNextEnd() const {
+    return _backend ? _backend->secondsUntilNextEnd() : std::numeric_limits<double>::infinity();
+}
+
+bool AudioEngine::update(float dt) {
+    if (!_backend) return false;
+    bool called = false;
     for (int id : _backend->update(dt)) {
         auto found = _sounds.find(id);
         if (found == _sounds.end()) continue;
         // Forgotten before the call, so the callback may play, stop or end freely.
         Sound finished = std::move(found->second);
         _sounds.erase(found);
-        if (finished.onFinish) finished.onFinish(id, finished.path);
+        if (!finished.onFinish) continue;
+        finished.onFinish(id, finished.path);
+        called = true;
     }
+    return called;
 }
 
 const AudioEngine::Sound* AudioEngine::find(int id) const {

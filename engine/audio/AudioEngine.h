@@ -62,8 +62,11 @@ public:
     // Drops the decoded data of a file, stopping the sounds that play it.
     void uncache(const std::string& path);
 
-    // Once per frame: advances the output by dt seconds and calls the finish callbacks due.
-    void update(float dt);
+    // Once per frame: advances the output by dt seconds and calls the finish callbacks due; whether any ran.
+    bool update(float dt);
+    // Seconds of update() until a sound ends by itself, for a loop that sleeps until then; infinity when the
+    // output wakes the loop itself, or no sound will end.
+    double secondsUntilNextEnd() const;
     // Stops every sound and closes the output; ids are not handed out again after a new start.
     void end();
 

@@ -4,6 +4,9 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <limits>
+
+#include "engine/time/MainThreadQueue.h"
 
 namespace eng {
 
@@ -117,6 +120,9 @@ std::vector<int> MixerAudioBackend::update(float /*dt*/) {
     return finished;
 }
 
+// Each end wakes the main loop, which hears of it in its next update().
+double MixerAudioBackend::secondsUntilNextEnd() const { return std::numeric_limits<double>::infinity(); }
+
 void MixerAudioBackend::onChannelFinished(int channel) {
     if (sActiveBackend) sActiveBackend->channelFinished(channel);
 }
@@ -135,6 +141,7 @@ void MixerAudioBackend::channelFinished(int channel) {
             _finished.push_back(state.id);
         }
     }
+    if (!restart) MainThreadQueue::shared().wakeMainLoop();
     // SDL_mixer lets the hook restart its channel; the mixer goes on filling the same buffer.
     if (restart) Mix_PlayChannel(channel, restart, 0);
 }

@@ -26,6 +26,7 @@ public:
     void resumeAll() override;
     void uncache(const std::string& path) override;
     std::vector<int> update(float dt) override;
+    double secondsUntilNextEnd() const override;
 
 private:
     // What the audio thread needs to know of a channel; a channel stays taken until its end is collected.

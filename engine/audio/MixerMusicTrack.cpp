@@ -2,6 +2,8 @@
 
 #include <SDL_mixer.h>
 
+#include "engine/time/MainThreadQueue.h"
+
 namespace eng {
 
 namespace {
@@ -97,6 +99,7 @@ void MixerMusicTrack::musicFinished() {
             _finished = true;
         }
     }
+    if (!restart) MainThreadQueue::shared().wakeMainLoop();
     // SDL_mixer lets this hook restart the music, with no gap in the sound.
     if (restart) Mix_PlayMusic(restart, 0);
 }

@@ -2,7 +2,9 @@
 
 #include <SDL_mixer.h>
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace eng {
 
@@ -68,6 +70,14 @@ std::vector<int> SilentAudioBackend::update(float dt) {
         }
     }
     return finished;
+}
+
+double SilentAudioBackend::secondsUntilNextEnd() const {
+    double soonest = std::numeric_limits<double>::infinity();
+    for (const auto& [id, voice] : _voices) {
+        if (!voice.paused && !voice.loop) soonest = std::min(soonest, std::max(0.0, voice.duration - voice.elapsed));
+    }
+    return soonest;
 }
 
 double SilentAudioBackend::durationOf(const std::string& path) {

@@ -24,6 +24,7 @@ public:
     void resumeAll() override;
     void uncache(const std::string& path) override;
     std::vector<int> update(float dt) override;
+    double secondsUntilNextEnd() const override;
 
 private:
     struct Voice {

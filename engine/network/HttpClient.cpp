@@ -53,7 +53,7 @@ void HttpClient::send(HttpRequest* request) {
     }
 }
 
-void HttpClient::poll() {
+bool HttpClient::poll() {
     if (!_running.empty()) {
         int stillRunning = 0;
         curl_multi_perform(_multi, &stillRunning);
@@ -63,6 +63,7 @@ void HttpClient::poll() {
     std::vector<std::unique_ptr<detail::HttpTransfer>> ready;
     ready.swap(_finished);
     for (const auto& transfer : ready) transfer->deliver(this);
+    return !ready.empty();
 }
 
 void HttpClient::collectFinishedTransfers() {

@@ -29,8 +29,8 @@ public:
 
     // Starts the request; its callback runs in a later poll(), never inside send().
     void send(HttpRequest* request);
-    // Moves every transfer forward without blocking and calls back those that have finished.
-    void poll();
+    // Moves every transfer forward without blocking and calls back those that have finished; whether any was.
+    bool poll();
     // Requests sent whose callbacks have not run yet.
     size_t getPendingCount() const { return _running.size() + _finished.size(); }
 

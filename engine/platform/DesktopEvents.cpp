@@ -2,27 +2,54 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/platform/Display.h"
 #include "engine/platform/HostInput.h"
 #include "engine/render/Renderer.h"
 #include "engine/text/EditBox.h"
+#include "engine/time/Director.h"
+#include "engine/time/MainThreadQueue.h"
 
 namespace eng {
 
 namespace {
 // The mouse is a device of its own beside the touch screens' devices, which SDL numbers from 0.
 const PointerIds::Pointer kMouse{-2, 0};
+
+// A pointer moved with nothing pressed touches nothing; every other event may change the picture.
+bool mayChangePicture(const SDL_Event& event) { return event.type != SDL_MOUSEMOTION || event.motion.state != 0; }
 }  // namespace
 
 DesktopEvents::DesktopEvents(Renderer& renderer, const Size& frameSize) : _renderer(renderer), _frameSize(frameSize) {
     // Text input runs only while an edit box is being typed in; SDL starts with it on.
     SDL_StopTextInput();
+    _wakeUpEvent = SDL_RegisterEvents(1);
+    if (_wakeUpEvent == static_cast<uint32_t>(-1)) return;
+    MainThreadQueue::shared().setWakeUp([type = _wakeUpEvent] {
+        SDL_Event wakeUp = {};
+        wakeUp.type = type;
+        SDL_PushEvent(&wakeUp);
+    });
 }
+
+DesktopEvents::~DesktopEvents() { MainThreadQueue::shared().setWakeUp(nullptr); }
 
 bool DesktopEvents::pump() {
     SDL_Event event;
-    while (SDL_PollEvent(&event)) handle(event);
+    while (SDL_PollEvent(&event)) {
+        if (event.type == _wakeUpEvent) continue;
+        if (mayChangePicture(event)) Director::getInstance()->setNeedsDraw();
+        handle(event);
+    }
     return !_quit;
+}
+
+void DesktopEvents::waitForEvent(double seconds) {
+    constexpr double kLongestWaitMs = 2e9;
+    const double milliseconds = std::min(std::ceil(seconds * 1000), kLongestWaitMs);
+    if (milliseconds > 0) SDL_WaitEventTimeout(nullptr, static_cast<int>(milliseconds));
 }
 
 void DesktopEvents::sendPointer(EventTouch::EventCode phase, const PointerIds::Pointer& pointer, float x, float y) {

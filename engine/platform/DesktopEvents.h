@@ -2,6 +2,7 @@
 // Turns the desktop's SDL events into the app's input: mouse and fingers as touches, typing for the edit box
 // being typed in, Escape and Backspace as the back key, minimising and restoring as background and foreground,
 // F11 as the switch between the whole screen and the window.
+#include <cstdint>
 #include <functional>
 
 #include "engine/input/EventTouch.h"
@@ -16,11 +17,18 @@ class Renderer;
 
 class DesktopEvents {
 public:
-    // `frameSize` is the picture's size in pixels (the window may be resized around it).
+    // `frameSize` is the picture's size in pixels (the window may be resized around it). While it lives, work
+    // posted to the main thread (and a sound's end) wakes waitForEvent.
     DesktopEvents(Renderer& renderer, const Size& frameSize);
+    ~DesktopEvents();
+    DesktopEvents(const DesktopEvents&) = delete;
+    DesktopEvents& operator=(const DesktopEvents&) = delete;
 
-    // Handles every waiting event; false once the user closed the window.
+    // Handles every waiting event; false once the user closed the window. Every event that can change what the
+    // screen shows (not a mouse moved with no button down) has the next frame drawn.
     bool pump();
+    // Sleeps until an event waits or `seconds` have passed (at most about 24 days); the event stays for pump().
+    void waitForEvent(double seconds);
 
     // A kiosk for a child alone: leaving fullscreen with F11 is handed to guard, which runs the action once a
     // grown-up has confirmed it, and the window's close button is refused.
@@ -34,6 +42,8 @@ private:
     void sendPointer(EventTouch::EventCode phase, const PointerIds::Pointer& pointer, float x, float y);
 
     Renderer& _renderer;
+    // The event that wakes waitForEvent when the main thread has work.
+    uint32_t _wakeUpEvent;
     Size _frameSize;
     bool _quit = false;
     bool _inBackground = false;

@@ -7,24 +7,29 @@
 
 namespace eng {
 
+// Input is handled outside the frame's own work: the next frame draws what it changed.
 void sendTouch(EventTouch::EventCode code, int touchId, float windowX, float windowY) {
     Director* director = Director::getInstance();
+    director->setNeedsDraw();
     Vec2 world(windowX, director->getWinSize().height - windowY);
     director->getEventDispatcher()->dispatchTouches(code, {{touchId, world}});
 }
 
 void sendBackKey() {
+    Director::getInstance()->setNeedsDraw();
     EventDispatcher* dispatcher = Director::getInstance()->getEventDispatcher();
     dispatcher->dispatchKey(KeyCode::kBack, true);
     dispatcher->dispatchKey(KeyCode::kBack, false);
 }
 
 void sendEnterBackground() {
+    Director::getInstance()->setNeedsDraw();
     Director::getInstance()->getEventDispatcher()->cancelAllTouches();
     if (Application* app = Application::getInstance()) app->applicationDidEnterBackground();
 }
 
 void sendEnterForeground() {
+    Director::getInstance()->setNeedsDraw();
     if (Application* app = Application::getInstance()) app->applicationWillEnterForeground();
 }
 

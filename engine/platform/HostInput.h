@@ -1,5 +1,6 @@
 #pragma once
 // What a host reports to the app: fingers in window pixels from the top-left, the back key, the app's life.
+// Each has the next frame drawn.
 #include "engine/input/EventTouch.h"
 
 namespace eng {

@@ -128,7 +128,15 @@ void ActionManager::resumeTarget(Node* target) {
     if (Element* element = _impl->find(target)) element->paused = false;
 }
 
-void ActionManager::update(float dt) {
+bool ActionManager::hasRunningActions() const {
+    return std::any_of(_impl->order.begin(), _impl->order.end(), [](const Element* element) {
+        return !element->paused && std::any_of(element->actions.begin(), element->actions.end(),
+                                               [](const RefPtr<Action>& action) { return static_cast<bool>(action); });
+    });
+}
+
+bool ActionManager::update(float dt) {
+    bool stepped = false;
     _impl->updating = true;
     size_t targets = _impl->order.size();
     for (size_t t = 0; t < targets; ++t) {
@@ -138,11 +146,13 @@ void ActionManager::update(float dt) {
             RefPtr<Action> action = element.actions[i];  // alive even if it is removed while it steps
             if (!action) continue;
             action->step(dt);
+            stepped = true;
             if (element.actions[i].get() == action.get() && action->isDone()) _impl->remove(element, i);
         }
     }
     _impl->updating = false;
     _impl->sweep();
+    return stepped;
 }
 
 }  // namespace eng

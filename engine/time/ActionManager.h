@@ -27,10 +27,12 @@ public:
     size_t getNumberOfRunningActionsInTarget(const Node* target) const;
     void pauseTarget(Node* target);
     void resumeTarget(Node* target);
-    // Steps every running action by dt seconds and drops the finished ones. Actions may stop
-    // themselves, others, or remove their nodes while they step; actions added meanwhile start
+    // Steps every running action by dt seconds and drops the finished ones; whether any stepped. Actions may
+    // stop themselves, others, or remove their nodes while they step; actions added meanwhile start
     // stepping with the next frame. A node left without actions is handed to the autorelease pool.
-    void update(float dt);
+    bool update(float dt);
+    // Whether an action of a target that is not paused is running.
+    bool hasRunningActions() const;
 
 private:
     struct Impl;

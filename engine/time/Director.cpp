@@ -1,5 +1,7 @@
 #include "engine/time/Director.h"
 
+#include <limits>
+
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
@@ -41,16 +43,25 @@ void Director::replaceScene(Scene* scene) {
 }
 
 void Director::mainLoop(float dt) {
-    MainThreadQueue::shared().drain();
+    _drewLastFrame = false;
+    _changed |= MainThreadQueue::shared().drain();
     if (_endRequested) {
         purge();
     } else if (_animating && !_ended) {
-        HttpClient::shared().poll();
-        AudioEngine::shared().update(dt);
-        _scheduler->update(dt);
-        _actionManager->update(dt);
-        if (_nextScene) switchToNextScene();
-        if (_drawsEveryFrame) drawScene();
+        _changed |= HttpClient::shared().poll();
+        _changed |= AudioEngine::shared().update(dt);
+        _changed |= _scheduler->update(dt);
+        _changed |= _actionManager->update(dt);
+        if (_nextScene) {
+            switchToNextScene();
+            _changed = true;
+        }
+        if (_drawMode == DrawMode::kEveryFrame || (_drawMode == DrawMode::kOnChange && _changed)) {
+            drawScene();
+            _drewLastFrame = true;
+            _changed = false;
+            ++_drawnFrames;
+        }
         ++_totalFrames;
     }
     AutoreleasePool::shared().drain();
@@ -63,6 +74,23 @@ void Director::mainLoop(float dt) {
         malloc_trim(0);
 #endif
     }
+}
+
+double Director::secondsUntilWork() const {
+    if (_endRequested || MainThreadQueue::shared().getPendingCount() > 0) return 0;
+    if (!_animating || _ended) return std::numeric_limits<double>::infinity();
+    // Downloads are polled at the frame rate: curl is not asked to wake anyone.
+    if (_drawMode == DrawMode::kEveryFrame || _changed || _nextScene || HttpClient::shared().getPendingCount() > 0 ||
+        _actionManager->hasRunningActions() || _scheduler->hasRunningUpdates()) {
+        return 0;
+    }
+    return std::min(_scheduler->secondsUntilNextTimer(), AudioEngine::shared().secondsUntilNextEnd());
+}
+
+void Director::passIdleTime(float seconds) {
+    if (!_animating || _ended || seconds <= 0) return;
+    _changed |= AudioEngine::shared().update(seconds);
+    _changed |= _scheduler->update(seconds);
 }
 
 void Director::drawScene() {

@@ -19,6 +19,11 @@ class Director {
 public:
     static constexpr float kDefaultAnimationInterval = 1.0f / 60;
 
+    // When a frame is drawn: every frame; only when something on screen can have changed in it (input, the
+    // window, a scene switch, or any action, update, timer, sound end, download or handed-over task that ran);
+    // or only when drawScene() is called (a headless host that looks at some frames).
+    enum class DrawMode { kEveryFrame, kOnChange, kWhenAsked };
+
     static Director* getInstance();
 
     Scheduler* getScheduler() const { return _scheduler.get(); }
@@ -44,8 +49,20 @@ public:
     // sounds report back, then timers, actions, the pending scene switch and drawing; the autorelease pool is
     // drained last. While animation is stopped only the handed-over work and the pool are run.
     void mainLoop(float dt);
-    // A headless host that only looks at some frames turns per-frame drawing off and draws when it looks.
-    void setDrawsEveryFrame(bool draws) { _drawsEveryFrame = draws; }
+    void setDrawMode(DrawMode mode) { _drawMode = mode; }
+    DrawMode getDrawMode() const { return _drawMode; }
+    // Something the frame's own work does not see changed what the screen shows (input, the window was
+    // exposed or resized): the next frame draws.
+    void setNeedsDraw() { _changed = true; }
+    // Whether the last mainLoop drew a frame, for the host to present.
+    bool drewLastFrame() const { return _drewLastFrame; }
+    // Seconds from the end of the last frame until the next one has work: 0 while anything moves, a download
+    // runs or a draw is due; else the next timer or the next end of a sound the output does not announce;
+    // infinity when only input, the window or another thread can change anything.
+    double secondsUntilWork() const;
+    // Time that went by without frames, as a host that slept until its next work counts it: timers and
+    // sounds move on by it (nothing else was running).
+    void passIdleTime(float seconds);
     // Draws the running scene with the renderer on a cleared frame; the host presents it.
     void drawScene();
     // Frames stop while the app is in the background and start again when it comes back.
@@ -55,8 +72,9 @@ public:
     // The time between frames the host should keep.
     void setAnimationInterval(float seconds) { _animationInterval = seconds; }
     float getAnimationInterval() const { return _animationInterval; }
-    // Frames run so far.
+    // Frames run so far, and of them those drawn.
     uint64_t getTotalFrames() const { return _totalFrames; }
+    uint64_t getDrawnFrames() const { return _drawnFrames; }
 
     // Asks the director to stop: at the next frame the running scene exits and is released, and isEnded()
     // turns true so that the host leaves its loop.
@@ -84,9 +102,13 @@ private:
     RefPtr<Scene> _runningScene;
     RefPtr<Scene> _nextScene;
     bool _animating = true;
-    bool _drawsEveryFrame = true;
+    DrawMode _drawMode = DrawMode::kEveryFrame;
+    // Something changed since the last frame drawn; the first frame always draws.
+    bool _changed = true;
+    bool _drewLastFrame = false;
     float _animationInterval = kDefaultAnimationInterval;
     uint64_t _totalFrames = 0;
+    uint64_t _drawnFrames = 0;
     bool _endRequested = false;
     bool _ended = false;
     std::string _failure;

@@ -1,6 +1,7 @@
 #include "engine/time/Scheduler.h"
 
 #include <algorithm>
+#include <limits>
 #include <map>
 #include <unordered_map>
 #include <vector>
@@ -79,12 +80,21 @@ struct Scheduler::Impl {
         state.update.reset();
     }
 
-    bool isLiveAndRunning(const Timer& timer) { return !timer.cancelled && !find(timer.target)->paused; }
+    const TargetState* find(const Ref* target) const {
+        auto it = targets.find(target);
+        return it == targets.end() ? nullptr : &it->second;
+    }
 
-    void advance(Timer& timer, float dt) {
-        if (!isLiveAndRunning(timer)) return;
+    bool isLiveAndRunning(const Timer& timer) const { return !timer.cancelled && !find(timer.target)->paused; }
+    bool isLiveAndRunning(const UpdateEntry& entry) const { return !entry.cancelled && !find(entry.target)->paused; }
+
+    // Whether it called back.
+    bool advance(Timer& timer, float dt) {
+        if (!isLiveAndRunning(timer)) return false;
         timer.elapsed += dt;
+        bool called = false;
         while (isLiveAndRunning(timer) && hasReached(timer.elapsed, timer.nextCall)) {
+            called = true;
             bool last = timer.callsLeftAfterNext == 0;
             if (last) {
                 // Gone before the call, so that the callback may schedule the same key afresh.
@@ -94,13 +104,14 @@ struct Scheduler::Impl {
                 --timer.callsLeftAfterNext;
             }
             timer.callback(timer.interval > 0 ? static_cast<float>(timer.interval) : dt);
-            if (last) return;
+            if (last) return true;
             if (timer.interval <= 0) {
                 timer.nextCall = timer.elapsed;
-                return;
+                return true;
             }
             timer.nextCall += timer.interval;
         }
+        return called;
     }
 };
 
@@ -170,15 +181,33 @@ bool Scheduler::isTargetPaused(const Ref* target) const {
     return state != nullptr && state->paused;
 }
 
-void Scheduler::update(float dt) {
+bool Scheduler::update(float dt) {
+    bool called = false;
     std::vector<std::shared_ptr<UpdateEntry>> updates = _impl->updates;
     for (const auto& entry : updates) {
-        if (!entry->cancelled && !_impl->find(entry->target)->paused) entry->callback(dt);
+        if (!_impl->isLiveAndRunning(*entry)) continue;
+        entry->callback(dt);
+        called = true;
     }
     std::vector<std::shared_ptr<Timer>> timers = _impl->timers;
-    for (const auto& timer : timers) _impl->advance(*timer, dt);
+    for (const auto& timer : timers) called |= _impl->advance(*timer, dt);
     dropCancelled(_impl->updates);
     dropCancelled(_impl->timers);
+    return called;
+}
+
+bool Scheduler::hasRunningUpdates() const {
+    const Impl& impl = *_impl;
+    return std::any_of(impl.updates.begin(), impl.updates.end(),
+                       [&impl](const auto& entry) { return impl.isLiveAndRunning(*entry); });
+}
+
+double Scheduler::secondsUntilNextTimer() const {
+    double soonest = std::numeric_limits<double>::infinity();
+    for (const auto& timer : _impl->timers) {
+        if (_impl->isLiveAndRunning(*timer)) soonest = std::min(soonest, std::max(0.0, timer->nextCall - timer->elapsed));
+    }
+    return soonest;
 }
 
 }  // namespace eng

@@ -36,9 +36,13 @@ public:
     void pauseTarget(Ref* target);
     void resumeTarget(Ref* target);
     bool isTargetPaused(const Ref* target) const;
-    // Advances every timer by dt seconds. Callbacks may schedule, unschedule and delete targets freely;
-    // what they schedule starts with the next frame.
-    void update(float dt);
+    // Advances every timer by dt seconds; whether any callback ran. Callbacks may schedule, unschedule and
+    // delete targets freely; what they schedule starts with the next frame.
+    bool update(float dt);
+    // Whether a per-frame update of a running target is scheduled.
+    bool hasRunningUpdates() const;
+    // Seconds until the next timer of a running target is due (0: in the next frame); infinity without one.
+    double secondsUntilNextTimer() const;
 
 private:
     struct Impl;

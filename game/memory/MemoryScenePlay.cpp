@@ -209,14 +209,15 @@ void MemoryScene::btnRedoPressed(eng::Ref*) {
         _currentPlayer = 1;
         showScores();
     }
-    // A panel shrunk to nothing is hidden too, so it can take no touch.
+    // A panel shrunk to nothing is hidden too, so it can take no touch; hidden rays stop turning, which would
+    // cost a frame each frame for nothing seen (they start afresh with the next win).
     for (eng::Node* shown : std::initializer_list<eng::Node*>{_rays, _redoButton, _panelPlayer1Win, _panelPlayer2Win,
                                                               _panelDraw}) {
         if (shown == nullptr || !shown->isVisible()) continue;
         shown->runAction(eng::Sequence::create(
             eng::Spawn::create(easeInOut(eng::FadeOut::create(kShowSeconds)),
                                easeInOut(eng::ScaleTo::create(kShowSeconds, 0))),
-            eng::Hide::create()));
+            eng::Hide::create(), call([shown] { shown->stopAllActions(); })));
     }
 }
 

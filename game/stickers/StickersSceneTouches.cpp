@@ -53,6 +53,7 @@ void StickersScene::placeForeground() {
 }
 
 void StickersScene::update(float dt) {
+    const eng::Vec2 before = _cartina->getPosition();
     if (_panning) {
         const eng::Vec2 moved = _cartina->getPosition() - _lastCartinaPosition;
         if (dt > 0) _glideSpeed = moved.length() / dt;
@@ -68,6 +69,11 @@ void StickersScene::update(float dt) {
     // The opening pan moves the landscape by an action; the foreground follows it too.
     placeForeground();
     _lastCartinaPosition = _cartina->getPosition();
+    // At rest (no finger pans, the opening pan is over, the glide too small to move it, no spring back) the
+    // landscape stays put until a finger pans it again, which schedules this anew: a still level costs no frames.
+    const bool atRest = _panTouchId == -1 && _lastCartinaPosition == before && _overshoot.x == 0 &&
+                        _cartina->getActionByTag(kOpeningPanTag) == nullptr;
+    if (atRest) unscheduleUpdate();
 }
 
 bool StickersScene::onTouchBegan(eng::Touch* touch, eng::Event*) {
@@ -85,6 +91,7 @@ bool StickersScene::onTouchBegan(eng::Touch* touch, eng::Event*) {
         _cartina->stopActionByTag(kOpeningPanTag);
         _panning = true;
         _panTouchId = touch->getId();
+        scheduleUpdate();
     }
     if (_gameover) {
         bool rewarded = false;

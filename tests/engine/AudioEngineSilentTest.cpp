@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <limits>
 #include <set>
 #include <vector>
 
@@ -162,6 +163,26 @@ TEST_F(AudioEngineSilent, PausedSoundsHoldTheirPlace) {
     EXPECT_EQ(finished.size(), 1u);
     stepFrames(2);
     EXPECT_EQ(finished, (std::vector<int>{later, id}));
+}
+
+// A loop that sleeps until the next sound ends must wake for the soonest one that can end: not a loop, not one held.
+TEST_F(AudioEngineSilent, NextEndIsTheSoonestSoundThatCanEnd) {
+    std::vector<int> finished;
+    EXPECT_EQ(_audio.secondsUntilNextEnd(), std::numeric_limits<double>::infinity());
+    playRecorded(_halfSecond, finished, true);
+    EXPECT_EQ(_audio.secondsUntilNextEnd(), std::numeric_limits<double>::infinity()) << "a loop never ends";
+    int half = playRecorded(_halfSecond, finished);
+    stepFrames(6);
+    EXPECT_NEAR(_audio.secondsUntilNextEnd(), 0.4, 1e-3);
+    playRecorded(_quarterSecond, finished);
+    EXPECT_NEAR(_audio.secondsUntilNextEnd(), 0.25, 1e-3);
+    _audio.pauseAll();
+    EXPECT_EQ(_audio.secondsUntilNextEnd(), std::numeric_limits<double>::infinity()) << "held sounds do not end";
+    _audio.resumeAll();
+    EXPECT_TRUE(_audio.update(0.45f)) << "both ends called back in one long update";
+    EXPECT_EQ(finished.size(), 2u);
+    EXPECT_EQ(_audio.getState(half), AudioEngine::State::Stopped);
+    EXPECT_FALSE(_audio.update(kFrame));
 }
 
 TEST_F(AudioEngineSilent, FinishCallbackMayStartTheNextSound) {

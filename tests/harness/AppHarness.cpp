@@ -36,6 +36,20 @@ void AppHarness::stepFrames(int count) {
 
 void AppHarness::advance(double seconds) { stepFrames(static_cast<int>(std::lround(seconds / kFrameSeconds))); }
 
+int AppHarness::framesDrawnIn(double seconds) {
+    eng::Director* director = eng::Director::getInstance();
+    const eng::Director::DrawMode mode = director->getDrawMode();
+    director->setDrawMode(eng::Director::DrawMode::kOnChange);
+    stepFrames(1);
+    int drawn = 0;
+    for (long i = std::lround(seconds / kFrameSeconds); i > 0; --i) {
+        director->mainLoop(kFrameSeconds);
+        if (director->drewLastFrame()) ++drawn;
+    }
+    director->setDrawMode(mode);
+    return drawn;
+}
+
 void AppHarness::touchDown(int touchId, float x, float y) { eng::sendTouch(eng::EventTouch::EventCode::kBegan, touchId, x, y); }
 
 void AppHarness::touchMove(int touchId, float x, float y) { eng::sendTouch(eng::EventTouch::EventCode::kMoved, touchId, x, y); }

@@ -28,6 +28,9 @@ public:
     void stepFrames(int count);
     // Runs whole frames for the time, rounded to the nearest frame.
     void advance(double seconds);
+    // Runs frames for the time as a window does, drawing only those in which something on screen can have
+    // changed, and counts the frames drawn (the frame that switches the mode is not counted).
+    int framesDrawnIn(double seconds);
 
     void touchDown(int touchId, float x, float y);
     void touchMove(int touchId, float x, float y);

@@ -72,7 +72,7 @@ TEST(MonkeyMenuTargets, LandOnTheirButtonsOnEveryShape) {
         for (const PageCase& page : kPages) {
             SCOPED_TRACE(shape.name() + " " + page.name);
             auto app = std::make_unique<testing_support::AppHarness>(shape.width, shape.height);
-            eng::Director::getInstance()->setDrawsEveryFrame(false);
+            eng::Director::getInstance()->setDrawMode(eng::Director::DrawMode::kWhenAsked);
             GameManager::sharedInstance()->setMenuState(page.state);
             auto* menu = eng::initAndAutorelease(new MenuScene());
             eng::Scene* scene = eng::Scene::create();
@@ -91,7 +91,7 @@ TEST(MonkeyMenuTargets, LandOnTheirButtonsOnEveryShape) {
             }
         }
     }
-    eng::Director::getInstance()->setDrawsEveryFrame(true);
+    eng::Director::getInstance()->setDrawMode(eng::Director::DrawMode::kEveryFrame);
 }
 
 }  // namespace

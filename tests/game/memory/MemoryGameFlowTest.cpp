@@ -138,5 +138,20 @@ TEST_F(MemoryGameFlowTest, TheBackKeyOpensThePausePanelWhoseBackLeadsToTheMemory
     EXPECT_TRUE(onTheMenusMemoryPage());
 }
 
+// A window draws only what changes: the dealt grid waiting for a tap is still, the winner's rays turn every
+// frame, and once the next deal has put them away the grid is still again.
+TEST_F(MemoryGameFlowTest, AGridAtRestDrawsNothingAndOnlyTheWinnersRaysKeepDrawing) {
+    MemoryScene* memory = start(1, 1);
+    wait(kDealSeconds);
+    EXPECT_EQ(app.framesDrawnIn(2), 0);
+    playToTheEnd();
+    wait(3);
+    EXPECT_EQ(app.framesDrawnIn(1), 60) << "the rays turn";
+    tapOn(memory->getRedoButton());
+    ASSERT_NE(framesUntil([memory] { return !memory->isAnimating(); }), -1);
+    wait(1);
+    EXPECT_EQ(app.framesDrawnIn(2), 0) << "hidden rays stopped turning";
+}
+
 }  // namespace
 }  // namespace memory_test

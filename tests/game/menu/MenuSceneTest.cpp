@@ -73,7 +73,7 @@ protected:
 
     void TearDown() override {
         _app.reset();
-        director()->setDrawsEveryFrame(true);
+        director()->setDrawMode(eng::Director::DrawMode::kEveryFrame);
         game()->setMemory_nop(1);
         game()->setMemory_difficulty(0);
         game()->setKey(0);
@@ -84,7 +84,7 @@ protected:
         _app = std::make_unique<testing_support::AppHarness>(width, height);
         _window = eng::Size(static_cast<float>(width), static_cast<float>(height));
         // Nothing here looks at pixels: frames are stepped without drawing them.
-        director()->setDrawsEveryFrame(false);
+        director()->setDrawMode(eng::Director::DrawMode::kWhenAsked);
     }
 
     // A menu entering in the state, as the scene manager builds it, without the curtain.
@@ -289,6 +289,16 @@ TEST_F(MenuSceneTest, TheMainPageComingInPutsTheCurrentAdInThePlaceholdersPlace)
     EXPECT_EQ(ad->getAnchorPoint(), eng::Vec2(1, 1));
     EXPECT_EQ(ad->getPosition(), place);
     EXPECT_FLOAT_EQ(ad->getScaleX(), scale) << "at the placeholder's scale";
+}
+
+// A window draws only what changes: every page of the menu at rest costs no frames.
+TEST_F(MenuSceneTest, EveryPageAtRestDrawsNothing) {
+    for (enMenuPageState state : {MENU_MAIN_IN, MENU_MEMORY_IN, MENU_STICKERS_IN, MENU_PAINT_IN}) {
+        SCOPED_TRACE(state);
+        startIdle(state);
+        _app->advance(1);
+        EXPECT_EQ(_app->framesDrawnIn(2), 0);
+    }
 }
 
 TEST_F(MenuSceneTest, TapsDuringAnimationsReachNothingAndTapsOnAnIdlePageDo) {

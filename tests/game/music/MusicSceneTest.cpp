@@ -246,6 +246,16 @@ TEST_F(MusicSceneTest, ComingBackFromTheBackgroundKeepsTheMusicSilent) {
     }
 }
 
+// A window draws only what changes: between notes the xylophone costs no frames.
+TEST_F(MusicSceneTest, BetweenNotesTheGameDrawsNothing) {
+    ASSERT_NE(start(), nullptr);
+    app.advance(3);
+    EXPECT_EQ(app.framesDrawnIn(2), 0);
+    app.tap(barX(4), kHeight - kBarY);
+    app.advance(3);
+    EXPECT_EQ(app.framesDrawnIn(2), 0);
+}
+
 }  // namespace
 
 namespace {

@@ -361,4 +361,16 @@ TEST_F(PaintSceneTest, APageWithoutGuideColoursSelectsNothingInGuidedMode) {
     EXPECT_TRUE(sounds->take().empty());
 }
 
+// A window draws only what changes: an idle page costs no frames, a fill draws, and the page is still after it.
+TEST_F(PaintSceneTest, AnIdlePageDrawsNothing) {
+    PaintScene* page = open();
+    ASSERT_NE(page, nullptr);
+    app->advance(3);
+    EXPECT_EQ(app->framesDrawnIn(2), 0);
+    paint_test::PaintSceneTest::Dot dot = dotsOf(page).front();
+    tapPixel(page, dot.column, dot.row);
+    app->advance(3);
+    EXPECT_EQ(app->framesDrawnIn(2), 0);
+}
+
 }  // namespace

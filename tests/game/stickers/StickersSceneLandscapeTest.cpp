@@ -182,4 +182,26 @@ TEST_F(StickersSceneTest, AGlideIntoTheMarginSpringsBackToRest) {
     EXPECT_NEAR(page->getCartina()->getPositionX(), -kMargin, 0.5) << "a margin's width of picture hidden";
 }
 
+// A window draws only what changes: once the opening pan, or a glide and its spring back, has come to rest,
+// the level costs no frames, and the next pan still glides.
+TEST_F(StickersSceneTest, ALandscapeAtRestDrawsNothingUntilTheNextPan) {
+    StickersScene* page = start(1);
+    ASSERT_NE(page, nullptr);
+    app->advance(1);  // the tray's pieces end their pulse
+    EXPECT_EQ(app->framesDrawnIn(2), 0);
+    down(500, 400);
+    move(450, 400);
+    app->stepFrames(1);
+    move(400, 400);
+    app->stepFrames(1);
+    up(400, 400);
+    const float released = page->getCartina()->getPositionX();
+    app->stepFrames(1);
+    EXPECT_LT(page->getCartina()->getPositionX(), released) << "it glides";
+    app->advance(3);
+    const float rest = page->getCartina()->getPositionX();
+    EXPECT_EQ(app->framesDrawnIn(2), 0);
+    EXPECT_EQ(page->getCartina()->getPositionX(), rest);
+}
+
 }  // namespace

@@ -52,7 +52,7 @@ protected:
 
     void TearDown() override {
         _app.reset();
-        director()->setDrawsEveryFrame(true);
+        director()->setDrawMode(eng::Director::DrawMode::kEveryFrame);
         TARVO_Bridge::setSharedBridgeForTesting(nullptr);
     }
 
@@ -60,7 +60,7 @@ protected:
         _app.reset();
         _app = std::make_unique<testing_support::AppHarness>(width, height);
         // Nothing here looks at pixels: frames are stepped without drawing them.
-        director()->setDrawsEveryFrame(false);
+        director()->setDrawMode(eng::Director::DrawMode::kWhenAsked);
     }
 
     TARVO_Splash* start() {
