@@ -25,6 +25,7 @@
 #include "engine/platform/Display.h"
 #include "engine/platform/JniHelper.h"
 #include "engine/resources/FileUtils.h"
+#include "engine/scene/Scene.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/text/EditBox.h"
 #include "engine/time/Director.h"
@@ -68,8 +69,8 @@ void configureLanguage(const std::string& code, const std::string& assetsDir) {
     const std::vector<std::string> withStrings = languagesWithStrings(assetsDir);
     std::string known;
     for (const std::string& iso : withStrings) {
-        if (eng::DeviceLanguage::hasCode(code) && eng::DeviceLanguage::fromCode(iso) == eng::DeviceLanguage::fromCode(code))
-            return;
+        const bool same = eng::DeviceLanguage::fromCode(iso) == eng::DeviceLanguage::fromCode(code);
+        if (same && eng::DeviceLanguage::hasCode(code)) return;
         known += (known.empty() ? "" : " ") + iso;
     }
     std::fprintf(stderr, "pebbleton: the app has no language %s (it has %s); using English\n", code.c_str(),
@@ -132,7 +133,8 @@ std::unique_ptr<Host> Host::create(const Options& options, std::string* error) {
     if (!options.headless) {
         host->_events = std::make_unique<eng::DesktopEvents>(host->_display->getRenderer(), host->_display->getSize());
         if (options.kiosk) {
-            host->_events->setKioskGuard([](std::function<void()> action) { TARVO_GatedAction::open(std::move(action)); });
+            host->_events->setKioskGuard(
+                [](std::function<void()> action) { TARVO_GatedAction::open(std::move(action)); });
         }
     }
     eng::Director* director = eng::Director::getInstance();
@@ -245,6 +247,12 @@ bool Host::screenshot(const std::string& name, std::string* error) {
     eng::Director* director = eng::Director::getInstance();
     if (!_options.headless || director->getDrawMode() == eng::Director::DrawMode::kWhenAsked) director->drawScene();
     return _display->saveFrame(_options.screenshotDir + "/" + name + ".png", error);
+}
+
+std::string Host::runningScene() const {
+    const eng::Scene* scene = eng::Director::getInstance()->getRunningScene();
+    if (scene == nullptr || scene->getChildren().empty()) return "";
+    return scene->getChildren().front()->getName();
 }
 
 }  // namespace desktop

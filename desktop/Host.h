@@ -40,6 +40,7 @@ public:
     void enterBackground() override;
     void enterForeground() override;
     bool screenshot(const std::string& name, std::string* error) override;
+    std::string runningScene() const override;
 
 private:
     explicit Host(const Options& options);

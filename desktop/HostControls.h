@@ -25,6 +25,8 @@ public:
     virtual void enterForeground() = 0;
     // Writes the last frame as NAME.png into the screenshot folder; false with a message when it cannot.
     virtual bool screenshot(const std::string& name, std::string* error) = 0;
+    // The name of the page the running scene shows ("menu", "memory" ...); empty when it has none.
+    virtual std::string runningScene() const = 0;
 };
 
 }  // namespace desktop

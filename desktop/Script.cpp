@@ -24,6 +24,7 @@ const Syntax kSyntax[] = {
     {"up", Kind::Up, Syntax::IdPoint},           {"key", Kind::KeyBack, Syntax::BackKey},
     {"background", Kind::Background, Syntax::None},
     {"foreground", Kind::Foreground, Syntax::None}, {"screenshot", Kind::Screenshot, Syntax::Name},
+    {"scene", Kind::Scene, Syntax::Name},
     {"type", Kind::Type, Syntax::Text},          {"quit", Kind::Quit, Syntax::None},
 };
 
@@ -34,7 +35,8 @@ std::string expected(const Syntax& syntax) {
         case Syntax::None: return word + " takes nothing after it";
         case Syntax::Seconds: return word + " SECONDS, a number of seconds 0 or more, such as 1.5";
         case Syntax::Point: return word + " X Y, window pixels from the top-left";
-        case Syntax::IdPoint: return word + " ID X Y, a finger number 0 or more and window pixels from the top-left";
+        case Syntax::IdPoint:
+            return word + " ID X Y, a finger number 0 or more and window pixels from the top-left";
         case Syntax::Name: return word + " NAME, a plain file name without folders";
         case Syntax::Text: return word + " TEXT, the text to type";
         case Syntax::BackKey: return word + " back, the only key a script presses";
@@ -108,7 +110,9 @@ Script parseScript(const std::string& text) {
         for (const Syntax& candidate : kSyntax) {
             if (word == candidate.word) syntax = &candidate;
         }
-        if (syntax == nullptr) return refused(number, "unknown command: " + line + " (commands: " + knownCommands() + ")");
+        if (syntax == nullptr) {
+            return refused(number, "unknown command: " + line + " (commands: " + knownCommands() + ")");
+        }
         command.kind = syntax->kind;
         std::string extra;
         if (!readOperands(in, *syntax, &command) || (in >> extra)) {
@@ -134,8 +138,8 @@ std::string pointOutsideWindow(const Script& script, int width, int height) {
     const int w = script.width != 0 ? script.width : width;
     const int h = script.height != 0 ? script.height : height;
     for (const ScriptCommand& command : script.commands) {
-        const bool hasPoint =
-            command.kind == Kind::Tap || command.kind == Kind::Down || command.kind == Kind::Move || command.kind == Kind::Up;
+        const bool hasPoint = command.kind == Kind::Tap || command.kind == Kind::Down ||
+                              command.kind == Kind::Move || command.kind == Kind::Up;
         if (!hasPoint || (command.x >= 0 && command.x <= w && command.y >= 0 && command.y <= h)) continue;
         std::ostringstream message;
         message << "line " << command.line << ": the point " << command.x << " " << command.y

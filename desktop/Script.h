@@ -7,12 +7,12 @@
 namespace desktop {
 
 struct ScriptCommand {
-    enum class Kind { Wait, WaitReal, Tap, Down, Move, Up, KeyBack, Background, Foreground, Screenshot, Type, Quit };
+    enum class Kind { Wait, WaitReal, Tap, Down, Move, Up, KeyBack, Background, Foreground, Screenshot, Scene, Type, Quit };
     Kind kind = Kind::Quit;
     double seconds = 0;     // Wait, WaitReal
     int touchId = 0;        // Down, Move, Up: the physical finger, numbered for the app as a phone does
     float x = 0, y = 0;     // Tap, Down, Move, Up
-    std::string name;       // Screenshot
+    std::string name;       // Screenshot, Scene
     std::string text;       // Type: the rest of the line, spaces inside kept
     int line = 0;           // where it stands in the file, for messages
 };

@@ -70,6 +70,14 @@ ScriptOutcome runScript(const Script& script, HostControls& host) {
                 }
                 break;
             }
+            case Kind::Scene: {
+                const std::string running = host.runningScene();
+                if (running != command.name) {
+                    return {false, "line " + std::to_string(command.line) + ": the running scene is \"" + running +
+                                       "\", not \"" + command.name + "\""};
+                }
+                break;
+            }
             case Kind::Quit:
                 return {};
         }

@@ -37,16 +37,35 @@ eng::Scene* GameManager::getScene(int sceneType, bool animateOnEnter) {
     return scene;
 }
 
+// Each page is named for its scene, which scripts check before their screenshots.
 TARVO_PageLayer* GameManager::createPage(SceneTypes sceneType) {
+    TARVO_PageLayer* page = nullptr;
+    const char* name = "";
     switch (sceneType) {
         case SCENE_MENU:
         case SCENE_MENU_MEMORY:
         case SCENE_MENU_PAINT:
-        case SCENE_MENU_STICKERS: return eng::initAndAutorelease(new (std::nothrow) MenuScene());
-        case SCENE_MEMORY: return eng::initAndAutorelease(new (std::nothrow) MemoryScene());
-        case SCENE_MUSIC: return eng::initAndAutorelease(new (std::nothrow) MusicScene());
-        case SCENE_PAINT: return eng::initAndAutorelease(new (std::nothrow) PaintScene());
-        case SCENE_STICKERS: return StickersScene::create();
+        case SCENE_MENU_STICKERS:
+            page = eng::initAndAutorelease(new (std::nothrow) MenuScene());
+            name = "menu";
+            break;
+        case SCENE_MEMORY:
+            page = eng::initAndAutorelease(new (std::nothrow) MemoryScene());
+            name = "memory";
+            break;
+        case SCENE_MUSIC:
+            page = eng::initAndAutorelease(new (std::nothrow) MusicScene());
+            name = "music";
+            break;
+        case SCENE_PAINT:
+            page = eng::initAndAutorelease(new (std::nothrow) PaintScene());
+            name = "paint";
+            break;
+        case SCENE_STICKERS:
+            page = StickersScene::create();
+            name = "stickers";
+            break;
     }
-    return nullptr;
+    if (page != nullptr) page->setName(name);
+    return page;
 }

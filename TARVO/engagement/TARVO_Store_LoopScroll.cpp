@@ -60,7 +60,6 @@ bool TARVO_Store_LoopScroll::init(const eng::Rect& rect, const TARVO_Store_Confi
     swipe->setSelector(eng::Selector(this, eng::selector(&TARVO_Store_LoopScroll::didSwipe)));
     addChild(swipe);
     listenForTouches();
-    scheduleUpdate();
     return true;
 }
 
@@ -254,6 +253,8 @@ bool TARVO_Store_LoopScroll::onTouchBegan(eng::Touch* touch, eng::Event*) {
     _pressCancelled = false;
     _swiped = false;
     stopAutoMove();
+    // Only a finger drags the banners past an edge; without one the carousel waits, drawing nothing.
+    scheduleUpdate();
     return true;
 }
 
@@ -278,6 +279,7 @@ void TARVO_Store_LoopScroll::endTouch() {
     _touching = false;
     _touchId = -1;
     _pressedButton = nullptr;
+    unscheduleUpdate();
     if (!_swiped) centerPlaceHolders();
     startAutoMove();
 }

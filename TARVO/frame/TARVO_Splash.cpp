@@ -47,6 +47,7 @@ eng::Scene* TARVO_Splash::scene() {
     eng::Scene* scene = eng::Scene::create();
     TARVO_Splash* splash = create();
     if (scene == nullptr || splash == nullptr) return nullptr;
+    splash->setName("splash");
     scene->addChild(splash);
     return scene;
 }

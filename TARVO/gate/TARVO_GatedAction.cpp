@@ -10,9 +10,11 @@ namespace {
 
 TARVO_Layer* runningPage() {
     eng::Scene* scene = eng::Director::getInstance()->getRunningScene();
-    if (scene == nullptr) return nullptr;
+    if (scene == nullptr)
+        return nullptr;
     for (eng::Node* child : scene->getChildren()) {
-        if (auto* page = dynamic_cast<TARVO_Layer*>(child)) return page;
+        if (auto* page = dynamic_cast<TARVO_Layer*>(child))
+            return page;
     }
     return nullptr;
 }
@@ -20,10 +22,13 @@ TARVO_Layer* runningPage() {
 }  // namespace
 
 bool TARVO_GatedAction::open(std::function<void()> action, TARVO_Layer* page) {
-    if (page == nullptr) page = runningPage();
-    if (page == nullptr || page->getChildByTag(TARVO_KidsControlPopUp::kTag) != nullptr) return false;
+    if (page == nullptr)
+        page = runningPage();
+    if (page == nullptr || page->getChildByTag(TARVO_KidsControlPopUp::kTag) != nullptr)
+        return false;
     TARVO_KidsControlPopUp* popup = TARVO_KidsControlPopUp::create(false);
-    if (popup == nullptr) return false;
+    if (popup == nullptr)
+        return false;
     // The action lives inside the popup, so it is gone with it and never runs twice.
     TARVO_GatedAction* gated = eng::autoreleased(new TARVO_GatedAction());
     gated->_action = std::move(action);
@@ -35,5 +40,6 @@ bool TARVO_GatedAction::open(std::function<void()> action, TARVO_Layer* page) {
 }
 
 void TARVO_GatedAction::onUnlocked(eng::Ref*) {
-    if (_action) _action();
+    if (_action)
+        _action();
 }

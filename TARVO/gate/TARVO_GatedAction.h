@@ -1,5 +1,6 @@
 #pragma once
-// A grown-up's action that runs only once the parental gate, opened over the running page, is answered rightly.
+// A grown-up's action that runs only once the parental gate, opened over the running page, is answered
+// rightly.
 #include <functional>
 
 #include "engine/scene/Node.h"

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
+#include <vector>
 
 #include "engine/time/MainThreadQueue.h"
 
@@ -13,6 +15,9 @@ namespace eng {
 namespace {
 
 constexpr int kInitialChannels = 8;
+// Copies of one sound started this close together add up in phase, so they share one copy's loudness: a
+// dozen cards turning at once sound as one, and the mix does not clip.
+constexpr Uint32 kTogetherMs = 60;
 
 // SDL_mixer's channel hook carries no user data; only one device can be open at a time.
 MixerAudioBackend* sActiveBackend = nullptr;
@@ -43,7 +48,7 @@ bool MixerAudioBackend::play(int id, const std::string& path, bool loop, float v
     if (!chunk) return false;
     int channel = takeFreeChannel(id, loop, chunk);
     if (channel < 0) return false;
-    Mix_Volume(channel, MixerDevice::mixerVolume(volume));
+    startTogether(channel, volume);
     if (Mix_PlayChannel(channel, chunk, 0) < 0) {
         releaseChannel(channel);
         return false;
@@ -61,7 +66,14 @@ void MixerAudioBackend::setVolume(int id, float volume) {
         return;
     }
     int channel = channelOf(id);
-    if (channel >= 0) Mix_Volume(channel, MixerDevice::mixerVolume(volume));
+    if (channel < 0) return;
+    float share = 1;
+    {
+        std::lock_guard<std::mutex> lock(_mutex);
+        _channels[channel].volume = volume;
+        share = _channels[channel].share;
+    }
+    Mix_Volume(channel, MixerDevice::mixerVolume(volume * share));
 }
 
 void MixerAudioBackend::setLoop(int id, bool loop) {
@@ -181,6 +193,31 @@ int MixerAudioBackend::channelOf(int id) {
         if (_channels[i].id == id) return static_cast<int>(i);
     }
     return -1;
+}
+
+// The new channel and the copies of its sound started with it each get an equal share of the loudness.
+void MixerAudioBackend::startTogether(int channel, float volume) {
+    const Uint32 now = SDL_GetTicks();
+    std::vector<std::pair<int, float>> volumes;
+    {
+        std::lock_guard<std::mutex> lock(_mutex);
+        Channel& started = _channels[channel];
+        started.volume = volume;
+        started.started = now;
+        std::vector<int> together;
+        for (size_t i = 0; i < _channels.size(); ++i) {
+            const Channel& other = _channels[i];
+            if (other.id >= 0 && other.chunk == started.chunk && now - other.started < kTogetherMs) {
+                together.push_back(static_cast<int>(i));
+            }
+        }
+        for (int i : together) {
+            _channels[i].share = 1.0f / static_cast<float>(together.size());
+            volumes.emplace_back(i, _channels[i].volume * _channels[i].share);
+        }
+    }
+    // Outside the lock: the audio thread takes it while SDL holds the device.
+    for (const auto& [i, gain] : volumes) Mix_Volume(i, MixerDevice::mixerVolume(gain));
 }
 
 void MixerAudioBackend::releaseChannel(int channel) {

@@ -34,6 +34,9 @@ private:
         int id = -1;
         bool loop = false;
         Mix_Chunk* chunk = nullptr;
+        float volume = 1;      // as asked for
+        float share = 1;       // of the copies of its sound started together
+        unsigned started = 0;  // SDL ticks
     };
 
     explicit MixerAudioBackend(std::unique_ptr<MixerDevice> device);
@@ -43,6 +46,7 @@ private:
     int takeFreeChannel(int id, bool loop, Mix_Chunk* chunk);
     int channelOf(int id);
     void releaseChannel(int channel);
+    void startTogether(int channel, float volume);
 
     std::unique_ptr<MixerDevice> _device;  // first member: closed last
     MixerMusicTrack _music;

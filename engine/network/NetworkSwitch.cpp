@@ -8,8 +8,12 @@ namespace {
 std::atomic<bool> sOffline{false};
 }  // namespace
 
-void NetworkSwitch::setOffline(bool offline) { sOffline = offline; }
+void NetworkSwitch::setOffline(bool offline) {
+    sOffline = offline;
+}
 
-bool NetworkSwitch::isOffline() { return sOffline; }
+bool NetworkSwitch::isOffline() {
+    return sOffline;
+}
 
 }  // namespace eng

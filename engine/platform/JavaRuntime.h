@@ -13,7 +13,8 @@ public:
     using GetCreatedJavaVms = jint (*)(JavaVM**, jsize, jsize*);
 
     // Where libjvm.so is looked for, in order: under $JAVA_HOME (when set), then under the Java the system
-    // runs by default (the `java` alternative, then default-java). rootPrefix stands before every system path.
+    // runs by default (the `java` alternative, then default-java). rootPrefix stands before every system
+    // path.
     static std::vector<std::string> candidates(const char* javaHome, const std::string& rootPrefix = "");
 
     // Loads the library once (or takes the one already in the process); false with a message for people

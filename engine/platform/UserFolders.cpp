@@ -18,7 +18,8 @@ std::string passwdHome() {
     std::vector<char> buffer(size > 0 ? static_cast<size_t>(size) : 16384);
     passwd entry{};
     passwd* found = nullptr;
-    if (getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &found) != 0 || found == nullptr) return {};
+    if (getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &found) != 0 || found == nullptr)
+        return {};
     return found->pw_dir != nullptr ? found->pw_dir : "";
 }
 
@@ -31,11 +32,13 @@ std::string configuredPictures(const std::string& home) {
     const std::string prefix = std::string(kPicturesVariable) + "=\"";
     std::string value;
     for (std::string line; std::getline(file, line);) {
-        if (line.rfind(prefix, 0) != 0 || line.size() < prefix.size() + 1 || line.back() != '"') continue;
+        if (line.rfind(prefix, 0) != 0 || line.size() < prefix.size() + 1 || line.back() != '"')
+            continue;
         // The last line that sets it wins, as when the shell reads the file.
         value = line.substr(prefix.size(), line.size() - prefix.size() - 1);
     }
-    if (value.rfind("$HOME", 0) == 0 && (value.size() == 5 || value[5] == '/')) return home + value.substr(5);
+    if (value.rfind("$HOME", 0) == 0 && (value.size() == 5 || value[5] == '/'))
+        return home + value.substr(5);
     return !value.empty() && value[0] == '/' ? value : "";
 }
 
@@ -43,15 +46,18 @@ std::string configuredPictures(const std::string& home) {
 
 std::string UserFolders::home() {
     const char* home = std::getenv("HOME");
-    if (home != nullptr && home[0] != '\0') return home;
+    if (home != nullptr && home[0] != '\0')
+        return home;
     return passwdHome();
 }
 
 std::string UserFolders::pictures() {
     const std::string homeFolder = home();
-    if (homeFolder.empty()) return {};
+    if (homeFolder.empty())
+        return {};
     std::string configured = configuredPictures(homeFolder);
-    if (!configured.empty()) return configured;
+    if (!configured.empty())
+        return configured;
     const char* variable = std::getenv(kPicturesVariable);
     return variable != nullptr && variable[0] == '/' ? variable : homeFolder;
 }

@@ -1,11 +1,13 @@
 #include "engine/time/ActionManager.h"
 
 #include <algorithm>
+#include <limits>
 #include <unordered_map>
 #include <vector>
 
 #include "engine/base/RefPtr.h"
 #include "engine/scene/Node.h"
+#include "engine/time/FrameTime.h"
 #include "engine/time/actions/Action.h"
 
 namespace eng {
@@ -128,11 +130,15 @@ void ActionManager::resumeTarget(Node* target) {
     if (Element* element = _impl->find(target)) element->paused = false;
 }
 
-bool ActionManager::hasRunningActions() const {
-    return std::any_of(_impl->order.begin(), _impl->order.end(), [](const Element* element) {
-        return !element->paused && std::any_of(element->actions.begin(), element->actions.end(),
-                                               [](const RefPtr<Action>& action) { return static_cast<bool>(action); });
-    });
+double ActionManager::secondsUntilChange() const {
+    double soonest = std::numeric_limits<double>::infinity();
+    for (const Element* element : _impl->order) {
+        if (element->paused) continue;
+        for (const RefPtr<Action>& action : element->actions) {
+            if (action) soonest = std::min(soonest, action->secondsUntilChange());
+        }
+    }
+    return soonest;
 }
 
 bool ActionManager::update(float dt) {
@@ -145,8 +151,9 @@ bool ActionManager::update(float dt) {
         for (size_t i = 0; i < count && !element.paused; ++i) {
             RefPtr<Action> action = element.actions[i];  // alive even if it is removed while it steps
             if (!action) continue;
+            // A step within a wait changes nothing on the node.
+            stepped |= hasReached(dt, action->secondsUntilChange());
             action->step(dt);
-            stepped = true;
             if (element.actions[i].get() == action.get() && action->isDone()) _impl->remove(element, i);
         }
     }

@@ -27,12 +27,14 @@ public:
     size_t getNumberOfRunningActionsInTarget(const Node* target) const;
     void pauseTarget(Node* target);
     void resumeTarget(Node* target);
-    // Steps every running action by dt seconds and drops the finished ones; whether any stepped. Actions may
-    // stop themselves, others, or remove their nodes while they step; actions added meanwhile start
-    // stepping with the next frame. A node left without actions is handed to the autorelease pool.
+    // Steps every running action by dt seconds and drops the finished ones; whether a step could change a
+    // node (one that only waited does not). Actions may stop themselves, others, or remove their nodes while
+    // they step; actions added meanwhile start stepping with the next frame. A node left without actions is
+    // handed to the autorelease pool.
     bool update(float dt);
-    // Whether an action of a target that is not paused is running.
-    bool hasRunningActions() const;
+    // Seconds until a running action of a target that is not paused may change its node: 0 while one moves,
+    // the soonest end of a wait while all wait, infinity without any.
+    double secondsUntilChange() const;
 
 private:
     struct Impl;

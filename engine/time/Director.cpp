@@ -1,5 +1,6 @@
 #include "engine/time/Director.h"
 
+#include <algorithm>
 #include <limits>
 
 #if defined(__GLIBC__)
@@ -81,16 +82,18 @@ double Director::secondsUntilWork() const {
     if (!_animating || _ended) return std::numeric_limits<double>::infinity();
     // Downloads are polled at the frame rate: curl is not asked to wake anyone.
     if (_drawMode == DrawMode::kEveryFrame || _changed || _nextScene || HttpClient::shared().getPendingCount() > 0 ||
-        _actionManager->hasRunningActions() || _scheduler->hasRunningUpdates()) {
+        _scheduler->hasRunningUpdates()) {
         return 0;
     }
-    return std::min(_scheduler->secondsUntilNextTimer(), AudioEngine::shared().secondsUntilNextEnd());
+    return std::min({_actionManager->secondsUntilChange(), _scheduler->secondsUntilNextTimer(),
+                     AudioEngine::shared().secondsUntilNextEnd()});
 }
 
 void Director::passIdleTime(float seconds) {
     if (!_animating || _ended || seconds <= 0) return;
     _changed |= AudioEngine::shared().update(seconds);
     _changed |= _scheduler->update(seconds);
+    _changed |= _actionManager->update(seconds);
 }
 
 void Director::drawScene() {

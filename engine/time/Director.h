@@ -57,11 +57,12 @@ public:
     // Whether the last mainLoop drew a frame, for the host to present.
     bool drewLastFrame() const { return _drewLastFrame; }
     // Seconds from the end of the last frame until the next one has work: 0 while anything moves, a download
-    // runs or a draw is due; else the next timer or the next end of a sound the output does not announce;
-    // infinity when only input, the window or another thread can change anything.
+    // runs or a draw is due; else the end of the soonest wait of an action, the next timer or the next end of a
+    // sound the output does not announce; infinity when only input, the window or another thread can change
+    // anything.
     double secondsUntilWork() const;
-    // Time that went by without frames, as a host that slept until its next work counts it: timers and
-    // sounds move on by it (nothing else was running).
+    // Time that went by without frames, as a host that slept until its next work counts it: waiting actions,
+    // timers and sounds move on by it (nothing else was running).
     void passIdleTime(float seconds);
     // Draws the running scene with the renderer on a cleared frame; the host presents it.
     void drawScene();

@@ -17,6 +17,7 @@
 #include "engine/resources/Image.h"
 #include "engine/scene/Scene.h"
 #include "engine/time/actions/CallFunc.h"
+#include "engine/time/actions/DelayTime.h"
 #include "engine/time/actions/FadeIn.h"
 #include "engine/time/actions/FadeOut.h"
 #include "engine/time/actions/MoveTo.h"
@@ -35,6 +36,9 @@ using paint_detail::kSwatchPicture;
 
 constexpr char kPalettePath[] = "data/palette/color";
 constexpr float kEntrySeconds = 1.5f;
+// Once in, the tray's colours glide up by part of a swatch and back: more of them lie below.
+constexpr float kPeekShare = 0.7f;
+constexpr float kPeekSeconds = 0.45f;
 constexpr float kTrayBorderShare = 0.45f;
 constexpr float kTrayGapShare = 0.055f;
 
@@ -155,6 +159,7 @@ bool PaintScene::setup() {
     _bucketPaint = std::make_unique<TARVO_BucketPaint>();
     _bucketPaint->setup(_pictureBuffer->getData(), _dotsBuffer->getData(), _pictureBuffer->getWidth(),
                         _pictureBuffer->getHeight(), _dotsBuffer->getBytesPerPixel(), _palette, false);
+    _shownDots = std::make_unique<paint_detail::ShownDots>(*_dotsBuffer, _bucketPaint->getDotsVector());
 
     _trayRest = eng::Vec2(screen.width - _layout.trayWidth(), 0);
     _fullTray = makeTray(_swatches);
@@ -248,9 +253,26 @@ TARVO_ScrollViewLayer* PaintScene::makeTray(const std::vector<TARVO_ScrollTouchO
 
 void PaintScene::runEntryAnimation() {
     _fullTray->runAction(eased(eng::MoveTo::create(kEntrySeconds, _trayRest)));
+    peekTray();
     _paletteBackground->runAction(eased(eng::MoveTo::create(kEntrySeconds, _paletteBackgroundRest)));
     _backButton->runAction(eased(eng::Spawn::create(eng::MoveTo::create(kEntrySeconds, _backButtonRest),
                                                     eng::RotateBy::create(kEntrySeconds, 360))));
+}
+
+// Once in, the full tray's colours glide up by part of a swatch and back: more of them lie below. The
+// glide runs on the scene, since an action on a tray holds off the guided-mode switch, and not once the
+// child has the tray in hand or has switched to the guided one.
+void PaintScene::peekTray() {
+    if (_swatches.empty()) return;
+    const eng::Vec2 top(0, _fullTray->getViewSize().height - _fullTray->getContentSize().height);
+    const float pitch = _swatches.front()->getBoundingBox().size.height + kTrayGapShare * getScreenSize().height;
+    auto glide = [this](const eng::Vec2& offset) {
+        return eng::CallFunc::create([this, offset] {
+            if (!_guidedMode && !_fullTray->isDragging()) _fullTray->setContentOffsetInDuration(offset, kPeekSeconds);
+        });
+    };
+    runAction(eng::Sequence::create(eng::DelayTime::create(kEntrySeconds), glide(top + eng::Vec2(0, kPeekShare * pitch)),
+                                    eng::DelayTime::create(2 * kPeekSeconds), glide(top)));
 }
 
 // --- the picture ---
@@ -277,6 +299,14 @@ void PaintScene::showPicture() {
 void PaintScene::refreshPicture() {
     if (_picture != nullptr && _picture->getTexture()->updateWithImage(_pictureBuffer.get())) return;
     showPicture();
+}
+
+// The dots sprite takes a texture of its own at the first change, so the cached one stays the file's.
+void PaintScene::refreshDots() {
+    if (_shownDots == nullptr || !_shownDots->update(*_pictureBuffer)) return;
+    if (_shownDotsTexture && _shownDotsTexture->updateWithImage(_shownDots->image())) return;
+    _shownDotsTexture = eng::Texture2D::createWithImage(_shownDots->image());
+    if (_shownDotsTexture) _dots->setTexture(_shownDotsTexture.get());
 }
 
 // --- celebration and leaving ---

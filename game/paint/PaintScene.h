@@ -11,11 +11,13 @@
 #include "engine/base/Selector.h"
 #include "engine/math/Color3B.h"
 #include "game/paint/detail/PaintLayout.h"
+#include "game/paint/detail/ShownDots.h"
 
 namespace eng {
 class Image;
 class Scene;
 class Sprite;
+class Texture2D;
 }  // namespace eng
 class TARVO_BucketPaint;
 class TARVO_Button;
@@ -121,6 +123,7 @@ private:
     TARVO_ScrollTouchObject* makeSwatch(const eng::Color3B& color, int tag);
     TARVO_ScrollViewLayer* makeTray(const std::vector<TARVO_ScrollTouchObject*>& swatches);
     void runEntryAnimation();
+    void peekTray();
     TARVO_ScrollViewLayer* activeTray() const { return _guidedMode ? _guidedTray : _fullTray; }
     ModeColour& activeColour() { return _guidedMode ? _guidedColour : _freeColour; }
     const ModeColour& activeColour() const { return _guidedMode ? _guidedColour : _freeColour; }
@@ -128,6 +131,7 @@ private:
     void slideTrays(TARVO_ScrollViewLayer* leaving, TARVO_ScrollViewLayer* coming);
     void showPicture();
     void refreshPicture();
+    void refreshDots();
     void placePageSprite(eng::Sprite* sprite) const;
     void openQuestionBox(const char* textKey, eng::SelectorFunction yes);
     // The coloured page with its outline, RGBA rows top-down; null when it cannot be drawn.
@@ -143,6 +147,8 @@ private:
     eng::RefPtr<eng::Image> _pictureBuffer;
     eng::RefPtr<eng::Image> _dotsBuffer;
     std::unique_ptr<TARVO_BucketPaint> _bucketPaint;
+    std::unique_ptr<paint_detail::ShownDots> _shownDots;
+    eng::RefPtr<eng::Texture2D> _shownDotsTexture;
     std::vector<eng::Color3B> _palette;
     std::vector<TARVO_ScrollTouchObject*> _swatches;
 

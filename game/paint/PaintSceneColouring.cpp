@@ -60,6 +60,7 @@ bool PaintScene::onTouchBegan(eng::Touch* touch, eng::Event*) {
         if (_guidedMode) _showWinPanel();
     }
     refreshPicture();
+    refreshDots();
     _previousTouch = _currentTouch;
     return true;
 }

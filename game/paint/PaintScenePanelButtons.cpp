@@ -47,6 +47,7 @@ void PaintScene::messageBox_Erase(eng::Ref*) {
     if (!fresh) return;
     _pictureBuffer = fresh;
     showPicture();
+    refreshDots();
     _bucketPaint->resetAreaCounter();
     _winArmed = true;
 }

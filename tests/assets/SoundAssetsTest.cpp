@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <pugixml.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -168,6 +169,27 @@ std::vector<std::string> everySoundName() {
         for (const pugi::xpath_node& piece : document.select_nodes("data/livelli/livello/figura"))
             names.push_back(piece.node().attribute("soundname").as_string());
     return names;
+}
+
+// The audio wrapper plays the background music at 0.2 and every effect at 1.0. Mixed so, each effect peaks
+// within 6 dB of the music, and the music with the two loudest effects at once stays under full scale.
+TEST_F(SoundFiles, EffectsSitNearTheMusicAndTheMixStaysUnderFullScale) {
+    constexpr double kMusicVolume = 0.2;
+    Decoded theme;
+    ASSERT_TRUE(decode("maintheme.mp3", theme));
+    const double music = theme.peak() * kMusicVolume;
+    std::vector<int> peaks;
+    for (const std::string& name : everySoundName()) {
+        if (name == "maintheme.mp3" || name == "logoSoundTrack.mp3") continue;
+        Decoded effect;
+        ASSERT_TRUE(decode(name, effect)) << name;
+        const double apart = 20 * std::log10(effect.peak() / music);
+        EXPECT_LE(std::abs(apart), 6.0) << name << " is " << apart << " dB from the music";
+        peaks.push_back(effect.peak());
+    }
+    ASSERT_GE(peaks.size(), 2u);
+    std::sort(peaks.rbegin(), peaks.rend());
+    EXPECT_LT(music + peaks[0] + peaks[1], 32767.0);
 }
 
 TEST(SoundBytes, NoTwoSoundsAreTheSameFile) {

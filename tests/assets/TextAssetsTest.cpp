@@ -306,6 +306,20 @@ TEST(ContentDocument, PaletteHasDistinctChildFriendlyColours) {
     }
 }
 
+// The tray stacks the palette from the bottom and shows its top end first, where Paint chooses the
+// next-to-last colour: those first colours a child sees and paints with must be vivid.
+TEST(ContentDocument, PaletteEndsWithTheBrightColoursTheTrayShowsFirst) {
+    const std::vector<PaletteColour> colours = documentPalette();
+    ASSERT_GE(colours.size(), 5u);
+    for (std::size_t i = colours.size() - 5; i < colours.size(); ++i) {
+        const PaletteColour& c = colours[i];
+        const int high = std::max({c.r, c.g, c.b}), low = std::min({c.r, c.g, c.b});
+        const double saturation = (high - low) / static_cast<double>(high);
+        EXPECT_GE(saturation, 0.6) << "tag " << c.tag << " is dull";
+        EXPECT_GE(high, 190) << "tag " << c.tag << " is dark";
+    }
+}
+
 TEST(ContentDocument, PaletteMatchesTheColoursOfThePages) {
     std::vector<PaletteColour> art;
     std::istringstream lines(readFile(testing_support::sourcePath("art/palette.txt")));

@@ -16,6 +16,17 @@ namespace {
 
 using Kind = desktop::ScriptCommand::Kind;
 
+// The screenshots of a script that are not checked, by the command just before them, to show their scene.
+std::vector<std::string> uncheckedScreenshotsOf(const std::string& path) {
+    desktop::Script script = desktop::parseScript(testing_support::fileContents(path));
+    std::vector<std::string> unchecked;
+    for (size_t i = 0; i < script.commands.size(); ++i) {
+        if (script.commands[i].kind != Kind::Screenshot) continue;
+        if (i == 0 || script.commands[i - 1].kind != Kind::Scene) unchecked.push_back(script.commands[i].name);
+    }
+    return unchecked;
+}
+
 // The names a script's screenshots get; an error when it does not parse.
 std::set<std::string> screenshotsOf(const std::string& path) {
     desktop::Script script = desktop::parseScript(testing_support::fileContents(path));
@@ -67,6 +78,7 @@ TEST(GalleryScripts, EveryListedScreenIsTakenOnEveryShape) {
             ASSERT_TRUE(std::filesystem::exists(path)) << path;
             std::set<std::string> taken = screenshotsOf(path);
             for (const std::string& shot : shown) EXPECT_EQ(taken.count(shot), 1u) << path << " takes no " << shot;
+            EXPECT_EQ(uncheckedScreenshotsOf(path), std::vector<std::string>{}) << path << ": no scene check before";
         }
     }
     EXPECT_GT(lines, 0);

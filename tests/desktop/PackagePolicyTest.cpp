@@ -47,7 +47,8 @@ public:
         _port = _server.bind_to_any_port("127.0.0.1");
         _thread = std::thread([this] { _server.listen_after_bind(); });
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-        while (!_server.is_running() && std::chrono::steady_clock::now() < deadline) std::this_thread::yield();
+        while (!_server.is_running() && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::yield();
     }
     ~CountingServer() {
         _server.stop();
@@ -64,7 +65,8 @@ private:
 };
 
 TEST_F(PackagePolicy, LintianFindsNeitherErrorsNorWarnings) {
-    ProgramResult checked = runProgram("/usr/bin/lintian", {"--tag-display-limit", "0", PEBBLETON_PACKAGE_FILE}, {});
+    ProgramResult checked =
+        runProgram("/usr/bin/lintian", {"--tag-display-limit", "0", PEBBLETON_PACKAGE_FILE}, {});
     EXPECT_EQ(checked.exitCode, 0) << checked.output;
     std::istringstream lines(checked.output);
     for (std::string line; std::getline(lines, line);) {
@@ -90,30 +92,37 @@ TEST_F(PackagePolicy, SoftwareCentresFindValidMetadataALauncherAndAnIcon) {
     const std::string entry = fileText(installed("share/applications/pebbleton.desktop"));
     for (const char* language : {"de", "es", "fr", "it", "ja", "ko", "pt", "ru", "zh"}) {
         for (const char* key : {"Name", "Comment"})
-            EXPECT_NE(entry.find(std::string("\n") + key + "[" + language + "]="), std::string::npos) << key << language;
+            EXPECT_NE(entry.find(std::string("\n") + key + "[" + language + "]="), std::string::npos)
+                << key << language;
     }
 }
 
 TEST_F(PackagePolicy, DocumentsNameTheMakerAndEveryFontLinksToItsPackagesFile) {
     const std::string copyright = fileText(installed("share/doc/pebbleton/copyright"));
-    EXPECT_EQ(copyright.rfind("Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/\n", 0), 0u);
+    EXPECT_EQ(
+        copyright.rfind("Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/\n", 0),
+        0u);
     EXPECT_NE(copyright.find("Copyright: "), std::string::npos);
     EXPECT_NE(copyright.find("Corvel App"), std::string::npos) << "the maker of assets/settings.xml";
-    ProgramResult changelog = runProgram("/bin/gzip", {"-dc", installed("share/doc/pebbleton/changelog.gz")}, {});
+    ProgramResult changelog =
+        runProgram("/bin/gzip", {"-dc", installed("share/doc/pebbleton/changelog.gz")}, {});
     EXPECT_EQ(changelog.output.rfind("pebbleton (1.0.0) unstable;", 0), 0u) << changelog.output;
 
     std::ifstream fonts(testing_support::sourcePath("art/fonts.list"));
     int linked = 0;
     for (std::string line; std::getline(fonts, line);) {
-        if (line.empty() || line[0] == '#') continue;
+        if (line.empty() || line[0] == '#')
+            continue;
         const std::string name = line.substr(0, line.find('|'));
-        const std::string file = line.substr(name.size() + 1, line.find('|', name.size() + 1) - name.size() - 1);
+        const std::string file =
+            line.substr(name.size() + 1, line.find('|', name.size() + 1) - name.size() - 1);
         SCOPED_TRACE(name);
         const fs::path link = installed("share/games/pebbleton/assets/" + name);
         ASSERT_TRUE(fs::is_symlink(link));
         EXPECT_TRUE(fs::read_symlink(link).is_relative()) << "Debian links inside /usr relatively";
         EXPECT_EQ(fs::canonical(link), fs::canonical(file));
-        EXPECT_FALSE(fs::exists(installed("share/games/pebbleton/assets/" + fs::path(name).stem().string() + "-LICENSE.txt")));
+        EXPECT_FALSE(fs::exists(
+            installed("share/games/pebbleton/assets/" + fs::path(name).stem().string() + "-LICENSE.txt")));
         ++linked;
     }
     EXPECT_GE(linked, 6);
@@ -122,14 +131,18 @@ TEST_F(PackagePolicy, DocumentsNameTheMakerAndEveryFontLinksToItsPackagesFile) {
 TEST_F(PackagePolicy, OfflineTheInstalledProgramSendsNothingAndKeepsNoAnalytics) {
     CountingServer server;
     // A launch, a return from the background and a whole minute: each asks the servers when online.
-    std::ofstream(_folder + "/script.txt") << "wait-real 1.5\nwait 11\nbackground\nforeground\nwait-real 1.5\nwait 60\n";
-    const std::vector<std::string> environment = {
-        "PEBBLETON_ANALYTICS_SCRIPT_URL=" + server.address(), "PEBBLETON_MAILCHIMP_SERVER=" + server.address(),
-        "PEBBLETON_MAILCHIMP_API_KEY=test-key-us1", "PEBBLETON_STORE_PAGE_URL=" + server.address()};
+    std::ofstream(_folder + "/script.txt")
+        << "wait-real 1.5\nwait 11\nbackground\nforeground\nwait-real 1.5\nwait 60\n";
+    const std::vector<std::string> environment = {"PEBBLETON_ANALYTICS_SCRIPT_URL=" + server.address(),
+                                                  "PEBBLETON_MAILCHIMP_SERVER=" + server.address(),
+                                                  "PEBBLETON_MAILCHIMP_API_KEY=test-key-us1",
+                                                  "PEBBLETON_STORE_PAGE_URL=" + server.address()};
     const auto play = [&](const std::string& dataDir, bool offline) {
-        std::vector<std::string> arguments = {"--headless", "--script", _folder + "/script.txt",
-                                              "--server", server.address(), "--data-dir", dataDir};
-        if (offline) arguments.push_back("--offline");
+        std::vector<std::string> arguments = {"--headless", "--script",       _folder + "/script.txt",
+                                              "--server",   server.address(), "--data-dir",
+                                              dataDir};
+        if (offline)
+            arguments.push_back("--offline");
         return runProgram(installed("games/pebbleton"), arguments, environment);
     };
 

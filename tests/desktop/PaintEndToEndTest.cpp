@@ -49,8 +49,7 @@ const eng::Color3B kSkyBlue(90, 200, 250);
 const eng::Color3B kYellow(255, 209, 59);
 const eng::Color3B kGrass(140, 200, 75);
 const eng::Color3B kLeaf(46, 139, 87);
-const eng::Color3B kTeal(0, 170, 160);
-const eng::Color3B kGrey(150, 150, 150);
+const eng::Color3B kRed(230, 57, 70);
 
 bool near(const eng::Color3B& a, const eng::Color3B& b) {
     return std::abs(a.r - b.r) <= 6 && std::abs(a.g - b.g) <= 6 && std::abs(a.b - b.b) <= 6;
@@ -122,8 +121,8 @@ TEST_P(PaintEndToEndTest, GuidedCompletionEraseFreeColouringAndSave) {
     }
     EXPECT_GT(changed * 5, probes) << "light rays lie over the page: " << changed << " of " << probes;
     expectPage("erased", kWhite, kWhite, kWhite, kWhite);
-    expectPage("free_done", kTeal, kGrey, kTeal, kGrey);
-    expectPage("saved", kTeal, kGrey, kTeal, kGrey);
+    expectPage("free_done", kYellow, kRed, kYellow, kRed);
+    expectPage("saved", kYellow, kRed, kYellow, kRed);
 
     std::vector<std::filesystem::path> saved;
     std::error_code error;
@@ -140,9 +139,9 @@ TEST_P(PaintEndToEndTest, GuidedCompletionEraseFreeColouringAndSave) {
         return pixelOf(picture, static_cast<int>((point.column + 0.5f) * shape.pageScale),
                        static_cast<int>((point.row + 0.5f) * shape.pageScale));
     };
-    EXPECT_TRUE(near(at(kSky), kTeal)) << describe(at(kSky));
-    EXPECT_TRUE(near(at(kSun), kGrey)) << describe(at(kSun));
-    EXPECT_TRUE(near(at(kRightHill), kGrey)) << describe(at(kRightHill));
+    EXPECT_TRUE(near(at(kSky), kYellow)) << describe(at(kSky));
+    EXPECT_TRUE(near(at(kSun), kRed)) << describe(at(kSun));
+    EXPECT_TRUE(near(at(kRightHill), kRed)) << describe(at(kRightHill));
     eng::Color3B frame = at({2, 2});
     EXPECT_LT(frame.r + frame.g + frame.b, 3 * 60) << "the outline is part of the picture";
 }

@@ -35,7 +35,9 @@ public:
         if (name == "broken") *error = "cannot write broken.png";
         return name != "broken";
     }
+    std::string runningScene() const override { return scene; }
     std::vector<std::string> calls;
+    std::string scene = "menu";
     bool fieldHasKeyboard = true;
     int advancesLeft = 1000;  // the run is over (window closed, stop signal) after this many
 };
@@ -87,6 +89,16 @@ TEST(ScriptRunner, QuitEndsTheScript) {
     EXPECT_TRUE(outcome.ok);
     std::vector<std::string> expected = {"back", "background"};
     EXPECT_EQ(host.calls, expected);
+}
+
+TEST(ScriptRunner, SceneCheckStopsTheScriptOnAnotherScene) {
+    RecordingHost host;
+    host.scene = "menu";
+    desktop::ScriptOutcome outcome =
+        desktop::runScript(desktop::parseScript("scene menu\nkey back\nscene memory\nscreenshot shot\n"), host);
+    EXPECT_FALSE(outcome.ok);
+    EXPECT_EQ(outcome.error, "line 3: the running scene is \"menu\", not \"memory\"");
+    EXPECT_EQ(host.calls, std::vector<std::string>{"back"});
 }
 
 TEST(ScriptRunner, TheEndOfTheRunEndsTheScript) {

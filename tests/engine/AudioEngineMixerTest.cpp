@@ -3,6 +3,7 @@
 #include <alsa/asoundlib.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <functional>
@@ -66,6 +67,23 @@ TEST_F(AudioEngineMixer, MoreSoundsThanChannelsAllPlay) {
     _audio.stopAll();
     EXPECT_EQ(Mix_Playing(-1), 0);
     EXPECT_TRUE(_finished.empty());
+}
+
+TEST_F(AudioEngineMixer, CopiesOfOneSoundStartedTogetherShareOneCopysLoudness) {
+    const std::string other = audio_test::writeSineWav(_dir + "/other.wav", 0.05);
+    std::vector<int> copies;
+    for (int i = 0; i < 4; ++i) copies.push_back(playRecorded(_short, true));
+    const int alone = playRecorded(other, true);
+    for (int id : copies) _audio.setVolume(id, 1.0f);
+    std::vector<int> volumes;
+    for (int channel = 0; channel < Mix_AllocateChannels(-1); ++channel) {
+        if (Mix_Playing(channel)) volumes.push_back(Mix_Volume(channel, -1));
+    }
+    std::sort(volumes.begin(), volumes.end());
+    EXPECT_EQ(volumes, (std::vector<int>{MIX_MAX_VOLUME / 4, MIX_MAX_VOLUME / 4, MIX_MAX_VOLUME / 4,
+                                         MIX_MAX_VOLUME / 4, MIX_MAX_VOLUME}));
+    EXPECT_EQ(_audio.getState(alone), AudioEngine::State::Playing);
+    _audio.stopAll();
 }
 
 // Sounds play on channels, music on SDL_mixer's music stream; both behave alike through their ids.

@@ -115,6 +115,8 @@ protected:
         return _events.pump();
     }
 
+    eng::DesktopEvents& events() { return _events; }
+
     Strings log;
 
 private:
@@ -199,6 +201,17 @@ TEST_F(DesktopEventsTest, ClosingTheWindowEndsThePump) {
     SDL_Event quit{};
     quit.type = SDL_QUIT;
     EXPECT_FALSE(deliver({quit}));
+}
+
+TEST_F(DesktopEventsTest, InAKioskClosingTheWindowIsRefused) {
+    int guarded = 0;
+    events().setKioskGuard([&guarded](std::function<void()>) { ++guarded; });
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    EXPECT_TRUE(deliver({quit}));
+    EXPECT_TRUE(deliver({key(SDL_KEYDOWN, SDLK_ESCAPE), key(SDL_KEYUP, SDLK_ESCAPE)}));
+    EXPECT_EQ(log, Strings{"key 6"}) << "the back key still reaches the app, which asks before quitting";
+    EXPECT_EQ(guarded, 0) << "nothing to guard without a fullscreen window";
 }
 
 }  // namespace

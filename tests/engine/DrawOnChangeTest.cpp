@@ -10,8 +10,11 @@
 #include "engine/time/Director.h"
 #include "engine/time/MainThreadQueue.h"
 #include "engine/time/Scheduler.h"
+#include "engine/time/actions/CallFunc.h"
 #include "engine/time/actions/DelayTime.h"
 #include "engine/time/actions/MoveBy.h"
+#include "engine/time/actions/RepeatForever.h"
+#include "engine/time/actions/Sequence.h"
 #include "tests/engine/FrameClock.h"
 
 namespace {
@@ -67,6 +70,29 @@ TEST_F(DrawOnChangeTest, RunningActionDrawsEachFrameUntilItEnds) {
     EXPECT_EQ(director->secondsUntilWork(), kNever);
 }
 
+// A wait changes nothing: a sequence that waits two seconds and then moves draws only from the end of its wait.
+TEST_F(DrawOnChangeTest, WaitingActionDrawsNothingUntilItsWaitEnds) {
+    _node->runAction(Sequence::create(DelayTime::create(2), MoveBy::create(10 * kFrame, {10, 0})));
+    EXPECT_NEAR(director->secondsUntilWork(), 2, 1e-6);
+    EXPECT_EQ(drawnIn(119), 0);
+    EXPECT_NEAR(director->secondsUntilWork(), kFrame, 1e-4);
+    EXPECT_EQ(drawnIn(11), 11) << "the frame that ends the wait, then the move";
+    EXPECT_NEAR(_node->getPositionX(), 10, 1e-4);
+    EXPECT_EQ(director->secondsUntilWork(), kNever);
+}
+
+// A host that slept through a repeated wait hands the time over, and the call after it comes on time.
+TEST_F(DrawOnChangeTest, RepeatedWaitIsTheNextWorkAcrossASleep) {
+    int calls = 0;
+    _node->runAction(RepeatForever::create(Sequence::create(DelayTime::create(1), CallFunc::create([&] { ++calls; }))));
+    EXPECT_NEAR(director->secondsUntilWork(), 1, 1e-6);
+    director->passIdleTime(1.0f - kFrame);
+    EXPECT_EQ(calls, 0);
+    EXPECT_EQ(drawnIn(1), 1);
+    EXPECT_EQ(calls, 1);
+    EXPECT_NEAR(director->secondsUntilWork(), 1, 1e-4);
+}
+
 TEST_F(DrawOnChangeTest, TimerIsTheNextWorkAndDrawsWhenItFires) {
     int calls = 0;
     _node->schedule([&](float) { ++calls; }, 0, 0, 4, "later");
@@ -93,7 +119,7 @@ TEST_F(DrawOnChangeTest, PerFrameUpdateIsWorkEveryFrameUnlessPaused) {
 }
 
 TEST_F(DrawOnChangeTest, PausedActionIsNoWork) {
-    _node->runAction(DelayTime::create(1));
+    _node->runAction(MoveBy::create(1, {10, 0}));
     _node->pause();
     EXPECT_EQ(director->secondsUntilWork(), kNever);
     _node->resume();

@@ -25,7 +25,8 @@ TEST(JavaRuntime, LooksInJavaHomeThenTheSystemsDefaultJava) {
 
     const std::string library = "/lib/server/libjvm.so";
     EXPECT_EQ(eng::JavaRuntime::candidates("/opt/jdk", root),
-              (std::vector<std::string>{"/opt/jdk" + library, jre + library, root + "/usr/lib/jvm/default-java" + library}));
+              (std::vector<std::string>{"/opt/jdk" + library, jre + library,
+                                        root + "/usr/lib/jvm/default-java" + library}));
     EXPECT_EQ(eng::JavaRuntime::candidates("", root),
               (std::vector<std::string>{jre + library, root + "/usr/lib/jvm/default-java" + library}))
         << "an empty JAVA_HOME counts as unset";

@@ -39,14 +39,17 @@ private:
     std::vector<std::pair<std::string, std::optional<std::string>>> _saved;
 };
 
-std::string passwdHome() { return getpwuid(getuid())->pw_dir; }
+std::string passwdHome() {
+    return getpwuid(getuid())->pw_dir;
+}
 
 TEST(UserFolders, PicturesFollowXdgUserDirsRulesAndHomeFallsBackToThePasswdEntry) {
     const std::string home = testing_support::scratchDir("user-folders-home");
     const std::string elsewhere = testing_support::scratchDir("user-folders-config");
     std::filesystem::create_directories(home + "/.config");
     std::ofstream(home + "/.config/user-dirs.dirs")
-        << "# written by xdg-user-dirs-update\nXDG_DESKTOP_DIR=\"$HOME/Desktop\"\nXDG_PICTURES_DIR=\"$HOME/Bilder\"\n";
+        << "# written by "
+           "xdg-user-dirs-update\nXDG_DESKTOP_DIR=\"$HOME/Desktop\"\nXDG_PICTURES_DIR=\"$HOME/Bilder\"\n";
     std::ofstream(elsewhere + "/user-dirs.dirs") << "XDG_PICTURES_DIR=\"/srv/family pictures\"\n";
     const struct {
         const char* name;

@@ -1,5 +1,7 @@
 #include "DevServer.h"
 
+#include <algorithm>
+#include <cctype>
 #include <fstream>
 #include <sstream>
 #include <utility>
@@ -80,8 +82,15 @@ bool DevServer::raiseCheck(const std::string& document) {
     return true;
 }
 
-void DevServer::answerDocument(const std::string& script, const httplib::Request&, httplib::Response& res) {
-    std::string document = fileText(_samples + "/" + script + ".xml");
+// The document in the request's language ("lang=CODE", letters only) when the samples hold one, else the
+// default one.
+void DevServer::answerDocument(const std::string& script, const httplib::Request& req, httplib::Response& res) {
+    const std::string lang = req.get_param_value("lang");
+    std::string document;
+    if (!lang.empty() && std::all_of(lang.begin(), lang.end(), [](unsigned char c) { return std::isalpha(c); }))
+        document = fileText(_samples + "/" + script + "." + lang + ".xml");
+    if (document.empty())
+        document = fileText(_samples + "/" + script + ".xml");
     if (document.empty()) {
         res.status = 404;
         return;

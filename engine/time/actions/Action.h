@@ -17,6 +17,8 @@ public:
     virtual bool isDone() const = 0;
     // Advances by dt seconds of frame time.
     virtual void step(float dt) = 0;
+    // Seconds of steps from now that change nothing on the node (it waits); 0 when the next step may change it.
+    virtual double secondsUntilChange() const { return 0; }
     // Shows the state at fraction t of the action's time (0 start, 1 end; eases may go past either).
     virtual void update(float t);
     // A fresh copy that has not started (autoreleased).

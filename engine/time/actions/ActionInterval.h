@@ -9,6 +9,7 @@ public:
     void startWithTarget(Node* target) override;
     bool isDone() const override;
     void step(float dt) override;
+    double secondsUntilChange() const override { return secondsUntilChangeAt(_elapsed); }
     // Seconds stepped since the start.
     float getElapsed() const { return static_cast<float>(_elapsed); }
 

@@ -8,6 +8,7 @@ class DelayTime : public ActionInterval {
 public:
     static DelayTime* create(float duration);
 
+    double secondsUntilChangeAt(double elapsed) const override;
     DelayTime* clone() const override;
     DelayTime* reverse() const override;
 

@@ -7,6 +7,8 @@ namespace eng {
 class FiniteTimeAction : public Action {
 public:
     float getDuration() const { return _duration; }
+    // What secondsUntilChange() would say `elapsed` seconds into the action, as one that drives it finds it.
+    virtual double secondsUntilChangeAt(double /*elapsed*/) const { return 0; }
 
     FiniteTimeAction* clone() const override = 0;
     FiniteTimeAction* reverse() const override;

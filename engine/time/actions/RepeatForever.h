@@ -15,6 +15,7 @@ public:
     bool isDone() const override { return false; }
     // Time left over at the end of a round goes to the next round.
     void step(float dt) override;
+    double secondsUntilChange() const override { return _inner->secondsUntilChange(); }
     RepeatForever* clone() const override;
     RepeatForever* reverse() const override;
     ActionInterval* getInnerAction() const { return _inner.get(); }

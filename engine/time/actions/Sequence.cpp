@@ -70,6 +70,12 @@ void Sequence::update(float t) {
     }
 }
 
+// The action at `_finished` runs now, or starts with the next step.
+double Sequence::secondsUntilChangeAt(double elapsed) const {
+    if (_finished >= _actions.size()) return 0;
+    return _actions[_finished]->secondsUntilChangeAt(elapsed - _starts[_finished]);
+}
+
 Sequence* Sequence::clone() const {
     std::vector<FiniteTimeAction*> copies;
     for (const auto& action : _actions) copies.push_back(action->clone());

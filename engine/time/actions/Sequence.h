@@ -21,6 +21,8 @@ public:
     void stop() override;
     // Time left over when one action ends goes to the next, so no frame time is lost at the joins.
     void update(float t) override;
+    // The wait of the action running now (a delay's rest; none while an action that moves runs).
+    double secondsUntilChangeAt(double elapsed) const override;
     Sequence* clone() const override;
     // The reverses in the opposite order; null when one of them has none.
     Sequence* reverse() const override;

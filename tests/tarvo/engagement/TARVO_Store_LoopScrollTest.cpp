@@ -118,6 +118,14 @@ TEST_F(TARVO_Store_LoopScrollTest, MovesOneBannerOnEveryFourSecondsAfterThreeAnd
     EXPECT_EQ(shown, 5);
 }
 
+// Between its moves the carousel only waits, and a window draws nothing for it; each move draws.
+TEST_F(TARVO_Store_LoopScrollTest, BetweenItsMovesTheCarouselDrawsNothing) {
+    ASSERT_NE(carouselOf(2), nullptr);
+    harness.advance(8.5);  // the first move, at 7 s, has settled
+    EXPECT_EQ(harness.framesDrawnIn(2), 0);
+    EXPECT_GT(harness.framesDrawnIn(2), 0) << "the move at 11 s";
+}
+
 TEST_F(TARVO_Store_LoopScrollTest, DragFollowsTheFingerAndSettlesOnTheNearestBanner) {
     TARVO_Store_LoopScroll* carousel = carouselOf(5);
     ASSERT_NE(carousel, nullptr);

@@ -16,10 +16,15 @@ namespace {
 constexpr int kOutlineMax = 10;        // a pixel with every channel at most this is outline
 constexpr int kSpeckPixels = 400;      // smaller areas become outline: nobody can tap them
 constexpr int kSliverPixels = 2500;    // thinner areas without room for a dot become line too
-constexpr double kDotRadius = 7.5;     // the opaque dot
-constexpr double kRingRadius = 9.5;    // a translucent dark ring so pale dots show on white
-constexpr int kDotClearance = 10;      // pixels from the dot centre to the nearest line
-constexpr double kDotSpacing = 50;     // samples of a dot lie within 8 of its first; the fill merges below 40
+// Each dot as big as its area and its neighbours allow, within the fill's rules: its samples (every 10th
+// column, 4th row) lie within 40 of the first one the fill meets, and the fill records no dot for a sample
+// within 40 of a dot already recorded.
+constexpr double kMinDotRadius = 6.5;  // the opaque dot, 13 to 31 pixels across
+constexpr double kMaxDotRadius = 15.5;
+constexpr double kRingWidth = 2.5;     // a dark ring so pale dots show on white
+constexpr int kDotClearance = 10;      // pixels from a dot centre to the nearest line, at the least
+constexpr double kFillMergeDistance = 40;
+constexpr double kRingGap = 4;         // between the rings of two dots
 constexpr int kSampleColumns = 10;     // the fill's dot search samples every 10th column
 constexpr int kSampleRows = 4;         // and every 4th row
 constexpr int kThumbWidth = 320;
@@ -27,8 +32,32 @@ constexpr int kThumbHeight = 240;
 
 struct Dot {
     int x, y;
+    double radius;
     Rgba colour;
 };
+
+struct Offset {
+    int dx, dy;
+};
+
+// The first point of the fill's sampling grid (columns, then rows) inside a dot of that radius centred on the
+// grid: the point the fill records for the dot.
+Offset firstSample(double radius) {
+    const int reach = static_cast<int>(radius);
+    for (int dx = -reach / kSampleColumns * kSampleColumns; dx <= reach; dx += kSampleColumns)
+        for (int dy = -reach / kSampleRows * kSampleRows; dy <= reach; dy += kSampleRows)
+            if (std::hypot(dx, dy) <= radius - 0.5) return {dx, dy};
+    return {0, 0};
+}
+
+// Two dots the fill finds as two: every pixel of each lies beyond the merge distance of the point the fill
+// records for the other, and their rings keep apart.
+bool keptApart(const Dot& a, const Dot& b) {
+    if (std::hypot(a.x - b.x, a.y - b.y) < a.radius + b.radius + 2 * kRingWidth + kRingGap) return false;
+    const Offset firstA = firstSample(a.radius), firstB = firstSample(b.radius);
+    return std::hypot(b.x - a.x - firstA.dx, b.y - a.y - firstA.dy) >= kFillMergeDistance + b.radius &&
+           std::hypot(a.x - b.x - firstB.dx, a.y - b.y - firstB.dy) >= kFillMergeDistance + a.radius;
+}
 
 // Grey level per pixel and the 4-connected areas of non-outline pixels (-1 on the outline).
 struct Areas {
@@ -101,8 +130,8 @@ std::vector<int> distanceToLines(const Areas& areas) {
 }
 
 // One dot per area on the fill's sampling grid, as central as the spacing to other dots allows.
-bool placeDots(Areas& areas, const Picture& colours, const Palette& palette, std::vector<Dot>& dots,
-               std::string& error) {
+bool placeDots(Areas& areas, const Picture& colours, const Palette& palette, double maxRadius,
+               std::vector<Dot>& dots, std::string& error) {
     const std::vector<int> distance = distanceToLines(areas);
     std::vector<std::vector<std::size_t>> candidates(areas.count);
     for (int y = 0; y < areas.height; y += kSampleRows)
@@ -134,22 +163,31 @@ bool placeDots(Areas& areas, const Picture& colours, const Palette& palette, std
         dots.clear();
         int stuck = -1;
         for (int area : order) {
-            auto spot = std::find_if(candidates[area].begin(), candidates[area].end(), [&](std::size_t p) {
-                const int x = static_cast<int>(p % areas.width), y = static_cast<int>(p / areas.width);
-                return std::all_of(dots.begin(), dots.end(),
-                                   [&](const Dot& dot) { return std::hypot(dot.x - x, dot.y - y) >= kDotSpacing; });
-            });
-            if (spot == candidates[area].end()) {
+            Dot placed{-1, -1, 0, {}};
+            for (std::size_t p : candidates[area]) {
+                const double room = std::min(maxRadius, distance[p] / 3.0 - kRingWidth - 1);
+                for (double radius = std::floor(room - kMinDotRadius) + kMinDotRadius; radius >= kMinDotRadius;
+                     radius -= 1) {
+                    const Dot dot{static_cast<int>(p % areas.width), static_cast<int>(p / areas.width), radius, {}};
+                    if (std::all_of(dots.begin(), dots.end(), [&](const Dot& other) { return keptApart(other, dot); })) {
+                        placed = dot;
+                        break;
+                    }
+                }
+                if (placed.x >= 0) break;
+            }
+            if (placed.x < 0) {
                 stuck = area;
                 break;
             }
-            const int x = static_cast<int>(*spot % areas.width), y = static_cast<int>(*spot / areas.width);
+            const int x = placed.x, y = placed.y;
             const PaletteColour* wanted = palette.find(colours.at(x, y));
             if (wanted == nullptr) {
                 error = "area at " + std::to_string(x) + "," + std::to_string(y) + " has no palette colour";
                 return false;
             }
-            dots.push_back({x, y, wanted->rgb});
+            placed.colour = wanted->rgb;
+            dots.push_back(placed);
         }
         if (stuck < 0) return true;
         order.erase(std::find(order.begin(), order.end(), stuck));
@@ -166,18 +204,19 @@ bool placeDots(Areas& areas, const Picture& colours, const Palette& palette, std
 
 Picture drawDots(int width, int height, const std::vector<Dot>& dots) {
     Picture picture(width, height);
-    const int reach = static_cast<int>(std::ceil(kRingRadius + 1));
     for (const Dot& dot : dots) {
+        const double ring = dot.radius + kRingWidth;
+        const int reach = static_cast<int>(std::ceil(ring + 1));
         for (int y = dot.y - reach; y <= dot.y + reach; ++y)
             for (int x = dot.x - reach; x <= dot.x + reach; ++x) {
                 if (x < 0 || y < 0 || x >= width || y >= height) continue;
                 const double d = std::hypot(x - dot.x, y - dot.y);
-                const double dotCover = std::clamp(kDotRadius + 0.5 - d, 0.0, 1.0);
-                const double ringCover = std::clamp(kRingRadius + 0.5 - d, 0.0, 1.0);
+                const double dotCover = std::clamp(dot.radius + 0.5 - d, 0.0, 1.0);
+                const double ringCover = std::clamp(ring + 0.5 - d, 0.0, 1.0);
                 if (dotCover >= 1.0) {
                     picture.at(x, y) = dot.colour;
                 } else if (ringCover > 0) {
-                    picture.at(x, y) = {40, 40, 40, static_cast<std::uint8_t>(std::lround(150 * ringCover))};
+                    picture.at(x, y) = {40, 40, 40, static_cast<std::uint8_t>(std::lround(200 * ringCover))};
                 }
             }
     }
@@ -194,8 +233,13 @@ bool makePage(int number, const PageDrawing& drawing, const Palette& palette, co
         return false;
     }
     Areas areas = findAreas(lines);
+    // The biggest dots that leave room for all: a crowded page takes smaller ones.
     std::vector<Dot> dots;
-    if (!placeDots(areas, colours, palette, dots, error)) {
+    bool placed = false;
+    for (double maxRadius = kMaxDotRadius; !placed && maxRadius >= kMinDotRadius; maxRadius -= 2) {
+        placed = placeDots(areas, colours, palette, maxRadius, dots, error);
+    }
+    if (!placed) {
         error = base + ": " + error;
         return false;
     }
@@ -239,7 +283,7 @@ std::vector<PictureJob> colouringPageJobs(const Palette& palette) {
         const std::string base = "dacolorare" + std::to_string(number);
         PictureJob job;
         job.outputs = {base + ".png", base + "dots.png", base + "borders.png"};
-        job.recipe = "page v1\n" + pages[i].outlineSvg() + pages[i].colourSvg(palette);
+        job.recipe = "page v11\n" + pages[i].outlineSvg() + pages[i].colourSvg(palette);
         const PageDrawing drawing = pages[i];
         job.make = [number, drawing, &palette](const std::filesystem::path& outDir, std::string& error) {
             return makePage(number, drawing, palette, outDir, error);

@@ -150,7 +150,14 @@ void menu(const Art& art, std::vector<PictureJob>& jobs) {
     add(jobs, "advplaceholder.png", svgDocument(300, 300, art.tile(0, 0, 300, 300, 50, art.c("sky")) +
                                                               "<g transform=\"translate(22 22)\">" + icon("star") + "</g>"),
         300, 300);
-    add(jobs, "btnBack.png", roundButton(art, art.c("orange"), "back"), 256, 256);
+    // The games show their back button dimmed until it is armed: a pale disc and a thick dark arrow and ring
+    // keep it readable at that opacity over light and dark landscapes alike.
+    add(jobs, "btnBack.png",
+        svgDocument(256, 256, "<circle cx=\"128\" cy=\"128\" r=\"117\" fill=\"" + art.c("cream") + "\" stroke=\"" + std::string(kInk) +
+                                  "\" stroke-width=\"18\"/><path d=\"M148,66 L84,128 L148,190\" fill=\"none\" stroke=\"" +
+                                  std::string(kInk) +
+                                  "\" stroke-width=\"44\" stroke-linecap=\"round\" stroke-linejoin=\"round\"/>"),
+        256, 256);
     // The tree's crown hangs into the top-right corner, and the leaf into the top-left one: both stay above
     // the upper game buttons (the tree is scaled to the window height, the leaf to a third of it).
     add(jobs, "quinte_albero.png",
@@ -211,7 +218,7 @@ void panels(const Art& art, std::vector<PictureJob>& jobs) {
     add(jobs, "pause_background.png", svgDocument(900, 900, art.tile(10, 10, 880, 880, 110, art.c("sky"))), 900, 900);
     add(jobs, "pause_btnPlay.png", roundButton(art, art.c("grass"), "play"), 256, 256);
     add(jobs, "pause_btnBack.png", roundButton(art, art.c("orange"), "home"), 256, 256);
-    add(jobs, "redo.png", roundButton(art, art.c("grass"), "redo"), 256, 256);
+    add(jobs, "redo.png", roundButton(art, art.c("blue"), "redo"), 256, 256);
     add(jobs, "kidscontrol_panel.png", svgDocument(1000, 1000, art.tile(10, 10, 980, 980, 100, art.c("cream"))), 1000, 1000);
     add(jobs, "kidscontrol_sfondo_somma.png", svgDocument(700, 180, art.tile(6, 6, 688, 168, 60, "#ffffff")), 700, 180);
     add(jobs, "kidscontrol_btn_close.png", roundButton(art, art.c("red"), "cancel"), 256, 256);
@@ -242,8 +249,10 @@ void panels(const Art& art, std::vector<PictureJob>& jobs) {
                 " L" + num(512 + std::cos(a + w) * 720) + "," + num(512 + std::sin(a + w) * 720) + " Z\"/>";
     }
     add(jobs, "Win_raggi.png",
-        svgDocument(1024, 1024, "<defs><radialGradient id=\"g\"><stop offset=\"0\" stop-color=\"#fff6b0\"/>"
-                                "<stop offset=\"1\" stop-color=\"#fff6b0\" stop-opacity=\"0\"/></radialGradient></defs>"
+        // Light enough that the finished grid or page stays in sight under the turning rays.
+        svgDocument(1024, 1024, "<defs><radialGradient id=\"g\"><stop offset=\"0\" stop-color=\"#fff6b0\" "
+                                "stop-opacity=\"0.6\"/><stop offset=\"1\" stop-color=\"#fff6b0\" stop-opacity=\"0\"/>"
+                                "</radialGradient></defs>"
                                 "<g fill=\"url(#g)\">" + rays + "</g>"),
         1024, 1024);
 }

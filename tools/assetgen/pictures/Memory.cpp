@@ -32,6 +32,9 @@ std::vector<CardLook> looks(const Art& art) {
 }
 
 constexpr double kPi = 3.14159265358979;
+// Behind the white score digits: a deep orange and a deep blue, both above 4.5:1 against white.
+constexpr char kScorePill1[] = "#b34a0c";
+constexpr char kScorePill2[] = "#2660c0";
 
 std::string groundMarks(const CardLook& look, double s) {
     std::string out;
@@ -98,13 +101,20 @@ std::string backBody(const CardLook& look, double s, const std::string& ids) {
            emblem(look.emblem, s / 2, s / 2 + s * 0.01, s * 0.14, look.frame, kInk, s * 0.014);
 }
 
+// A card picture with a clear margin round the card: laid side by side, cards never touch.
+std::string withMargin(double s, const std::string& body) {
+    const double k = 0.9;
+    return svgDocument(s, s, "<g transform=\"translate(" + num(s * (1 - k) / 2) + " " + num(s * (1 - k) / 2) + ") scale(" +
+                                 num(k) + ")\">" + body + "</g>");
+}
+
 void cardSets(const Art& art, std::vector<PictureJob>& jobs) {
     for (const CardLook& look : looks(art)) {
         const double s = look.size;
-        jobs.push_back(svgJob(look.set + ".png", svgDocument(s, s, backBody(look, s, "b")), look.size, look.size));
+        jobs.push_back(svgJob(look.set + ".png", withMargin(s, backBody(look, s, "b")), look.size, look.size));
         for (std::size_t i = 0; i < subjects().size(); ++i)
             jobs.push_back(svgJob(look.set + "_" + std::to_string(i + 1) + ".png",
-                                  svgDocument(s, s, faceBody(look, subjects()[i], s, "f")), look.size, look.size));
+                                  withMargin(s, faceBody(look, subjects()[i], s, "f")), look.size, look.size));
     }
 }
 
@@ -148,16 +158,19 @@ std::string avatar(const Art& art, int player, double s) {
 }
 
 void twoPlayerPictures(const Art& art, std::vector<PictureJob>& jobs) {
+    // The toolbar and its avatars are drawn at half their drawing's size: the app sizes the score digits in
+    // the toolbar's pixels, so they come out twice as big beside the same layout.
     for (int player : {1, 2})
-        jobs.push_back(svgJob("avatarP" + std::to_string(player) + ".png", svgDocument(200, 200, avatar(art, player, 200)), 200,
-                              200));
-    // The app writes the scores into the two pills at 30 % and 47 % from the top; avatars sit above and below.
+        jobs.push_back(svgJob("avatarP" + std::to_string(player) + ".png", svgDocument(200, 200, avatar(art, player, 200)), 100,
+                              100));
+    // The app writes each score, white and top-aligned, into the middle 80 % of the toolbar's width at 30 %
+    // and 47 % from its top: each pill is centred on where the digits fall, dark enough for white digits.
     const double w = 300, h = 1000;
     std::string toolbar = art.tile(-80, 8, w + 72, h - 16, 60, art.c("cream"));
-    toolbar += "<rect x=\"24\" y=\"296\" width=\"220\" height=\"96\" rx=\"48\" fill=\"" + art.c("orange") + "\" stroke=\"" +
-               kInk + "\" stroke-width=\"7\"/>\n<rect x=\"24\" y=\"466\" width=\"220\" height=\"96\" rx=\"48\" fill=\"" +
-               art.c("sky") + "\" stroke=\"" + kInk + "\" stroke-width=\"7\"/>\n";
-    jobs.push_back(svgJob("scoretoolbar.png", svgDocument(w, h, toolbar), 300, 1000));
+    for (const auto& [top, fill] : {std::pair<double, std::string>{300, kScorePill1}, {470, kScorePill2}})
+        toolbar += "<rect x=\"20\" y=\"" + num(top - 8) + "\" width=\"200\" height=\"96\" rx=\"48\" fill=\"" + fill +
+                   "\" stroke=\"" + kInk + "\" stroke-width=\"7\"/>\n";
+    jobs.push_back(svgJob("scoretoolbar.png", svgDocument(w, h, toolbar), 150, 500));
     // Winner panels: the winner's avatar big under a crown, a burst of stars; the draw shows both holding hands.
     const double pw = 1000, ph = 760;
     for (int player : {1, 2}) {

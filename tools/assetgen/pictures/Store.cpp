@@ -187,8 +187,10 @@ std::vector<PictureJob> storeJobs(const std::filesystem::path& picturesFile, con
                                "height=\"20\" fill=\"" + art.c("red") + "\"/>" + grassTufts(0, 2160, 200, 30, art.c("yellow"), "#ffb13b", 5)),
         2160, 216);
     add("store_sfondo_section.jpg",
-        svgDocument(512, 96, "<rect width=\"512\" height=\"96\" fill=\"#c8eb8c\"/><rect y=\"84\" width=\"512\" height=\"12\" fill=\"" +
-                                 art.c("grass") + "\"/>"),
+        // Stretched across the store under the section's title: a warm band with the app's dark edges, no corners.
+        svgDocument(512, 96, "<rect width=\"512\" height=\"96\" fill=\"" + art.c("yellow") + "\"/><rect y=\"10\" width=\"512\" "
+                             "height=\"14\" fill=\"#fff\" fill-opacity=\"0.4\"/><rect width=\"512\" height=\"5\" fill=\"" + kInk +
+                             "\"/><rect y=\"89\" width=\"512\" height=\"7\" fill=\"" + kInk + "\"/>"),
         512, 96);
     add("store_logo_header_standard.png", logo(art, 600, 150), 600, 150);
     add("store_logo_header_small.png", logo(art, 150, 150), 150, 150);

@@ -61,10 +61,13 @@ bool stickerSoundNames(const std::filesystem::path& repoRoot, std::vector<std::s
     return true;
 }
 
+constexpr float kTunePeak = 0.75f;
+constexpr float kEffectPeak = 0.21f;  // -13.5 dBFS, 3 dB above the music at its loudest in the mix
+
 std::string recipeText(const SoundRecipe& recipe, const std::string& source) {
     std::ostringstream text;
     text << recipe.file << ' ' << recipe.loudness << ' ' << recipe.kbps << ' '
-         << static_cast<int>(recipe.format) << '\n'
+         << static_cast<int>(recipe.format) << ' ' << recipe.music << '\n'
          << source;
     return text.str();
 }
@@ -77,6 +80,13 @@ bool render(const SoundRecipe& recipe, const std::filesystem::path& outDir, std:
     }
     if (recipe.loudness > 0)
         dsp::level(samples, recipe.loudness, 0.89);
+    // The app plays music at a fifth of full scale and effects at full: tunes reach near full scale, effects
+    // peak near the music's level (within 6 dB), so music and two effects at once stay under full scale.
+    const float top = dsp::peak(samples);
+    const float wanted = recipe.music ? kTunePeak : std::min(top, kEffectPeak);
+    if (top > 0)
+        for (float& sample : samples)
+            sample *= wanted / top;
     const std::filesystem::path path = outDir / recipe.file;
     return recipe.format == SoundRecipe::Format::Wav ? writeWav(path, samples, error)
                                                      : writeMp3(path, samples, recipe.kbps, error);

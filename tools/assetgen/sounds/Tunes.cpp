@@ -110,8 +110,8 @@ Samples logoJingle() {
 }  // namespace
 
 void addTunes(std::vector<SoundRecipe>& recipes) {
-    recipes.push_back({"logoSoundTrack.mp3", logoJingle, 0.18, SoundRecipe::Format::Mp3, 96});
-    recipes.push_back({"maintheme.mp3", mainTheme, 0.16, SoundRecipe::Format::Mp3, 64});
+    recipes.push_back({"logoSoundTrack.mp3", logoJingle, 0.18, SoundRecipe::Format::Mp3, 96, true});
+    recipes.push_back({"maintheme.mp3", mainTheme, 0.16, SoundRecipe::Format::Mp3, 64, true});
 }
 
 }  // namespace assetgen
