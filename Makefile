@@ -9,7 +9,7 @@ ARGS ?=
 DEBS := g++ cmake ninja-build pkg-config make \
 	libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev libasound2-dev \
 	libjpeg62-turbo-dev libpng-dev \
-	libpugixml-dev libjsoncpp-dev libcurl4-openssl-dev libzip-dev libfontconfig-dev \
+	libpugixml-dev libjsoncpp-dev libcurl4-openssl-dev libzip-dev libfontconfig-dev libunibreak-dev \
 	librsvg2-dev libcairo2-dev libmp3lame-dev lame \
 	libgtest-dev libgmock-dev libcpp-httplib-dev \
 	openjdk-17-jdk-headless \

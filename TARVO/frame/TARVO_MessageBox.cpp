@@ -1,5 +1,7 @@
 #include "TARVO/frame/TARVO_MessageBox.h"
 
+#include <algorithm>
+
 #include "TARVO/touch/TARVO_Button.h"
 #include "TARVO/touch/TARVO_LabelTTF.h"
 #include "TARVO/frame/detail/ModalLayer.h"
@@ -16,6 +18,7 @@ namespace {
 
 constexpr float kTextSize = 36;
 constexpr float kTextWidthShare = 0.9f;
+constexpr float kWindowHeightShare = 0.9f;
 constexpr float kTimeoutDrop = 48;
 constexpr float kTimeoutDropSeconds = 0.1f;
 constexpr float kTimeoutReturnSeconds = 0.8f;
@@ -81,7 +84,7 @@ bool TARVO_MessageBox::init(const std::string& text, const char* image, float wi
 
     _positionPanelIn = getscreenMiddle();
     _positionPanelOut = eng::Vec2(getscreenMiddle().x, -getScreenSize().height);
-    _box->setScale((_widthPercentage / 100) * (getScreenSize().width / _boxSize.width));
+    fitToWindow();
     addChild(_box);
     return true;
 }
@@ -94,6 +97,13 @@ TARVO_Button* TARVO_MessageBox::addButton(const char* image, void (TARVO_Message
     // Every button sits on one row under the text, so only the first one makes the box taller.
     if (_btnYes == nullptr) setBoxHeight(_boxSize.height + button->getContentSize().height);
     return button;
+}
+
+void TARVO_MessageBox::fitToWindow() {
+    const eng::Size& window = getScreenSize();
+    float scale = (_widthPercentage / 100) * (window.width / _boxSize.width);
+    // A text too long for the box's share of the width makes it taller; it still stays inside the window.
+    _box->setScale(std::min(scale, kWindowHeightShare * window.height / _boxSize.height));
 }
 
 void TARVO_MessageBox::setBoxHeight(float height) {
@@ -195,6 +205,7 @@ void TARVO_MessageBox::closeTimeout() {
     setBoxHeight(_boxSize.height * 0.5f + _label->getContentSize().height);
     if (_showOkOnTimeout && _btnYes == nullptr) _btnYes = addButton(_yesImage.c_str(), &TARVO_MessageBox::onBtnYesClick);
     layoutContents();
+    fitToWindow();
     if (!_showOkOnTimeout) setAutoCloseDelay(kCloseAfterTimeoutText, "", false);
 }
 

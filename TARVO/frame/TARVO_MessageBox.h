@@ -74,6 +74,8 @@ private:
     TARVO_Button* addButton(const char* image, void (TARVO_MessageBox::*handler)(eng::Ref*));
     void answer(const eng::Selector& selector);
     void setBoxHeight(float height);
+    // Scales the box to its share of the window's width, or down to fit the window's height.
+    void fitToWindow();
     // Places the label, and the buttons under it when there are any.
     void layoutContents();
 

@@ -104,6 +104,8 @@ private:
     bool isOnlineElseNotice();
     // The e-mail form closes after a moment (kCloseFormActionTag).
     void closeMailFormLater();
+    // Scrolls the list up just enough to show the whole card holding the node above the list's lower edge.
+    void showWholeCard(eng::Node* inCard);
 
     eng::ScrollView* _list = nullptr;
     eng::Vec2 _touchBeganOffset;

@@ -1,4 +1,5 @@
 // The panel's newsletter sign-up: the e-mail form, its check and the provider's answer.
+#include <algorithm>
 #include <string>
 
 #include "TARVO/bridge/TARVO_Bridge.h"
@@ -81,10 +82,11 @@ bool TARVO_InfoLayer::addMailForm() {
     return true;
 }
 
-void TARVO_InfoLayer::buttonMailClick(eng::Ref*) {
+void TARVO_InfoLayer::buttonMailClick(eng::Ref* sender) {
     if (!isOnlineElseNotice()) return;
     if (_editingMail) return;
     _editingMail = true;
+    showWholeCard(dynamic_cast<eng::Node*>(sender));
     _list->setTouchEnabled(false);
     for (TARVO_TouchObject* button : _cardButtons) button->removeFromDispatcher();
     const eng::Size& window = getScreenSize();
@@ -97,6 +99,18 @@ void TARVO_InfoLayer::buttonMailClick(eng::Ref*) {
     _mailOk->setVisible(false);
     _mailError->setVisible(false);
     _editBox->openKeyboard();
+}
+
+void TARVO_InfoLayer::showWholeCard(eng::Node* inCard) {
+    eng::Node* card = inCard;
+    while (card != nullptr && card->getParent() != _list->getContainer()) card = card->getParent();
+    if (card == nullptr) return;
+    // The card's lower edge in the list's view, whose foot is 0: below it the frame cuts the card off.
+    float below = -_list->convertToNodeSpace(card->convertToWorldSpace(eng::Vec2())).y;
+    if (below <= 0) return;
+    eng::Vec2 offset = _list->getContentOffset();
+    offset.y = std::min(offset.y + below, _list->maxContainerOffset().y);
+    _list->setContentOffset(offset);
 }
 
 void TARVO_InfoLayer::buttonMailSend() {

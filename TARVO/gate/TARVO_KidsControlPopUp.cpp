@@ -137,14 +137,15 @@ bool TARVO_KidsControlPopUp::addSum(eng::Node* panel) {
 bool TARVO_KidsControlPopUp::addTitleAndClose(eng::Node* panel) {
     const eng::Size& size = panel->getContentSize();
     std::string text = TARVO_LocalizedString("kidscontrol_title", "");
-    // Wrapped and placed to end inside the panel picture's frame, which takes the outer twentieth of each side.
+    // Wrapped inside the panel picture's frame, which takes the outer twentieth of each side, and centred over
+    // the sum, so a title of two lines stands as one block above it.
     TARVO_LabelTTF* title = tarvo_detail::createGateLabel(text, kFontLuckiestGuyTitle, 36,
                                                           eng::Size(size.width * 0.7f, 0),
-                                                          eng::Label::HAlignment::kLeft, text);
+                                                          eng::Label::HAlignment::kCenter, text);
     if (title == nullptr) return false;
     title->setColor(kTitleColor);
-    title->setAnchorPoint(eng::Vec2(0, 1));
-    title->setPosition(size.width * 0.22f, size.height * 0.92f);
+    title->setAnchorPoint(eng::Vec2(0.5f, 1));
+    title->setPosition(size.width * 0.5f, size.height * 0.92f);
     panel->addChild(title);
 
     TARVO_Button* close = TARVO_Button::create(kClosePicture);

@@ -4,6 +4,7 @@
 
 #include "engine/base/Create.h"
 #include "engine/platform/DeviceLanguage.h"
+#include "engine/resources/FileUtils.h"
 #include "engine/text/SystemFont.h"
 
 namespace {
@@ -70,7 +71,11 @@ TARVO_LabelTTF* TARVO_LabelTTF::create(const std::string& text, const _csFont& f
 }
 
 bool TARVO_LabelTTF::initWithFont(const std::string& text, const _csFont& font, float size, bool systemFont) {
-    if (systemFont) return initWithSystemFont(text, eng::SystemFont::kDefaultName, size);
+    if (systemFont) {
+        // The device's font keeps the weight the design's face has.
+        setSystemFontBold(eng::SystemFont::isBold(eng::FileUtils::getInstance()->fullPathForFilename(font.fontName)));
+        return initWithSystemFont(text, eng::SystemFont::kDefaultName, size);
+    }
     if (isFont(font.fontName, "Montserrat-Bold.ttf")) size *= kMontserratSizeFactor;
     if (!initWithTTF(text, font.fontName, size)) return false;
     _verticalOffset = size * font.vOffset;

@@ -78,6 +78,12 @@ void Label::setSystemFontName(const std::string& fontName) {
     updateLayout();
 }
 
+void Label::setSystemFontBold(bool bold) {
+    if (bold == _systemFontBold) return;
+    _systemFontBold = bold;
+    if (_useSystemFont) updateLayout();
+}
+
 void Label::setFontSize(float fontSize) {
     if (fontSize == _fontSize) return;
     _fontSize = fontSize;
@@ -147,7 +153,7 @@ float Label::textHeight() const {
 void Label::updateLayout() {
     _textureDirty = true;
     if (_useSystemFont) {
-        std::optional<SystemFont::Face> face = SystemFont::faceFor(_systemFontName, _text);
+        std::optional<SystemFont::Face> face = SystemFont::faceFor(_systemFontName, _text, _systemFontBold);
         _facePath = face ? face->path : std::string();
         _faceIndex = face ? face->index : 0;
     } else {

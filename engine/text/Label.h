@@ -40,6 +40,9 @@ public:
     // Switches to the installed family (SystemFont::kDefaultName for the default) at the current size.
     void setSystemFontName(const std::string& fontName);
     const std::string& getSystemFontName() const { return _systemFontName; }
+    // Whether the system font is taken in a bold weight (a design drawn in a bold face stays bold there).
+    void setSystemFontBold(bool bold);
+    bool isSystemFontBold() const { return _systemFontBold; }
     bool isSystemFont() const { return _useSystemFont; }
     void setFontSize(float fontSize);
     float getFontSize() const { return _fontSize; }
@@ -84,6 +87,7 @@ private:
     std::string _fontPath;
     std::string _systemFontName;
     bool _useSystemFont = false;
+    bool _systemFontBold = false;
     float _fontSize = 0;
     Size _dimensions;
     HAlignment _hAlignment;

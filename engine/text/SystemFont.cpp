@@ -4,6 +4,7 @@
 
 #include <map>
 #include <memory>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -34,10 +35,10 @@ struct FontSetDeleter {
     void operator()(FcFontSet* fonts) const { FcFontSetDestroy(fonts); }
 };
 
-// Installed fonts best first for a family and language; fontconfig is asked once per pair.
-FcFontSet* sortedFonts(const std::string& family, const std::string& language) {
-    static std::map<std::pair<std::string, std::string>, std::unique_ptr<FcFontSet, FontSetDeleter>> sorted;
-    auto key = std::make_pair(family, language);
+// Installed fonts best first for a family, language and weight; fontconfig is asked once per choice.
+FcFontSet* sortedFonts(const std::string& family, const std::string& language, bool bold) {
+    static std::map<std::tuple<std::string, std::string, bool>, std::unique_ptr<FcFontSet, FontSetDeleter>> sorted;
+    auto key = std::make_tuple(family, language, bold);
     auto found = sorted.find(key);
     if (found != sorted.end()) return found->second.get();
     if (!FcInit()) return nullptr;
@@ -46,6 +47,7 @@ FcFontSet* sortedFonts(const std::string& family, const std::string& language) {
     FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
     if (!language.empty()) FcPatternAddString(pattern, FC_LANG, reinterpret_cast<const FcChar8*>(language.c_str()));
     FcPatternAddBool(pattern, FC_SCALABLE, FcTrue);
+    FcPatternAddInteger(pattern, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
     FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
     FcDefaultSubstitute(pattern);
     FcResult result = FcResultNoMatch;
@@ -69,10 +71,11 @@ size_t coveredCount(FcPattern* font, const std::vector<char32_t>& codePoints) {
 
 }  // namespace
 
-std::optional<SystemFont::Face> SystemFont::faceFor(const std::string& familyName, const std::string& text) {
+std::optional<SystemFont::Face> SystemFont::faceFor(const std::string& familyName, const std::string& text,
+                                                    bool bold) {
     std::vector<char32_t> codePoints = utf8::decode(text);
     std::string family = familyName.empty() || familyName == kDefaultName ? "sans-serif" : familyName;
-    FcFontSet* fonts = sortedFonts(family, languageOf(codePoints));
+    FcFontSet* fonts = sortedFonts(family, languageOf(codePoints), bold);
     if (fonts == nullptr) return std::nullopt;
 
     std::optional<Face> best;
@@ -90,6 +93,24 @@ std::optional<SystemFont::Face> SystemFont::faceFor(const std::string& familyNam
         if (covered == codePoints.size()) break;
     }
     return best;
+}
+
+bool SystemFont::isBold(const std::string& path) {
+    static std::map<std::string, bool> known;
+    auto found = known.find(path);
+    if (found != known.end()) return found->second;
+    bool bold = false;
+    int faces = 0;
+    if (FcInit()) {
+        if (FcPattern* face = FcFreeTypeQuery(reinterpret_cast<const FcChar8*>(path.c_str()), 0, nullptr, &faces)) {
+            int weight = FC_WEIGHT_REGULAR;
+            FcPatternGetInteger(face, FC_WEIGHT, 0, &weight);
+            bold = weight >= FC_WEIGHT_DEMIBOLD;
+            FcPatternDestroy(face);
+        }
+    }
+    known.emplace(path, bold);
+    return bold;
 }
 
 }  // namespace eng

@@ -17,8 +17,11 @@ public:
     };
 
     // The installed face that shows the most characters of the text, preferring the named family (the default
-    // sans-serif for kDefaultName or an empty name) and the text's language; empty when fontconfig has no font.
-    static std::optional<Face> faceFor(const std::string& familyName, const std::string& text);
+    // sans-serif for kDefaultName or an empty name), the text's language and a bold or a regular weight; empty
+    // when fontconfig has no font.
+    static std::optional<Face> faceFor(const std::string& familyName, const std::string& text, bool bold = false);
+    // Whether the font file's first face is semi-bold or heavier; false when fontconfig cannot read it.
+    static bool isBold(const std::string& path);
 };
 
 }  // namespace eng

@@ -64,6 +64,6 @@ TEST_P(DrawOnChangeTour, ShowsTheSameScreensAsWhenEveryFrameIsDrawn) {
 INSTANTIATE_TEST_SUITE_P(Tours, DrawOnChangeTour,
                          testing::Values("menu_tour", "memory_level1_one_player", "paint_16_10",
                                          "stickers_free_1280x800", "music_game"),
-                         [](const testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
+                         [](const testing::TestParamInfo<const char*>& tour) { return std::string(tour.param); });
 
 }  // namespace

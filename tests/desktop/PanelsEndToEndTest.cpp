@@ -54,7 +54,7 @@ TEST(PanelsEndToEnd, TheGateOpensTheInfoPanelWhoseSwitchesAndNewsletterFormWork)
             << "the right answer opened the panel";
         EXPECT_FALSE(isCard(panelPixel(folder, "gate", shape, 900, 330)));
 
-        for (float row : {540.0f, 620.0f}) {
+        for (float row : {432.0f, 511.0f}) {
             SCOPED_TRACE(row);
             EXPECT_TRUE(isSwitchOn(panelPixel(folder, "settings", shape, 960, row)));
             EXPECT_FALSE(isSwitchOn(panelPixel(folder, "switched", shape, 960, row)));

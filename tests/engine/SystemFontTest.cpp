@@ -31,6 +31,16 @@ TEST_P(SystemFontTest, FindsAFaceWithEveryGlyphOfTheText) {
     }
 }
 
+TEST_P(SystemFontTest, BoldAsksForABoldFaceOfTheScript) {
+    const Sample& sample = GetParam();
+    std::optional<SystemFont::Face> bold = SystemFont::faceFor(sample.family, sample.text, true);
+    std::optional<SystemFont::Face> regular = SystemFont::faceFor(sample.family, sample.text, false);
+    ASSERT_TRUE(bold.has_value());
+    ASSERT_TRUE(regular.has_value());
+    EXPECT_TRUE(SystemFont::isBold(bold->path)) << bold->path;
+    EXPECT_FALSE(SystemFont::isBold(regular->path)) << regular->path;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Scripts, SystemFontTest,
     ::testing::Values(Sample{"Latin", SystemFont::kDefaultName, "Settings"},
@@ -42,5 +52,9 @@ INSTANTIATE_TEST_SUITE_P(
                       Sample{"UnknownFamily", "Chung", "こんにちは"},
                       Sample{"EmptyName", "", "Привет"}),
     [](const ::testing::TestParamInfo<Sample>& entry) { return std::string(entry.param.name); });
+
+TEST(SystemFontWeightTest, AFileThatCannotBeReadIsNotBold) {
+    EXPECT_FALSE(SystemFont::isBold("/usr/share/fonts/none/NoSuchFont.ttf"));
+}
 
 }  // namespace

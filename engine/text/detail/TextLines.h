@@ -16,8 +16,10 @@ struct TextLine {
 // The width in pixels of one line of text in the font.
 int lineWidth(TTF_Font* font, const std::string& text);
 
-// Splits at newlines and, when maxWidth > 0, wraps to that width: after spaces and around ideographs, and
-// inside a word only when the word alone is too wide. Spaces at the end of a wrapped line are dropped.
+// Splits at newlines and, when maxWidth > 0, wraps to that width where the Unicode line-breaking rules allow
+// (libunibreak). Breaks at spaces and after punctuation come first; between two letters of a script written
+// without spaces (kana, ideographs, hangul) a line breaks only when the phrase alone is wider than the line,
+// and inside any word only when that piece alone is. Spaces at the end of a wrapped line are dropped.
 std::vector<TextLine> breakLines(TTF_Font* font, const std::string& text, int maxWidth);
 
 }  // namespace detail

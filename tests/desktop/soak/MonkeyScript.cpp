@@ -35,6 +35,7 @@ void appendMenuTour(ScriptWriter& out) {
             case ScriptCommand::Kind::Background: out.background(); break;
             case ScriptCommand::Kind::Foreground: out.foreground(); break;
             case ScriptCommand::Kind::Screenshot: out.screenshot(command.name); break;
+            case ScriptCommand::Kind::Scene: out.line("scene " + command.name, 0); break;
             case ScriptCommand::Kind::Type: out.type(command.text); break;
             case ScriptCommand::Kind::Quit: out.line("quit", 0); break;
         }

@@ -9,6 +9,7 @@
 #include "TARVO/touch/TARVO_Button.h"
 #include "TARVO/touch/TARVO_LabelTTF.h"
 #include "TARVO/frame/TARVO_Notifications.h"
+#include "engine/render/Sprite.h"
 #include "engine/resources/Image.h"
 #include "engine/widgets/NineSliceSprite.h"
 #include "tests/tarvo/frame/TARVO_PanelLayerTestSupport.h"
@@ -19,6 +20,12 @@ namespace {
 using panel_test::HostLayer;
 using panel_test::PanelFixture;
 using Calls = std::vector<std::string>;
+
+// The message box's picture as drawn by the asset generator.
+eng::Size pictureSize() {
+    eng::Sprite* picture = eng::Sprite::create("popupmessage.png");
+    return picture != nullptr ? picture->getContentSize() : eng::Size();
+}
 
 class TARVO_MessageBoxTest : public ::testing::Test, public PanelFixture {
 protected:
@@ -38,8 +45,10 @@ TEST_F(TARVO_MessageBoxTest, PlainBoxHasNoButtonAndIgnoresTheBackKey) {
     show(box);
     EXPECT_EQ(box->getTag(), TARVO_MessageBox::kTag);
     EXPECT_EQ(box->getYesButton(), nullptr);
-    EXPECT_FLOAT_EQ(box->getBox()->getContentSize().height, 640 + box->getLabel()->getContentSize().height - 36);
-    EXPECT_FLOAT_EQ(box->getBox()->getScale(), 0.4f * kWidth / 1000);
+    const eng::Size picture = pictureSize();
+    EXPECT_FLOAT_EQ(box->getBox()->getContentSize().height,
+                    picture.height + box->getLabel()->getContentSize().height - 36);
+    EXPECT_FLOAT_EQ(box->getBox()->getScale(), 0.4f * kWidth / picture.width);
     EXPECT_EQ(box->getBox()->getPosition(), eng::Vec2(kWidth / 2.0f, kHeight / 2.0f));
     harness.keyBack();
     harness.advance(0.5);
@@ -375,7 +384,61 @@ TEST(TARVO_MessageBoxOfALayer, TakesFortyPercentOfALandscapeWindowAndSixtyOfAPor
         host->showMessageBox("Saved", 4, "", false, false, 0);
         harness.advance(1.1);
         ASSERT_NE(host->getmbox(), nullptr);
-        EXPECT_FLOAT_EQ(host->getmbox()->getBox()->getScale(), c.percentage / 100 * c.width / 1000);
+        EXPECT_FLOAT_EQ(host->getmbox()->getBox()->getScale(), c.percentage / 100 * c.width / pictureSize().width);
+    }
+}
+
+struct FitCase {
+    int width;
+    int height;
+    const char* text;
+    bool readable;  // short enough for the text to keep its full size
+};
+
+// Every box, whatever its text, lies inside the window with its text and buttons inside it, one under the other;
+// a text of a few lines is set at least 3.5 % of the window's height.
+TEST(TARVO_MessageBoxFit, TextAndButtonsStayInsideABoxInsideTheWindow) {
+    const std::string privacy =
+        "Das Bild konnte nicht gespeichert werden: Die App hat keinen Zugriff auf das Fotoalbum.\n"
+        "Einstellungen öffnen, um es zu erlauben?";
+    std::string endless;
+    for (int i = 0; i < 40; ++i) endless += "Ein sehr langer Text, der nicht enden will. ";
+    for (const FitCase& c : {FitCase{1024, 768, "Really sure to quit?", true},
+                             FitCase{1024, 768, privacy.c_str(), true}, FitCase{1280, 800, privacy.c_str(), true},
+                             FitCase{1920, 1080, privacy.c_str(), true}, FitCase{2160, 1080, privacy.c_str(), true},
+                             FitCase{1024, 768, endless.c_str(), false}, FitCase{2160, 1080, endless.c_str(), false}}) {
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height) + " " + std::string(c.text, 20));
+        testing_support::AppHarness harness(c.width, c.height);
+        eng::FileUtils::getInstance()->setSearchPaths({PEBBLETON_ASSETS_DIR});
+        eng::Scene* scene = eng::Scene::create();
+        HostLayer* host = HostLayer::create();
+        scene->addChild(host);
+        harness.runScene(scene);
+        TARVO_MessageBox* box = TARVO_MessageBox::create(c.text, "popupmessage.png", 40, "btnok.png", "btncancel.png");
+        ASSERT_NE(box, nullptr);
+        host->addChild(box, TARVO_MessageBox::kZOrder);
+        harness.advance(1.1);
+
+        const eng::Rect onScreen = box->getBox()->getBoundingBox();
+        EXPECT_GE(onScreen.getMinY(), 0);
+        EXPECT_LE(onScreen.getMaxY(), c.height);
+        EXPECT_GE(onScreen.getMinX(), 0);
+        EXPECT_LE(onScreen.getMaxX(), c.width);
+        const eng::Rect inside(eng::Vec2(), box->getBox()->getContentSize());
+        const eng::Rect text = box->getLabel()->getBoundingBox();
+        for (TARVO_Button* button : {box->getYesButton(), box->getNoButton()}) {
+            ASSERT_NE(button, nullptr);
+            const eng::Rect area = button->getBoundingBox();
+            EXPECT_TRUE(inside.containsPoint(area.origin));
+            EXPECT_TRUE(inside.containsPoint(eng::Vec2(area.getMaxX(), area.getMaxY())));
+            EXPECT_LE(area.getMaxY(), text.getMinY()) << "the buttons stand under the text";
+        }
+        EXPECT_GE(text.getMinY(), 0);
+        EXPECT_LE(text.getMaxY(), inside.getMaxY());
+        EXPECT_LE(box->getNoButton()->getBoundingBox().getMaxX(), box->getYesButton()->getBoundingBox().getMinX());
+        if (c.readable) {
+            EXPECT_GE(36 * box->getBox()->getScale(), 0.035f * c.height);
+        }
     }
 }
 

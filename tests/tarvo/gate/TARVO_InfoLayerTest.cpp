@@ -351,6 +351,21 @@ TEST_F(TARVO_InfoLayerMailTest, SignUpButtonOpensTheFormAndSilencesTheCards) {
     EXPECT_TRUE(bridge.calls.empty()) << "a card button under the form does nothing";
 }
 
+TEST_F(TARVO_InfoLayerMailTest, ASignUpButtonCutByTheFrameScrollsItsWholeCardIntoView) {
+    TARVO_InfoLayer* info = open();
+    ASSERT_NE(info, nullptr);
+    eng::ScrollView* list = info->getList();
+    TARVO_TouchObject* signUp = info->getCardButtons()[1];
+    // The button's lower half under the list's lower edge, as a drag may leave it.
+    const float buttonY = list->convertToNodeSpace(signUp->convertToWorldSpaceAR(eng::Vec2())).y;
+    list->setContentOffset(list->getContentOffset() - eng::Vec2(0, buttonY));
+    harness.stepFrames(1);
+    info->buttonMailClick(signUp);
+    eng::Node* card = signUp->getParent()->getParent();
+    EXPECT_GE(list->convertToNodeSpace(card->convertToWorldSpace(eng::Vec2())).y, -0.5f);
+    EXPECT_GT(list->convertToNodeSpace(signUp->convertToWorldSpaceAR(eng::Vec2())).y, 0);
+}
+
 TEST_F(TARVO_InfoLayerMailTest, AddressFieldWritesInTheFontOfTheDeviceLanguage) {
     // The app's fonts have Latin letters only; the label kit gives the other scripts the device's font.
     const struct {

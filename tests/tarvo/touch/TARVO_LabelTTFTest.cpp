@@ -108,6 +108,20 @@ TEST_F(TARVO_LabelTTFTest, SystemFontLanguagesUseTheDeviceFontWithoutOffset) {
     }
 }
 
+TEST_F(TARVO_LabelTTFTest, TheDeviceFontIsBoldWhereTheDesignFaceIsBold) {
+    if (!eng::SystemFont::faceFor(eng::SystemFont::kDefaultName, "評価する", true)) GTEST_SKIP() << "no system font";
+    eng::DeviceLanguage::setCode("ja");
+    for (const _csFont& bold : {kFontTrebuchetBold, kFontLuckiestGuy, kFontMontserratBold, kFontChunq, kFontOrvanic}) {
+        SCOPED_TRACE(bold.fontName);
+        TARVO_LabelTTF* label = TARVO_LabelTTF::create("評価する", bold, 40, false);
+        ASSERT_NE(label, nullptr);
+        EXPECT_TRUE(label->isSystemFontBold());
+    }
+    TARVO_LabelTTF* regular = TARVO_LabelTTF::create("評価する", kFontTrebuchet, 40, false);
+    ASSERT_NE(regular, nullptr);
+    EXPECT_FALSE(regular->isSystemFontBold());
+}
+
 TEST_F(TARVO_LabelTTFTest, OtherLanguagesKeepTheFontFile) {
     for (const char* code : {"en", "it", "de", "ar"}) {
         SCOPED_TRACE(code);

@@ -24,12 +24,16 @@ std::string whiteFill(const std::string& d) {
 }  // namespace
 
 std::string Art::tile(double x, double y, double w, double h, double r, const std::string& fill) const {
+    return plainTile(x, y, w, h, r, fill) + "<rect x=\"" + num(x + w * 0.12) + "\" y=\"" + num(y + h * 0.08) +
+           "\" width=\"" + num(w * 0.76) + "\" height=\"" + num(h * 0.22) + "\" rx=\"" + num(std::min(r, h * 0.11)) +
+           "\" fill=\"#fff\" fill-opacity=\"0.35\"/>\n";
+}
+
+std::string Art::plainTile(double x, double y, double w, double h, double r, const std::string& fill) const {
     const double line = std::max(3.0, std::min(w, h) * 0.045);
     return "<rect x=\"" + num(x + line / 2) + "\" y=\"" + num(y + line / 2) + "\" width=\"" + num(w - line) +
            "\" height=\"" + num(h - line) + "\" rx=\"" + num(r) + "\" fill=\"" + fill + "\" stroke=\"" + kInk +
-           "\" stroke-width=\"" + num(line) + "\"/>\n<rect x=\"" + num(x + w * 0.12) + "\" y=\"" +
-           num(y + h * 0.08) + "\" width=\"" + num(w * 0.76) + "\" height=\"" + num(h * 0.22) + "\" rx=\"" +
-           num(std::min(r, h * 0.11)) + "\" fill=\"#fff\" fill-opacity=\"0.35\"/>\n";
+           "\" stroke-width=\"" + num(line) + "\"/>\n";
 }
 
 std::string Art::disc(double cx, double cy, double r, const std::string& fill) const {

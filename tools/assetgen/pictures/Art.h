@@ -14,6 +14,8 @@ public:
 
     // A rounded, outlined tile with a soft highlight: the base of every button and panel.
     std::string tile(double x, double y, double w, double h, double r, const std::string& fill) const;
+    // The same tile without the highlight, for boxes that have no title to put in one.
+    std::string plainTile(double x, double y, double w, double h, double r, const std::string& fill) const;
     // An outlined disc with a soft highlight: the base of every round button.
     std::string disc(double cx, double cy, double r, const std::string& fill) const;
 

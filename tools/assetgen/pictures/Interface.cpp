@@ -6,6 +6,7 @@
 
 #include "tools/assetgen/ScreenShape.h"
 #include "tools/assetgen/Svg.h"
+#include "tools/assetgen/SvgRenderer.h"
 #include "tools/assetgen/pictures/Art.h"
 #include "tools/assetgen/pictures/Backdrops.h"
 #include "tools/assetgen/pictures/GameIcons.h"
@@ -41,6 +42,33 @@ const std::vector<Language>& languages() {
         {"ja", "Noto Sans CJK JP", "えあわせ", "ぬりえ", "シール", "おんがく"},
     };
     return all;
+}
+
+constexpr int kCaptionWidth = 300;
+constexpr int kCaptionHeight = 80;
+constexpr double kCaptionSize = 48;
+constexpr double kCaptionWidthShare = 0.92;
+
+// The largest size up to kCaptionSize at which the caption, outline included, fits its picture's width:
+// measured on the caption as librsvg draws it, so every script and font is measured alike.
+double fittingCaptionSize(const std::string& text, const char* font) {
+    const int canvas = kCaptionWidth * 4;
+    Picture drawn;
+    std::string error;
+    if (!renderSvg(svgDocument(canvas, kCaptionHeight,
+                               label(text, canvas / 2.0, kCaptionHeight / 2.0, kCaptionSize, "#fff", kInk, font)),
+                   canvas, kCaptionHeight, drawn, error))
+        return kCaptionSize;
+    int left = canvas, right = -1;
+    for (int y = 0; y < drawn.height(); ++y)
+        for (int x = 0; x < drawn.width(); ++x)
+            if (drawn.at(x, y).a > 0) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+    const int width = right - left + 1;
+    if (width <= 0) return kCaptionSize;
+    return std::min(kCaptionSize, kCaptionSize * kCaptionWidth * kCaptionWidthShare / width);
 }
 
 void add(std::vector<PictureJob>& jobs, const std::string& name, const std::string& svg, int w, int h) {
@@ -139,11 +167,14 @@ void menu(const Art& art, std::vector<PictureJob>& jobs) {
             svgDocument(1000, 300, label(kAppName, 500, 150, 150, art.c("yellow"), kInk, "DejaVu Sans")), 1000, 300);
         const std::pair<const char*, const char*> captions[4] = {
             {"textsx1", lang.memory}, {"textsx2", lang.paint}, {"textdx1", lang.stickers}, {"textdx4", lang.music}};
+        // One size for the four captions of the page: the one at which the widest fits its picture.
+        double size = kCaptionSize;
+        for (const auto& caption : captions) size = std::min(size, fittingCaptionSize(caption.second, lang.font));
         for (const auto& [base, text] : captions)
             add(jobs, std::string(base) + "_" + code + ".png",
-                svgDocument(300, 80, label(text, 150, 40, std::string(text).size() > 10 ? 36 : 48, "#fff", kInk,
-                                           lang.font)),
-                300, 80);
+                svgDocument(kCaptionWidth, kCaptionHeight,
+                            label(text, kCaptionWidth / 2, kCaptionHeight / 2, size, "#fff", kInk, lang.font)),
+                kCaptionWidth, kCaptionHeight);
     }
     add(jobs, "btn_config.png", roundButton(art, art.c("grey"), "gear"), 256, 256);
     add(jobs, "btn_adv.png", svgDocument(400, 400, art.tile(8, 8, 384, 384, 60, art.c("purple"))), 400, 400);
@@ -208,14 +239,28 @@ std::string gateDigit(int n) {
            "paint-order=\"stroke\">" + digit + "</text>\n";
 }
 
+// Two upright white bars, the sign every child knows from a player, centred at (cx, cy).
+std::string pauseSign(double cx, double cy) {
+    std::string bars;
+    for (double x : {cx - 58, cx + 10})
+        bars += "<rect x=\"" + num(x) + "\" y=\"" + num(cy - 60) + "\" width=\"48\" height=\"120\" rx=\"14\" fill=\"#fff\" "
+                "stroke=\"" + std::string(kInk) + "\" stroke-width=\"6\"/>\n";
+    return bars;
+}
+
 void panels(const Art& art, std::vector<PictureJob>& jobs) {
     add(jobs, "ui_bckgrayalpha.png",
         svgDocument(16, 16, "<rect width=\"16\" height=\"16\" fill=\"#000\" fill-opacity=\"0.55\"/>"), 16, 16);
     add(jobs, "empty.png", svgDocument(8, 8, ""), 8, 8);
-    add(jobs, "popupmessage.png", svgDocument(1000, 640, art.tile(10, 10, 980, 620, 80, art.c("blue"))), 1000, 640);
-    add(jobs, "btnok.png", roundButton(art, art.c("grass"), "ok"), 256, 256);
-    add(jobs, "btncancel.png", roundButton(art, art.c("red"), "cancel"), 256, 256);
-    add(jobs, "pause_background.png", svgDocument(900, 900, art.tile(10, 10, 880, 880, 110, art.c("sky"))), 900, 900);
+    // A message box is as wide as its share of the window, so its picture's width sets the size of its text on
+    // screen: 500 keeps the text above 3.5 % of a 4:3 window's height. The height is the room above and below
+    // the text and buttons, which the box adds; the box has no title, so no highlight waits for one.
+    add(jobs, "popupmessage.png", svgDocument(500, 180, art.plainTile(6, 6, 488, 168, 44, art.c("blue"))), 500, 180);
+    add(jobs, "btnok.png", roundButton(art, art.c("grass"), "ok"), 150, 150);
+    add(jobs, "btncancel.png", roundButton(art, art.c("red"), "cancel"), 150, 150);
+    // The pause sign stands in the highlight at the top, above the play and home buttons.
+    add(jobs, "pause_background.png",
+        svgDocument(640, 900, art.tile(10, 10, 620, 880, 110, art.c("sky")) + pauseSign(320, 177)), 640, 900);
     add(jobs, "pause_btnPlay.png", roundButton(art, art.c("grass"), "play"), 256, 256);
     add(jobs, "pause_btnBack.png", roundButton(art, art.c("orange"), "home"), 256, 256);
     add(jobs, "redo.png", roundButton(art, art.c("blue"), "redo"), 256, 256);
