@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <system_error>
 #include <thread>
@@ -50,6 +51,16 @@ long daysFromInstall() {
     if (installDate < 1)
         return 0;
     return std::lround((TARVO_Clock::nowInMinutes() - installDate) / 60.0 / 24.0);
+}
+
+// A saved spreadsheet past the reader's bounds (kept by an older version) would cost every launch: it is
+// renamed out of the way, where it no longer counts as saved strings.
+void setAsideOnlineStrings() {
+    const std::string path = tarvo_detail::writablePath() + kOnlineStringsFile;
+    std::error_code failed;
+    std::filesystem::rename(path, path + ".bad", failed);
+    if (failed)
+        std::filesystem::remove(path, failed);
 }
 
 bool readConfigInt(pugi::xml_node root, const char* name, int& value) {
@@ -126,16 +137,28 @@ void TARVO_AdvManager::startWorker(std::function<void()> work, std::function<voi
     }
 }
 
+void TARVO_AdvManager::keepAnswerAsync(eng::HttpResponse* response, const tarvo_detail::DocumentKind& kind,
+                                       const char* checkPath, const std::string& path, const char* versionKey,
+                                       std::function<void(bool parsed, bool replaced)> then) {
+    auto kept = std::make_shared<tarvo_detail::KeptDocument>();
+    startWorker(
+        [kept, received = response->getResponseData(), checkPath, path,
+         stored = store().getIntegerForKey(versionKey, 0)] {
+            *kept = tarvo_detail::keepWhenNewer(received, checkPath, path, stored);
+        },
+        [kept, &kind, versionKey, then = std::move(then)] {
+            const bool replaced = tarvo_detail::applyKept(*kept, kind, versionKey);
+            then(kept->parsed, replaced);
+        });
+}
+
 // Configuration.
 
 void TARVO_AdvManager::loadTARVO_Config() {
     if (_trackFirebaseEnabled)
         bridge()->initTrackingFirebase();
-    if (bridge()->existFile(kOnlineStringsFile)) {
-        TARVO_OdsReader reader(kOnlineStringsFile, false);
-        if (!reader.GetTablesList().empty())
-            createLocalizedStringOnline(&reader, kOnlineStringTables);
-    }
+    if (bridge()->existFile(kOnlineStringsFile))
+        readSavedOnlineStringsAsync();
     if (!isOnline())
         return;
     const std::string body = std::string("&appId=") + ownPackage() + "&platform=" + kPlatform + "&version=" +
@@ -214,16 +237,33 @@ void TARVO_AdvManager::sampleAnalyticsShare(int value, const char* volumeKey, co
     store().setBoolForKey(enabledKey, enabled);
     store().setIntegerForKey(volumeKey, share);
 }
-// Online strings: the worker only downloads; the tables are rebuilt and the file saved on the main thread.
+// Online strings: the workers only read; the tables are rebuilt and the file saved on the main thread.
+
+// The saved strings are read off the main thread, so a large file costs the launch nothing; strings that
+// a download brought meanwhile are newer and stay.
+void TARVO_AdvManager::readSavedOnlineStringsAsync() {
+    auto reader = std::make_shared<std::unique_ptr<TARVO_OdsReader>>();
+    const unsigned downloadsBefore = _onlineStringsDownloads;
+    startWorker([reader, path = tarvo_detail::writablePath() + kOnlineStringsFile] { reader->reset(TARVO_OdsReader::readFile(path)); },
+                [this, reader, downloadsBefore] {
+                    if (!*reader)
+                        return;
+                    if ((*reader)->isPastBounds())
+                        setAsideOnlineStrings();
+                    if (_onlineStringsDownloads == downloadsBefore && !(*reader)->GetTablesList().empty())
+                        createLocalizedStringOnline(reader->get(), kOnlineStringTables);
+                });
+}
 
 void TARVO_AdvManager::loadOnlineLocalizedAsync() {
     auto reader = std::make_shared<std::unique_ptr<TARVO_OdsReader>>();
     const std::string url = _serverAddress + kOnlineStringsFolder + kOnlineStringsFile;
     startWorker(
         [reader, url] { reader->reset(TARVO_Network::sharedInstance()->loadFileODSFromURL(url.c_str())); },
-        [reader] {
+        [this, reader] {
             if (!*reader || (*reader)->GetTablesList().empty())
                 return;
+            ++_onlineStringsDownloads;
             createLocalizedStringOnline(reader->get(), kOnlineStringTables);
             (*reader)->saveOdsToFile(kOnlineStringsFile);
         });

@@ -19,6 +19,9 @@ class Sprite;
 namespace pugi {
 class xml_node;
 }  // namespace pugi
+namespace tarvo_detail {
+struct DocumentKind;
+}  // namespace tarvo_detail
 
 // Every call runs on the main thread. The picture and spreadsheet downloads run on detached workers that
 // touch nothing of the main thread's: each builds its result and hands it over through the main-thread
@@ -91,6 +94,13 @@ private:
     void sendRequest(const std::string& script, const std::string& tag, const std::string& bodyAfterLanguage,
                      void (TARVO_AdvManager::*handler)(eng::HttpClient*, eng::HttpResponse*));
     void applyConfiguration(const pugi::xml_node& root);
+    // Reads a received document on a worker, which replaces the cache file at path when the document is
+    // newer; back on the main thread the outcome is reported and its version stored, then then(parsed,
+    // replaced) runs.
+    void keepAnswerAsync(eng::HttpResponse* response, const tarvo_detail::DocumentKind& kind,
+                         const char* checkPath, const std::string& path, const char* versionKey,
+                         std::function<void(bool parsed, bool replaced)> then);
+    void readSavedOnlineStringsAsync();
     // Runs work on a detached worker, then apply on the main thread (also when work failed).
     void startWorker(std::function<void()> work, std::function<void()> apply);
     void sampleAnalyticsShare(int value, const char* volumeKey, const char* enabledKey, bool& enabled);
@@ -110,6 +120,8 @@ private:
     bool _trackAmplitudeEnabled;
     bool _trackFirebaseEnabled;
     int _runningWorkers = 0;
+    // Spreadsheets downloaded and applied so far: a saved one read meanwhile is older.
+    unsigned _onlineStringsDownloads = 0;
     // Cleared when the manager goes, so hand-overs that arrive later are dropped.
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };

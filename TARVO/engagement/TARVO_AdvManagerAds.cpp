@@ -11,6 +11,7 @@
 #include "TARVO/engagement/detail/AdvManagerServices.h"
 #include "TARVO/engagement/detail/CacheFiles.h"
 #include "TARVO/frame/TARVO_UserDefaultKeys.h"
+#include "engine/network/HttpResponse.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
 #include "engine/resources/Image.h"
@@ -23,12 +24,11 @@ using tarvo_detail::Answer;
 using tarvo_detail::bridge;
 using tarvo_detail::downloadPictures;
 using tarvo_detail::isOnline;
-using tarvo_detail::keepWhenNewer;
 using tarvo_detail::kPlatform;
 using tarvo_detail::ownPackage;
 using tarvo_detail::PictureJob;
-using tarvo_detail::readAnswer;
 using tarvo_detail::readCachedDocument;
+using tarvo_detail::receiveAnswer;
 using tarvo_detail::store;
 using tarvo_detail::writablePath;
 
@@ -65,25 +65,27 @@ void TARVO_AdvManager::loadTARVO_Adv() {
 }
 
 void TARVO_AdvManager::onHttpRequestAdvCompleted(eng::HttpClient*, eng::HttpResponse* response) {
-    pugi::xml_document document;
-    const Answer answer = readAnswer(response, tarvo_detail::kAdvDocument, document);
+    const Answer answer = receiveAnswer(response, tarvo_detail::kAdvDocument);
     if (answer == Answer::Ignored)
         return;
     if (answer == Answer::Failed) {
         _loadingAdvData = false;
         return;
     }
-    if (keepWhenNewer(document, "listAdvRoot/check", writablePath() + kAdvFile, DATACHECK_FILE_ADV)) {
-        store().setBoolForKey(ADV_IMAGES_DOWNLOADED, false);
-        store().setIntegerForKey(POS_NEXT_ADV, 0);
-        store().flush();
-        loadAdvList();
-    }
-    if (store().getBoolForKey(ADV_IMAGES_DOWNLOADED, false)) {
-        _loadingAdvData = false;
-    } else {
-        loadAdvImagesAsync();
-    }
+    keepAnswerAsync(response, tarvo_detail::kAdvDocument, "listAdvRoot/check", writablePath() + kAdvFile,
+                    DATACHECK_FILE_ADV, [this](bool parsed, bool replaced) {
+                        if (replaced) {
+                            store().setBoolForKey(ADV_IMAGES_DOWNLOADED, false);
+                            store().setIntegerForKey(POS_NEXT_ADV, 0);
+                            store().flush();
+                            loadAdvList();
+                        }
+                        if (!parsed || store().getBoolForKey(ADV_IMAGES_DOWNLOADED, false)) {
+                            _loadingAdvData = false;
+                        } else {
+                            loadAdvImagesAsync();
+                        }
+                    });
 }
 
 void TARVO_AdvManager::loadAdvList() {
@@ -173,16 +175,18 @@ void TARVO_AdvManager::loadTARVO_Banner() {
 }
 
 void TARVO_AdvManager::onHttpRequestBannerCompleted(eng::HttpClient*, eng::HttpResponse* response) {
-    pugi::xml_document document;
-    if (readAnswer(response, tarvo_detail::kBannerDocument, document) != Answer::Parsed)
+    if (receiveAnswer(response, tarvo_detail::kBannerDocument) != Answer::Parsed)
         return;
-    if (keepWhenNewer(document, "listBannerRoot/check", writablePath() + kBannerFile,
-                      DATACHECK_FILE_BANNER)) {
-        store().setBoolForKey(BANNER_CLICKED, false);
-        store().setBoolForKey(BANNER_SHOWED, false);
-        store().flush();
-    }
-    loadBannerList();
+    keepAnswerAsync(response, tarvo_detail::kBannerDocument, "listBannerRoot/check",
+                    writablePath() + kBannerFile, DATACHECK_FILE_BANNER, [this](bool parsed, bool replaced) {
+                        if (replaced) {
+                            store().setBoolForKey(BANNER_CLICKED, false);
+                            store().setBoolForKey(BANNER_SHOWED, false);
+                            store().flush();
+                        }
+                        if (parsed)
+                            loadBannerList();
+                    });
 }
 
 // An exclusive banner is kept only in the app it names; a discount banner of this app never is.

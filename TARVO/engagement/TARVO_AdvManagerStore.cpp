@@ -10,6 +10,7 @@
 #include "TARVO/engagement/detail/AdvDocuments.h"
 #include "TARVO/engagement/detail/AdvManagerServices.h"
 #include "TARVO/frame/TARVO_UserDefaultKeys.h"
+#include "engine/network/HttpResponse.h"
 #include "engine/storage/KeyValueStore.h"
 
 namespace {
@@ -18,12 +19,11 @@ using tarvo_detail::Answer;
 using tarvo_detail::bridge;
 using tarvo_detail::downloadPictures;
 using tarvo_detail::isOnline;
-using tarvo_detail::keepWhenNewer;
 using tarvo_detail::kPlatform;
 using tarvo_detail::languageCode;
 using tarvo_detail::ownPackage;
 using tarvo_detail::PictureJob;
-using tarvo_detail::readAnswer;
+using tarvo_detail::receiveAnswer;
 using tarvo_detail::store;
 using tarvo_detail::writablePath;
 
@@ -55,16 +55,21 @@ void TARVO_AdvManager::loadTARVO_Store() {
 }
 
 void TARVO_AdvManager::onHttpRequestStoreCompleted(eng::HttpClient*, eng::HttpResponse* response) {
-    pugi::xml_document document;
-    const Answer answer = readAnswer(response, tarvo_detail::kStoreDocument, document);
+    const Answer answer = receiveAnswer(response, tarvo_detail::kStoreDocument);
     if (answer == Answer::Ignored)
         return;
-    if (answer == Answer::Parsed && keepWhenNewer(document, "listStoreDataRoot/check",
-                                                  writablePath() + storeFileName(), DATACHECK_FILE_STORE)) {
-        loadStoreImagesAsync();
+    if (answer == Answer::Failed) {
+        _loadingStoreData = false;
         return;
     }
-    _loadingStoreData = false;
+    keepAnswerAsync(response, tarvo_detail::kStoreDocument, "listStoreDataRoot/check",
+                    writablePath() + storeFileName(), DATACHECK_FILE_STORE, [this](bool, bool replaced) {
+                        if (replaced) {
+                            loadStoreImagesAsync();
+                        } else {
+                            _loadingStoreData = false;
+                        }
+                    });
 }
 
 void TARVO_AdvManager::loadStoreImagesAsync() {

@@ -17,7 +17,9 @@ namespace {
 constexpr float kDragShare = 0.10f;  // of the view's height
 constexpr size_t kLongestTitle = 16;
 constexpr size_t kShortTitle = 13;
+// The title's size on a picture of the reference width; pictures decoded smaller or larger keep it on screen.
 constexpr float kTitleSize = 35;
+constexpr float kTitleReferenceWidth = 300;
 constexpr float kTitleDrop = 0.025f;
 constexpr float kSectionTitleShare = 0.9f;
 constexpr float kSectionTitleIndent = 0.2f;
@@ -99,7 +101,7 @@ void TARVO_Store_GridScrollViewLayer::loadObjects(const TARVO_Store_Config& conf
         int column = 0;
         float rowHeight = 0;
         for (const Icon* icon : sections[i]->getIcons()) {
-            TARVO_KidsControlButton2* button = tarvo_detail::createStoreButton(*icon, defaultStore);
+            TARVO_KidsControlButton2* button = tarvo_detail::createStoreButton(*icon, defaultStore, side, 0);
             if (button == nullptr) continue;
             button->setUserData(const_cast<Icon*>(icon));
             button->setSelectorPressed(this, eng::selector(&TARVO_Store_GridScrollViewLayer::pressedButton),
@@ -112,7 +114,8 @@ void TARVO_Store_GridScrollViewLayer::loadObjects(const TARVO_Store_Config& conf
             std::string title =
                 tarvo_detail::shortenedTitle(icon->getDataTitle(), kLongestTitle, kShortTitle);
             if (TARVO_LabelTTF* label = tarvo_detail::addStoreTitle(
-                    button, title, kTitleSize, picture.width + gap / button->getScale())) {
+                    button, title, kTitleSize * picture.width / kTitleReferenceWidth,
+                    picture.width + gap / button->getScale())) {
                 label->setPosition(picture.width / 2, -kTitleDrop * picture.height);
             }
             getContainer()->addChild(button);

@@ -79,9 +79,9 @@ bool TARVO_Store_LoopScroll::addButtons(const TARVO_Store_Config& config, bool d
 }
 
 bool TARVO_Store_LoopScroll::addButton(const Banner& banner, bool defaultStore) {
-    TARVO_KidsControlButton2* button = tarvo_detail::createStoreButton(banner, defaultStore);
-    if (button == nullptr) return false;
     const float h = _rect.size.height;
+    TARVO_KidsControlButton2* button = tarvo_detail::createStoreButton(banner, defaultStore, 0, h * kHeightShare);
+    if (button == nullptr) return false;
     button->setUserData(const_cast<Banner*>(&banner));
     button->setSelectorPressed(this, eng::selector(&TARVO_Store_LoopScroll::pressedButton), true);
     button->setAnchorPoint(eng::Vec2(0.5f, 1));

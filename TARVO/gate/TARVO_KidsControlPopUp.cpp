@@ -4,11 +4,12 @@
 #include <cstdlib>
 #include <string>
 
-#include "TARVO/touch/TARVO_Button.h"
-#include "TARVO/touch/TARVO_LabelTTF.h"
-#include "TARVO/localisation/TARVO_LocalizedString.h"
 #include "TARVO/frame/TARVO_Settings.h"
 #include "TARVO/gate/detail/GateLabel.h"
+#include "TARVO/gate/detail/GateLockOut.h"
+#include "TARVO/localisation/TARVO_LocalizedString.h"
+#include "TARVO/touch/TARVO_Button.h"
+#include "TARVO/touch/TARVO_LabelTTF.h"
 #include "engine/base/Create.h"
 #include "engine/render/Sprite.h"
 #include "engine/time/actions/CallFunc.h"
@@ -79,6 +80,7 @@ bool TARVO_KidsControlPopUp::init(bool simplified) {
     _playSelector = eng::Selector();
     _unlocked = false;
     _simplified = simplified && remoteAllowsSimplifiedGate();
+    _shut = tarvo_detail::GateLockOut::shared().isShut();
     int remoteAttempts = remoteConfig().value;
     _attemptsLeft = !_simplified ? kNormalAttempts : std::max(kSimplifiedAttempts, remoteAttempts);
 
@@ -86,7 +88,9 @@ bool TARVO_KidsControlPopUp::init(bool simplified) {
     if (panel == nullptr) return false;
     addChild(panel);
     setPanel(panel);
-    if (!addNumberButtons(panel) || !addSum(panel) || !addTitleAndClose(panel)) return false;
+    const bool asking = _shut ? addShutNotice(panel) : addNumberButtons(panel) && addSum(panel);
+    if (!asking || !addTitleAndClose(panel))
+        return false;
 
     const eng::Size& window = getScreenSize();
     const eng::Size& picture = panel->getContentSize();
@@ -158,6 +162,24 @@ bool TARVO_KidsControlPopUp::addTitleAndClose(eng::Node* panel) {
     return true;
 }
 
+bool TARVO_KidsControlPopUp::addShutNotice(eng::Node* panel) {
+    const eng::Size& size = panel->getContentSize();
+    std::string text = TARVO_LocalizedString("kidscontrol_locked", "");
+    TARVO_LabelTTF* notice =
+        tarvo_detail::createGateLabel(text, kFontLuckiestGuyTitle, 48, eng::Size(size.width * 0.7f, 0),
+                                      eng::Label::HAlignment::kCenter, text);
+    if (notice == nullptr)
+        return false;
+    notice->setColor(kTitleColor);
+    notice->setPosition(size.width * 0.5f, size.height * 0.45f);
+    panel->addChild(notice);
+    return true;
+}
+
+void TARVO_KidsControlPopUp::forgetWrongAnswersForTesting() {
+    tarvo_detail::GateLockOut::shared().forget();
+}
+
 void TARVO_KidsControlPopUp::setPlayButtonPressedSelector(eng::Ref* target, eng::SelectorFunction function) {
     _playSelector = eng::Selector(target, function);
 }
@@ -170,6 +192,7 @@ void TARVO_KidsControlPopUp::btnRelease(eng::Ref* sender) {
     if (button == nullptr) return;
     bool right = button->getTag() == _answer;
     if (right && (_presses == 1 || _simplified)) {
+        tarvo_detail::GateLockOut::shared().rightAnswer();
         // The guarded action may take the page, and the gate with it, away; then nothing is left to close.
         eng::RefPtr<TARVO_KidsControlPopUp> keepAlive(this);
         _playSelector(this);
@@ -177,6 +200,7 @@ void TARVO_KidsControlPopUp::btnRelease(eng::Ref* sender) {
         if (isRunning()) runCloseAnimationAndRemove();
         return;
     }
+    tarvo_detail::GateLockOut::shared().wrongAnswer();
     shake(right || !_simplified ? kNormalShakes : kSimplifiedShakes);
 }
 
@@ -192,7 +216,7 @@ void TARVO_KidsControlPopUp::shake(int times) {
 }
 
 void TARVO_KidsControlPopUp::endVibration(eng::Ref*) {
-    if (--_attemptsLeft <= 0) {
+    if (--_attemptsLeft <= 0 || tarvo_detail::GateLockOut::shared().isShut()) {
         runCloseAnimationAndRemove();
         return;
     }

@@ -1,6 +1,8 @@
 #pragma once
 // The parental gate: a small sum and a grid of number buttons; only the right number runs the guarded
-// action, wrong ones shake the panel and ask again until the attempts are used up.
+// action, wrong ones shake the panel and ask again until the attempts are used up. Three wrong answers in a
+// row, over any number of openings, shut the gate for a minute: it closes, and opened meanwhile it shows a
+// notice for grown-ups instead of a sum.
 #include <functional>
 
 #include "TARVO/frame/TARVO_PanelLayer.h"
@@ -42,6 +44,10 @@ public:
     void runCloseAnimationAndRemove() override;
 
     bool isSimplified() const { return _simplified; }
+    // Whether this opening shows the notice of a shut gate.
+    bool isShut() const { return _shut; }
+    // Tests only: forgets the wrong answers given so far, and opens a shut gate.
+    static void forgetWrongAnswersForTesting();
     bool isUnlocked() const { return _unlocked; }
     int getAttemptsLeft() const { return _attemptsLeft; }
     TARVO_LabelTTF* getSumLabel() const { return _sumLabel; }
@@ -51,6 +57,7 @@ private:
     bool addNumberButtons(eng::Node* panel);
     bool addSum(eng::Node* panel);
     bool addTitleAndClose(eng::Node* panel);
+    bool addShutNotice(eng::Node* panel);
     // Draws a new sum of the gate's kind, makes it the answer and shows it.
     void drawSum();
     void showSum(int first, int second);
@@ -64,4 +71,5 @@ private:
     TARVO_LabelTTF* _sumLabel = nullptr;
     bool _unlocked = false;
     bool _simplified = false;
+    bool _shut = false;
 };

@@ -104,22 +104,25 @@ std::string onlineLanguage(std::string header) {
     return header;
 }
 
+// One pass over the table's cells, which come row by row: the first row names each column's language.
 void addOnlineTable(TARVO_OdsReader& reader, const std::string& tableName) {
     reader.setCurrentTable(tableName);
     const OdsTable* table = reader.getCurrentTable();
+    std::map<int32_t, std::string> columnLanguages;
     std::string key;
-    std::string text;
     for (const OdsCell& cell : table->cells) {
-        if (cell.row == 1) continue;
+        if (cell.row == 1) {
+            columnLanguages[cell.column] = onlineLanguage(cell.text);
+            continue;
+        }
         if (cell.column == 1) {
             key = cell.text;
             continue;
         }
-        text = cell.text;
-        if (key.empty() || text.empty()) continue;
-        const std::string language = onlineLanguage(reader.GetCellValue(table->name, 1, cell.column));
-        if (!language.empty()) onlineTables[language].emplace(key, text);
-        text.clear();
+        const auto language = columnLanguages.find(cell.column);
+        if (key.empty() || language == columnLanguages.end() || language->second.empty())
+            continue;
+        onlineTables[language->second].emplace(key, cell.text);
     }
 }
 

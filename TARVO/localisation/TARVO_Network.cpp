@@ -9,16 +9,14 @@
 
 #include "TARVO/bridge/TARVO_Bridge.h"
 #include "TARVO/localisation/TARVO_OdsReader.h"
-#include "TARVO/localisation/detail/PictureSize.h"
 #include "engine/network/NetworkSwitch.h"
 #include "engine/resources/Image.h"
-#include "engine/resources/ZipReader.h"
+#include "engine/resources/PictureSize.h"
 #include "engine/time/MainThreadQueue.h"
 
 namespace {
 
 constexpr long kStalledBelowBytesPerSecond = 1;
-constexpr char kSpreadsheetContent[] = "content.xml";
 
 struct DownloadBuffer {
     std::string bytes;
@@ -87,14 +85,14 @@ std::string download(const char* url, const TARVO_Network::Limits& limits) {
     return std::move(buffer.bytes);
 }
 
-bool isZipArchive(const std::string& bytes) {
-    return bytes.rfind("PK", 0) == 0;
+bool fitsThePixelLimit(uint64_t width, uint64_t height, uint64_t maxPixels) {
+    return width * height <= maxPixels;
 }
 
-bool fitsThePixelLimit(const std::string& bytes, uint64_t maxPixels) {
+bool declaresFittingSize(const std::string& bytes, uint64_t maxPixels) {
     const auto size =
-        tarvo_detail::declaredPictureSize(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
-    return size && uint64_t{size->width} * size->height <= maxPixels;
+        eng::PictureSize::declaredBy(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
+    return size && fitsThePixelLimit(size->width, size->height, maxPixels);
 }
 
 }  // namespace
@@ -112,8 +110,13 @@ eng::Image* TARVO_Network::loadImageFromURL(const char* url) {
     auto* image = new eng::Image();
     try {
         const std::string bytes = download(url, _limits);
-        if (fitsThePixelLimit(bytes, _limits.maxPixels)) {
-            image->initWithImageData(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
+        // The decoded picture is measured again: only what was decoded is sure to be what is kept.
+        if (declaresFittingSize(bytes, _limits.maxPixels) &&
+            image->initWithImageData(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()) &&
+            !fitsThePixelLimit(static_cast<uint64_t>(image->getWidth()),
+                               static_cast<uint64_t>(image->getHeight()), _limits.maxPixels)) {
+            image->release();
+            image = new eng::Image();
         }
     } catch (const std::bad_alloc&) {
         image->release();
@@ -122,18 +125,13 @@ eng::Image* TARVO_Network::loadImageFromURL(const char* url) {
     return image;
 }
 
-// A zipped spreadsheet is unpacked here, within its limit; the reader takes the bare content.
+// The reader unpacks a zipped spreadsheet, once and within the limit.
 TARVO_OdsReader* TARVO_Network::loadFileODSFromURL(const char* url) {
-    std::string bytes;
     try {
-        bytes = download(url, _limits);
-        if (isZipArchive(bytes)) {
-            const std::vector<uint8_t> content = eng::ZipReader::readEntryFromMemory(
-                reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), kSpreadsheetContent,
-                _limits.maxUnpackedBytes);
-            bytes.assign(content.begin(), content.end());
-        }
-        return new TARVO_OdsReader(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
+        const std::string bytes = download(url, _limits);
+        OdsBounds bounds;
+        bounds.maxContentBytes = _limits.maxUnpackedBytes;
+        return new TARVO_OdsReader(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), bounds);
     } catch (const std::bad_alloc&) {
         return new TARVO_OdsReader(nullptr, 0);
     }

@@ -5,6 +5,10 @@
 #include <algorithm>
 #include <cctype>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <system_error>
 
 #include "engine/resources/FileUtils.h"
 #include "engine/resources/ZipReader.h"
@@ -36,8 +40,9 @@ std::string cellText(pugi::xml_node cell) {
     return text;
 }
 
-OdsTable readTable(pugi::xml_node tableNode) {
-    OdsTable table;
+// The cells of one table in one pass; false as soon as a bound is broken. cellsLeft counts down over all
+// tables of the document.
+bool readTable(pugi::xml_node tableNode, const OdsBounds& bounds, size_t& cellsLeft, OdsTable& table) {
     table.name = tableNode.attribute("table:name").value();
     int32_t row = 0;
     for (pugi::xml_node rowNode : tableNode.children("table:table-row")) {
@@ -46,33 +51,82 @@ OdsTable readTable(pugi::xml_node tableNode) {
         for (pugi::xml_node cellNode : rowNode.children("table:table-cell")) {
             ++column;
             std::string text = cellText(cellNode);
-            if (!text.empty()) table.cells.push_back({row, column, std::move(text)});
+            if (text.empty())
+                continue;
+            if (cellsLeft == 0 || text.size() > bounds.maxTextBytes)
+                return false;
+            --cellsLeft;
+            table.cells.push_back({row, column, std::move(text)});
         }
     }
-    return table;
+    return true;
 }
 
-std::vector<uint8_t> readSource(const std::string& fileName, bool fromAssets) {
+// The bytes of the file at path when it holds at most maxBytes; fits tells whether it does.
+std::vector<uint8_t> readPlainFile(const std::string& path, size_t maxBytes, bool& fits) {
+    fits = true;
+    std::error_code failed;
+    const uintmax_t size = std::filesystem::file_size(path, failed);
+    if (failed) return {};
+    fits = size <= maxBytes;
+    if (!fits) return {};
+    std::ifstream file(path, std::ios::binary);
+    return std::vector<uint8_t>(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+}
+
+// The bytes of an asset, or of a file of the writable folder that is within maxBytes; fits tells which.
+std::vector<uint8_t> readSource(const std::string& fileName, bool fromAssets, size_t maxBytes, bool& fits) {
     eng::FileUtils* files = eng::FileUtils::getInstance();
-    return files->getDataFromFile(fromAssets ? fileName : files->getWritablePath() + fileName);
+    fits = true;
+    if (fromAssets) return files->getDataFromFile(fileName);
+    return readPlainFile(files->getWritablePath() + fileName, maxBytes, fits);
 }
 
 }  // namespace
 
-TARVO_OdsReader::TARVO_OdsReader(const std::string& fileName, bool fromAssets) {
-    const std::vector<uint8_t> data = readSource(fileName, fromAssets);
+TARVO_OdsReader::TARVO_OdsReader(const std::string& fileName, bool fromAssets, const OdsBounds& bounds)
+    : _bounds(bounds) {
+    bool fits = true;
+    const std::vector<uint8_t> data = readSource(fileName, fromAssets, bounds.maxContentBytes, fits);
     readOdsContent(data.data(), data.size());
+    if (!fits)
+        refuse();
 }
 
-TARVO_OdsReader::TARVO_OdsReader(const uint8_t* data, size_t length) { readOdsContent(data, length); }
+TARVO_OdsReader::TARVO_OdsReader(const uint8_t* data, size_t length, const OdsBounds& bounds)
+    : _bounds(bounds) {
+    readOdsContent(data, length);
+}
+
+TARVO_OdsReader* TARVO_OdsReader::readFile(const std::string& path, const OdsBounds& bounds) {
+    bool fits = true;
+    const std::vector<uint8_t> data = readPlainFile(path, bounds.maxContentBytes, fits);
+    auto* reader = new TARVO_OdsReader(data.data(), data.size(), bounds);
+    if (!fits)
+        reader->refuse();
+    return reader;
+}
+
+void TARVO_OdsReader::refuse() {
+    _pastBounds = true;
+    _content.clear();
+    _tables.clear();
+    _currentTable = nullptr;
+}
 
 void TARVO_OdsReader::readOdsContent(const uint8_t* data, size_t length) {
     _tables.clear();
     _currentTable = nullptr;
+    _pastBounds = false;
+    _content.clear();
     if (isZipArchive(data, length)) {
-        const std::vector<uint8_t> entry = eng::ZipReader::readEntryFromMemory(data, length, kContentEntry);
+        // An entry that unpacks past the bound comes back empty, as a missing one does.
+        const std::vector<uint8_t> entry =
+            eng::ZipReader::readEntryFromMemory(data, length, kContentEntry, _bounds.maxContentBytes);
         _content.assign(entry.begin(), entry.end());
-    } else {
+    } else if (length > _bounds.maxContentBytes) {
+        return refuse();
+    } else if (length > 0) {
         _content.assign(data, data + length);
     }
     pugi::xml_document document;
@@ -80,7 +134,14 @@ void TARVO_OdsReader::readOdsContent(const uint8_t* data, size_t length) {
 }
 
 bool TARVO_OdsReader::loadXml(const pugi::xml_document& document) {
-    for (const pugi::xpath_node& table : document.select_nodes(kTablesPath)) _tables.push_back(readTable(table.node()));
+    size_t cellsLeft = _bounds.maxCells;
+    for (const pugi::xpath_node& found : document.select_nodes(kTablesPath)) {
+        _tables.emplace_back();
+        if (!readTable(found.node(), _bounds, cellsLeft, _tables.back())) {
+            refuse();
+            return false;
+        }
+    }
     return !_tables.empty();
 }
 
@@ -106,10 +167,12 @@ bool TARVO_OdsReader::ExistTable(const std::string& name) {
 std::string TARVO_OdsReader::GetCellValue(const std::string& table, int row, int column) {
     setCurrentTable(table);
     if (_currentTable == nullptr) return "";
-    for (const OdsCell& cell : _currentTable->cells) {
-        if (cell.row == row && cell.column == column) return cell.text;
-    }
-    return "";
+    const std::vector<OdsCell>& cells = _currentTable->cells;
+    const auto found = std::lower_bound(cells.begin(), cells.end(), std::make_pair(row, column),
+                                        [](const OdsCell& cell, const std::pair<int, int>& place) {
+                                            return std::make_pair(int{cell.row}, int{cell.column}) < place;
+                                        });
+    return found != cells.end() && found->row == row && found->column == column ? found->text : "";
 }
 
 OdsTable* TARVO_OdsReader::getCurrentTable() { return _currentTable; }

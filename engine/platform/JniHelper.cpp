@@ -58,9 +58,15 @@ bool JniHelper::startVm(const std::vector<std::string>& classPath) {
     sVm = nullptr;
 
     std::string classPathOption = "-Djava.class.path=" + joinClassPath(classPath);
-    // -Xrs leaves SIGINT, SIGTERM and SIGHUP to the native program.
+    // -Xrs leaves SIGINT, SIGTERM and SIGHUP to the native program. Without the attach mechanism and the
+    // performance data the VM puts nothing in the temporary folder, which a killed run would leave behind.
     std::string reduceSignals = "-Xrs";
-    JavaVMOption options[] = {{classPathOption.data(), nullptr}, {reduceSignals.data(), nullptr}};
+    std::string noAttachSocket = "-XX:+DisableAttachMechanism";
+    std::string noPerformanceFile = "-XX:-UsePerfData";
+    JavaVMOption options[] = {{classPathOption.data(), nullptr},
+                              {reduceSignals.data(), nullptr},
+                              {noAttachSocket.data(), nullptr},
+                              {noPerformanceFile.data(), nullptr}};
     JavaVMInitArgs arguments{};
     arguments.version = kJniVersion;
     arguments.nOptions = sizeof(options) / sizeof(options[0]);

@@ -158,6 +158,8 @@ KeyValueStore::KeyValueStore(std::string filePath) : _filePath(std::move(filePat
 }
 
 void KeyValueStore::load() {
+    const size_t slash = _filePath.find_last_of('/');
+    removeAbandonedTemporaries(slash == std::string::npos ? "." : _filePath.substr(0, slash + 1));
     std::string text;
     FileRead read = readRegularFile(_filePath, text);
     if (read == FileRead::Missing) return;

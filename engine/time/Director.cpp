@@ -64,6 +64,7 @@ void Director::mainLoop(float dt) {
             ++_drawnFrames;
         }
         ++_totalFrames;
+        _totalTime += dt;
     }
     AutoreleasePool::shared().drain();
     // Pictures of a scene that has gone are not kept for a return that may never come.
@@ -91,6 +92,7 @@ double Director::secondsUntilWork() const {
 
 void Director::passIdleTime(float seconds) {
     if (!_animating || _ended || seconds <= 0) return;
+    _totalTime += seconds;
     _changed |= AudioEngine::shared().update(seconds);
     _changed |= _scheduler->update(seconds);
     _changed |= _actionManager->update(seconds);

@@ -76,6 +76,8 @@ public:
     // Frames run so far, and of them those drawn.
     uint64_t getTotalFrames() const { return _totalFrames; }
     uint64_t getDrawnFrames() const { return _drawnFrames; }
+    // The seconds the frames run so far took (simulated in headless runs); none count while stopped.
+    double getTotalTime() const { return _totalTime; }
 
     // Asks the director to stop: at the next frame the running scene exits and is released, and isEnded()
     // turns true so that the host leaves its loop.
@@ -110,6 +112,7 @@ private:
     float _animationInterval = kDefaultAnimationInterval;
     uint64_t _totalFrames = 0;
     uint64_t _drawnFrames = 0;
+    double _totalTime = 0;
     bool _endRequested = false;
     bool _ended = false;
     std::string _failure;

@@ -371,6 +371,7 @@ TEST_F(KeyValueStoreTest, KillDuringFlushesLeavesOneCompleteEarlierState) {
 
         eng::KeyValueStore store(_path);
         EXPECT_TRUE(store.getSetAsidePath().empty());
+        EXPECT_EQ(countFilesInDir(), 1) << "the killed writer's temporary is swept";
         const int state = store.getIntegerForKey("state");
         EXPECT_GE(state, acknowledgedBeforeKill);
         for (int k = 0; k < kKeys; ++k) ASSERT_EQ(store.getIntegerForKey("key" + std::to_string(k)), state);
@@ -380,6 +381,29 @@ TEST_F(KeyValueStoreTest, KillDuringFlushesLeavesOneCompleteEarlierState) {
         ASSERT_TRUE(store.flush()) << "a temporary file left by the kill does not block the next flush";
         EXPECT_EQ(eng::KeyValueStore(_path).getIntegerForKey("state"), -1);
     }
+}
+
+// A process id no process has now: that of a child that has ended.
+pid_t endedProcessId() {
+    pid_t child = fork();
+    if (child == 0)
+        _exit(0);
+    waitpid(child, nullptr, 0);
+    return child;
+}
+
+TEST_F(KeyValueStoreTest, OpeningSweepsTheTemporariesOfEndedWritersOnly) {
+    const std::string ended = _path + ".tmp-" + std::to_string(endedProcessId()) + "-a1B2c3";
+    const std::string running = _path + ".tmp-" + std::to_string(getppid()) + "-a1B2c3";
+    const std::string other = _dir + "/list_adv.xml.tmp-" + std::to_string(endedProcessId()) + "-zzzzzz";
+    const std::string notOne = _dir + "/notes.tmp-12x-abcdef";
+    for (const std::string& path : {ended, running, other, notOne})
+        writeFile(path, "<part");
+    eng::KeyValueStore store(_path);
+    EXPECT_FALSE(fs::exists(ended));
+    EXPECT_FALSE(fs::exists(other)) << "every atomic writer's temporary in the folder";
+    EXPECT_TRUE(fs::exists(running)) << "its writer may still rename it";
+    EXPECT_TRUE(fs::exists(notOne));
 }
 
 }  // namespace

@@ -165,6 +165,21 @@ TEST_F(DesktopJavaSide, AnalyticsOfStartedServicesAreJsonLinesWithoutTheApiKey) 
     EXPECT_EQ(reports[3]["secondContext"].asString(), "1.0.0");
 }
 
+TEST_F(DesktopJavaSide, AFullAnalyticsLogMakesWayForANewOneAndOnlyOneOldIsKept) {
+    const std::string log = _folder + "analytics.log";
+    const std::string full(1 << 20, 'x');
+    std::ofstream(log) << full << "\n";
+    std::ofstream(log + ".1") << "the one before\n";
+    _bridge.initTrackingFirebase();
+    _bridge.trackScreen("MenuScene");
+    EXPECT_EQ(linesOf(log).size(), 1u) << "a new log";
+    const std::vector<std::string> old = linesOf(log + ".1");
+    ASSERT_EQ(old.size(), 1u);
+    EXPECT_EQ(old[0], full);
+    _bridge.trackScreen("MenuScene");
+    EXPECT_EQ(linesOf(log).size(), 2u) << "the new log grows until it is full in turn";
+}
+
 TEST_F(DesktopJavaSide, OfflineTheDesktopHasNoConnectionAndKeepsNoAnalytics) {
     _bridge.initTrackingFirebase();
     setenv("PEBBLETON_OFFLINE", "1", 1);

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <pwd.h>
+#include <unistd.h>
+
+#include <filesystem>
 #include <string>
 #include <thread>
 #include <vector>
@@ -130,6 +134,17 @@ TEST_F(JniStaticCallTest, SecondStartKeepsTheRunningVm) {
     EXPECT_TRUE(JniHelper::startVm({}));
     EXPECT_EQ(JniHelper::getJavaVM(), running);
     EXPECT_EQ(echo("same"), "same");
+}
+
+// The VM keeps its attach socket and performance-data file in the system's temporary folder and removes them
+// only on a clean exit, so a killed run would leave both behind.
+TEST_F(JniStaticCallTest, TheVmLeavesNothingInTheTemporaryFolder) {
+    const std::string pid = std::to_string(getpid());
+    const passwd* user = getpwuid(getuid());
+    ASSERT_NE(user, nullptr);
+    EXPECT_FALSE(std::filesystem::exists("/tmp/.java_pid" + pid)) << "attach socket";
+    EXPECT_FALSE(std::filesystem::exists("/tmp/hsperfdata_" + std::string(user->pw_name) + "/" + pid))
+        << "performance data";
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "TARVO/engagement/detail/AdvDocuments.h"
 
 #include <cstdlib>
+#include <filesystem>
+#include <system_error>
 #include <sstream>
 #include <vector>
 
@@ -21,6 +23,41 @@ void reportError(const char* action, const std::string& label) {
     TARVO_Bridge::sharedBridge()->trackEvent("Error", action, label, 0);
 }
 
+constexpr char kTooDeep[] = "Error: elements nested too deep";
+constexpr char kTooLarge[] = "Error: document too large";
+
+// Walks the tree without recursion, so a hostile depth costs no stack.
+bool nestsWithin(const pugi::xml_document& document, int maxDepth) {
+    int depth = 0;
+    pugi::xml_node node = document.first_child();
+    while (node) {
+        if (node.type() == pugi::node_element && depth >= maxDepth)
+            return false;
+        if (node.first_child()) {
+            node = node.first_child();
+            ++depth;
+            continue;
+        }
+        while (node && !node.next_sibling()) {
+            node = node.parent();
+            --depth;
+        }
+        if (node)
+            node = node.next_sibling();
+    }
+    return true;
+}
+
+// Empty when the bytes parse and nest within the depth; otherwise the report's label.
+std::string parseWithinDepth(const std::vector<char>& bytes, pugi::xml_document& document) {
+    if (bytes.size() > kMaxDocumentBytes)
+        return kTooLarge;
+    const pugi::xml_parse_result parsed = document.load_buffer(bytes.data(), bytes.size());
+    if (!parsed)
+        return std::string("Error: ") + parsed.description();
+    return nestsWithin(document, kMaxDocumentDepth) ? std::string() : kTooDeep;
+}
+
 }  // namespace
 
 long long encodedVersion(const std::string& version) {
@@ -36,7 +73,7 @@ long long encodedVersion(const std::string& version) {
     return std::strtoll(digits.c_str(), nullptr, 10);
 }
 
-Answer readAnswer(eng::HttpResponse* response, const DocumentKind& kind, pugi::xml_document& document) {
+Answer receiveAnswer(eng::HttpResponse* response, const DocumentKind& kind) {
     if (response != nullptr && response->getHttpRequest()->getTag() != kind.tag)
         return Answer::Ignored;
     if (response == nullptr || !response->isSucceed()) {
@@ -45,25 +82,44 @@ Answer readAnswer(eng::HttpResponse* response, const DocumentKind& kind, pugi::x
                     "Code: " + code + " Error: " + (response ? response->getErrorBuffer() : std::string()));
         return Answer::Failed;
     }
+    return Answer::Parsed;
+}
+
+Answer readAnswer(eng::HttpResponse* response, const DocumentKind& kind, pugi::xml_document& document) {
+    const Answer received = receiveAnswer(response, kind);
+    if (received != Answer::Parsed)
+        return received;
     const std::vector<char>& body = response->getResponseData();
-    const pugi::xml_parse_result parsed = document.load_buffer(body.data(), body.size());
-    if (!parsed) {
-        reportError(kind.parseAction, std::string("Error: ") + parsed.description());
+    const std::string error = parseWithinDepth(body, document);
+    if (!error.empty()) {
+        reportError(kind.parseAction, error);
         return Answer::Failed;
     }
     return Answer::Parsed;
 }
 
-bool keepWhenNewer(const pugi::xml_document& document, const char* checkPath, const std::string& path,
-                   const char* versionKey) {
-    const int check = std::atoi(document.select_node(checkPath).node().text().get());
-    if (check <= store().getIntegerForKey(versionKey, 0))
+KeptDocument keepWhenNewer(const std::vector<char>& received, const char* checkPath, const std::string& path,
+                           int storedVersion) {
+    KeptDocument kept;
+    pugi::xml_document document;
+    kept.parseError = parseWithinDepth(received, document);
+    kept.parsed = kept.parseError.empty();
+    if (!kept.parsed)
+        return kept;
+    kept.check = std::atoi(document.select_node(checkPath).node().text().get());
+    kept.replaced = kept.check > storedVersion &&
+                    eng::writeFileAtomically(path, std::string(received.begin(), received.end())).empty();
+    return kept;
+}
+
+bool applyKept(const KeptDocument& kept, const DocumentKind& kind, const char* versionKey) {
+    if (!kept.parsed) {
+        reportError(kind.parseAction, kept.parseError);
         return false;
-    std::ostringstream text;
-    document.save(text, "\t");
-    if (!eng::writeFileAtomically(path, text.str()).empty())
+    }
+    if (!kept.replaced)
         return false;
-    store().setIntegerForKey(versionKey, check);
+    store().setIntegerForKey(versionKey, kept.check);
     store().flush();
     return true;
 }
@@ -72,11 +128,21 @@ bool readCachedDocument(const std::string& name, const std::string& path, const 
                         pugi::xml_document& document) {
     if (!TARVO_Bridge::sharedBridge()->existFile(name))
         return false;
+    std::error_code failed;
+    if (std::filesystem::file_size(path, failed) > kMaxDocumentBytes && !failed) {
+        reportError(action, kTooLarge);
+        return false;
+    }
     const pugi::xml_parse_result parsed = document.load_file(path.c_str());
-    if (parsed)
-        return true;
-    reportError(action, std::string("Error: ") + parsed.description());
-    return false;
+    if (!parsed) {
+        reportError(action, std::string("Error: ") + parsed.description());
+        return false;
+    }
+    if (!nestsWithin(document, kMaxDocumentDepth)) {
+        reportError(action, kTooDeep);
+        return false;
+    }
+    return true;
 }
 
 }  // namespace tarvo_detail

@@ -3,7 +3,9 @@
 // newer one replaces its cache file, and the version text as the server expects it.
 #include <pugixml.hpp>
 
+#include <cstddef>
 #include <string>
+#include <vector>
 
 namespace eng {
 class HttpResponse;
@@ -31,13 +33,33 @@ inline constexpr DocumentKind kStoreDocument = {"getStore",
 
 enum class Answer { Ignored, Failed, Parsed };
 
-// Steps shared by every answer: the tag, the outcome and the XML, each failure reported with its action.
+// Elements nested deeper than this, and documents larger, are refused: the server's documents need four
+// levels and a few kilobytes, and every launch reads the cached ones.
+inline constexpr int kMaxDocumentDepth = 32;
+inline constexpr size_t kMaxDocumentBytes = size_t{1} << 20;
+
+// Steps shared by every answer: the tag, the outcome and the XML (nested within kMaxDocumentDepth), each
+// failure reported with its action. The configuration's answer is read so, on the main thread.
 Answer readAnswer(eng::HttpResponse* response, const DocumentKind& kind, pugi::xml_document& document);
-// A document whose check is above the stored version replaces the cache file; true when it did.
-bool keepWhenNewer(const pugi::xml_document& document, const char* checkPath, const std::string& path,
-                   const char* versionKey);
+// The first steps of readAnswer, for an answer whose XML a worker reads: Parsed stands for received.
+Answer receiveAnswer(eng::HttpResponse* response, const DocumentKind& kind);
+
+// What a worker made of a received document.
+struct KeptDocument {
+    bool parsed = false;
+    std::string parseError = "Error: not read";  // when not parsed
+    int check = 0;
+    bool replaced = false;
+};
+// Worker side: parses the bytes received (within kMaxDocumentDepth); when their check is above
+// storedVersion they replace the file at path as they came, atomically.
+KeptDocument keepWhenNewer(const std::vector<char>& received, const char* checkPath, const std::string& path,
+                           int storedVersion);
+// Main thread: reports a parse failure under the kind's action and stores the version of a replaced
+// document under versionKey; true when it was replaced.
+bool applyKept(const KeptDocument& kept, const DocumentKind& kind, const char* versionKey);
 // The cached document name of the writable folder (at path); false when missing, or after reporting a
-// parse error under action.
+// parse error (too deep a nesting counts as one) under action.
 bool readCachedDocument(const std::string& name, const std::string& path, const char* action,
                         pugi::xml_document& document);
 // "1.2" gives 01 02 00, sent as 10200: one-digit parts get a leading zero, missing parts are "00".

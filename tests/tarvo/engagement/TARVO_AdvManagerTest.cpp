@@ -81,17 +81,18 @@ TEST_F(AdvManagerRequestTest, OfflineNothingIsRequested) {
 
 TEST_F(AdvManagerTest, AdsArriveWithTheirPicturesAndTakeTurns) {
     servePictures({"a.png", "b.png", "c.png"});
-    loadAds(adv_test::advDocument(3, {{"com.a", _server.pictureLink("a.png"), "https://a"},
-                                      {kOwnPackage, _server.pictureLink("a.png")},
-                                      {"com.b", _server.pictureLink("b.png"), "https://b"},
-                                      {"com.null", _server.pictureLink("a.png"), "null"},
-                                      {"com.noext", "no-extension"},
-                                      {"com.c", _server.pictureLink("c.png"), "https://c"}}));
+    const std::string document =
+        adv_test::advDocument(3, {{"com.a", _server.pictureLink("a.png"), "https://a"},
+                                  {kOwnPackage, _server.pictureLink("a.png")},
+                                  {"com.b", _server.pictureLink("b.png"), "https://b"},
+                                  {"com.null", _server.pictureLink("a.png"), "null"},
+                                  {"com.noext", "no-extension"},
+                                  {"com.c", _server.pictureLink("c.png"), "https://c"}});
+    loadAds(document);
     EXPECT_EQ(_server.bodies("getAdv_xml.php"), std::vector<std::string>{"lang=en&platform=android"});
     EXPECT_EQ(adNames(), (std::vector<std::string>{"com.a", "com.b", "com.c"}));
     EXPECT_EQ(store().getIntegerForKey(DATACHECK_FILE_ADV), 3);
-    EXPECT_NE(fileText(_data + "list_adv.xml").find("\n\t<check>3</check>"), std::string::npos)
-        << "tab-indented";
+    EXPECT_EQ(fileText(_data + "list_adv.xml"), document) << "kept as received";
     for (const char* name : {"com.a.png", "com.b.png", "com.c.png"})
         EXPECT_TRUE(fileExists(_cache + name)) << name;
     ASSERT_TRUE(_manager->checkAdvImagesAndSetUDEF());
@@ -405,6 +406,7 @@ TEST_F(AdvManagerTest, OnlineStringsArriveOnTheMainThreadAndAreReadAgainAtTheNex
     clearOnlineStrings();
     _bridge.connectionStatus = 0;
     _manager->loadTARVO_Config();
+    ASSERT_TRUE(settle()) << "the saved file is read on a worker";
     EXPECT_STREQ(TARVO_LocalizedStringOnline("app_title", ""), "Savannah") << "from the saved file";
     clearOnlineStrings();
 }

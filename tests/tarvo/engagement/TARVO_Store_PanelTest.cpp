@@ -5,18 +5,23 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "TARVO/engagement/TARVO_Store_Config.h"
 #include "TARVO/engagement/TARVO_Store_GridScrollViewLayer.h"
 #include "TARVO/engagement/TARVO_Store_LoopScroll.h"
+#include "TARVO/engagement/detail/StorePicture.h"
 #include "TARVO/frame/TARVO_MessageBox.h"
 #include "TARVO/frame/TARVO_UserDefaultKeys.h"
 #include "TARVO/gate/TARVO_KidsControlButton2.h"
 #include "TARVO/gate/TARVO_KidsControlPopUp.h"
 #include "TARVO/touch/TARVO_LabelTTF.h"
+#include "engine/render/Texture2D.h"
+#include "engine/resources/Image.h"
 #include "engine/storage/KeyValueStore.h"
+#include "tests/harness/TestPaths.h"
 #include "tests/tarvo/engagement/StorePanelTestSupport.h"
 
 namespace {
@@ -106,6 +111,54 @@ TEST_F(TARVO_Store_PanelTest, MissingPictureIsSkippedAndAsksForTheStoreAgain) {
     EXPECT_EQ(panel->getGrid()->getImages().size(), 1u);
     EXPECT_EQ(panel->getCarousel(), nullptr) << "no banner: the grid alone";
     EXPECT_EQ(eng::KeyValueStore::shared().getIntegerForKey(DATACHECK_FILE_STORE, -1), 0);
+}
+
+// A picture file of that size in the folder, as PNG or JPEG by the name's extension.
+std::string bigPicture(const std::string& folder, const std::string& name, int side) {
+    std::vector<uint8_t> pixels(static_cast<size_t>(side) * side * 4);
+    for (size_t i = 0; i < pixels.size(); ++i) pixels[i] = static_cast<uint8_t>(i * 7 + i / 4096);
+    eng::Image image;
+    image.initWithRawData(pixels.data(), pixels.size(), side, side, true);
+    const std::string path = folder + "/" + name;
+    image.saveToFile(path);
+    return path;
+}
+
+TEST_F(TARVO_Store_PanelTest, PicturesAreDecodedForTheirDrawnSizeAndStayWithinTheBudgetTogether) {
+    const std::string scratch = testing_support::testScratchDir("pictures");
+    const std::string jpeg = bigPicture(scratch, "big.jpg", 1200);
+    const std::string png = bigPicture(scratch, "big.png", 512);
+    std::vector<Item> banners;
+    std::vector<Item> icons;
+    const auto add = [&](std::vector<Item>& items, const std::string& name, const std::string& from) {
+        fs::copy_file(from, cache + "/" + name);
+        items.push_back({"com.test." + name, "https://d.example/p/" + name, "T"});
+    };
+    for (int i = 0; i < 3; ++i) add(banners, "banner" + std::to_string(i) + ".jpg", jpeg);
+    for (int i = 0; i < 20; ++i) add(icons, "icon" + std::to_string(i) + ".jpg", jpeg);
+    for (int i = 0; i < 4; ++i) add(icons, "icon" + std::to_string(i) + ".png", png);
+    write("list_store_en.xml", store_test::storeXml(banners, icons));
+    TARVO_Store_Panel::setStoreCacheCheck([] { return true; });
+    TARVO_Store_Panel* panel = open();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_FALSE(panel->isDefaultStore());
+    ASSERT_NE(panel->getCarousel(), nullptr);
+
+    std::set<const eng::Texture2D*> textures;
+    int jpegIcons = 0;
+    for (TARVO_KidsControlButton2* icon : panel->getGrid()->getImages()) {
+        textures.insert(icon->getTexture());
+        jpegIcons += icon->getfilename().find(".jpg") != std::string::npos;
+        EXPECT_LT(icon->getContentSize().width, 2 * icon->getBoundingBox().size.width) << icon->getfilename();
+    }
+    EXPECT_EQ(jpegIcons, 20) << "every JPEG, decoded at a fraction of its size, fits";
+    for (TARVO_KidsControlButton2* banner : panel->getCarousel()->getObjects()) {
+        textures.insert(banner->getTexture());
+        EXPECT_LT(banner->getContentSize().height, 2 * banner->getBoundingBox().size.height);
+    }
+    size_t decoded = 0;
+    for (const eng::Texture2D* texture : textures) decoded += texture->getDecodedBytes();
+    EXPECT_LE(decoded, tarvo_detail::kStorePictureBudget);
 }
 
 TEST_F(TARVO_Store_PanelTest, TitlesLongerThanSixteenCharactersAreShortened) {
@@ -272,7 +325,7 @@ TEST(TARVO_Store_Shapes, PanelOnEveryScreenShape) {
         EXPECT_TRUE(eng::Rect(0, 0, static_cast<float>(w), static_cast<float>(h)).containsPoint(close.origin))
             << w;
         std::string name =
-            std::string(PEBBLETON_TEST_OUTPUT_DIR) + "/store_" + std::to_string(w) + "x" + std::to_string(h);
+            testing_support::scratchDir("store_" + std::to_string(w) + "x" + std::to_string(h)) + "/store";
         EXPECT_TRUE(fixture.harness.saveScreenshot(name + ".png", nullptr));
         panel->getGrid()->setContentOffset(panel->getGrid()->maxContainerOffset());
         fixture.harness.stepFrames(1);

@@ -25,6 +25,7 @@
 #include "engine/platform/DeviceLanguage.h"
 #include "engine/text/EditBox.h"
 #include "engine/widgets/ScrollView.h"
+#include "tests/harness/TestPaths.h"
 #include "tests/tarvo/engagement/MailingListStandIn.h"
 #include "tests/tarvo/gate/TARVO_InfoLayerTestSupport.h"
 
@@ -612,8 +613,8 @@ TEST(TARVO_InfoLayerShapes, PanelFitsEveryScreenShape) {
         EXPECT_TRUE(window.containsPoint(view.origin) &&
                     window.containsPoint(view.origin + eng::Vec2(view.size.width, view.size.height)))
             << width << "x" << height;
-        std::string name = std::string(PEBBLETON_TEST_OUTPUT_DIR) + "/info_" + std::to_string(width) + "x" +
-                           std::to_string(height);
+        const std::string shape = std::to_string(width) + "x" + std::to_string(height);
+        std::string name = testing_support::scratchDir("info_" + shape) + "/info";
         fixture.harness.stepFrames(1);
         EXPECT_TRUE(fixture.harness.saveScreenshot(name + ".png", nullptr));
         list->setContentOffset((list->minContainerOffset() + list->maxContainerOffset()) * 0.5f);

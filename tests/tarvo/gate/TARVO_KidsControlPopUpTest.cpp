@@ -13,6 +13,7 @@
 
 #include "TARVO/frame/TARVO_PauseBox.h"
 #include "TARVO/gate/TARVO_KidsControlButton2.h"
+#include "TARVO/localisation/TARVO_LocalizedString.h"
 #include "TARVO/touch/TARVO_LabelTTF.h"
 #include "engine/platform/DeviceLanguage.h"
 #include "engine/text/SystemFont.h"
@@ -72,10 +73,12 @@ std::string assetsWithout(const std::vector<std::string>& missing) {
 class TARVO_KidsControlPopUpTest : public ::testing::Test, public PanelFixture {
 protected:
     TARVO_KidsControlPopUpTest() {
+        TARVO_KidsControlPopUp::forgetWrongAnswersForTesting();
         std::srand(11);
         ::setenv(kCodeVariable, std::to_string(kSharedCode).c_str(), 1);
     }
     ~TARVO_KidsControlPopUpTest() override {
+        TARVO_KidsControlPopUp::forgetWrongAnswersForTesting();
         TARVO_KidsControlPopUp::setRemoteConfigSource(nullptr);
         ::unsetenv(kCodeVariable);
         eng::DeviceLanguage::setCode("");
@@ -205,6 +208,72 @@ TEST_F(TARVO_KidsControlPopUpTest, ThreeWrongAnswersCloseWithoutTheAction) {
     EXPECT_EQ(host->calls, Calls{"replay"});
     EXPECT_TRUE(host->isKeyBackButtonEnabled());
     popup->release();
+}
+
+// Guessing through reopenings: wrong answers count in a row over every opening of the gate.
+TEST_F(TARVO_KidsControlPopUpTest, ThreeWrongAnswersInARowShutTheGateForAMinuteWithANotice) {
+    TARVO_KidsControlButton2* button = addGuardedButton(host);
+    TARVO_KidsControlPopUp* first = openGate(button, host);
+    ASSERT_NE(first, nullptr);
+    for (int miss = 0; miss < 2; ++miss) {
+        tapNumber(first, wrongNumber(first));
+        harness.advance(0.6);
+    }
+    harness.keyBack();
+    harness.advance(1);
+    ASSERT_FALSE(showing(first));
+    first->release();
+
+    TARVO_KidsControlPopUp* second = openGate(button, host);
+    ASSERT_NE(second, nullptr);
+    tapNumber(second, wrongNumber(second));
+    harness.advance(1.5);
+    EXPECT_FALSE(showing(second)) << "the third wrong answer in a row closes the gate";
+    EXPECT_EQ(second->getAttemptsLeft(), 2);
+    second->release();
+
+    TARVO_KidsControlPopUp* shut = openGate(button, host);
+    ASSERT_NE(shut, nullptr);
+    EXPECT_TRUE(shut->isShut());
+    for (int number = 1; number <= 9; ++number)
+        EXPECT_EQ(shut->getPanel()->getChildByTag(number), nullptr);
+    bool noticeShown = false;
+    for (eng::Node* child : shut->getPanel()->getChildren()) {
+        auto* label = dynamic_cast<TARVO_LabelTTF*>(child);
+        noticeShown |=
+            label != nullptr && label->getString() == TARVO_LocalizedString("kidscontrol_locked", "");
+    }
+    EXPECT_TRUE(noticeShown);
+    harness.keyBack();
+    harness.advance(1);
+    EXPECT_FALSE(showing(shut));
+    EXPECT_EQ(host->calls, (Calls{"replay", "replay", "replay"})) << "each opening ends as a gate left shut";
+    shut->release();
+
+    harness.advance(60);
+    TARVO_KidsControlPopUp* again = openGate(button, host);
+    ASSERT_NE(again, nullptr);
+    EXPECT_FALSE(again->isShut()) << "a minute later";
+    tapNumber(again, answerOf(again));
+    EXPECT_TRUE(again->isUnlocked());
+    again->release();
+}
+
+TEST_F(TARVO_KidsControlPopUpTest, ARightAnswerStartsTheRowOfWrongAnswersAgain) {
+    TARVO_KidsControlButton2* button = addGuardedButton(host);
+    for (int opening = 0; opening < 3; ++opening) {
+        TARVO_KidsControlPopUp* popup = openGate(button, host);
+        ASSERT_NE(popup, nullptr);
+        EXPECT_FALSE(popup->isShut()) << opening;
+        for (int miss = 0; miss < 2; ++miss) {
+            tapNumber(popup, wrongNumber(popup));
+            harness.advance(0.6);
+        }
+        tapNumber(popup, answerOf(popup));
+        EXPECT_TRUE(popup->isUnlocked()) << opening;
+        harness.advance(1);
+        popup->release();
+    }
 }
 
 TEST_F(TARVO_KidsControlPopUpTest, RightAnswerDuringTheShakeIsIgnored) {

@@ -45,6 +45,36 @@ std::string pngPicture(int width = 4, int height = 3) {
     return bytesOf(path);
 }
 
+std::string jpegPicture(int width, int height) {
+    std::vector<uint8_t> pixels(3 * static_cast<size_t>(width * height), 90);
+    eng::Image image;
+    image.initWithRawData(pixels.data(), pixels.size(), width, height, false);
+    const std::string path = testing_support::testScratchDir("jpeg") + "/picture.jpg";
+    image.saveToFile(path);
+    return bytesOf(path);
+}
+
+// A comment segment of that many bytes in all, marker included.
+std::string jpegComment(size_t total, const std::string& payload = "") {
+    const size_t length = total - 2;
+    std::string segment = {'\xff', '\xfe', static_cast<char>(length >> 8), static_cast<char>(length & 0xff)};
+    segment += payload;
+    return segment + std::string(total - segment.size(), ' ');
+}
+
+// A JPEG that a scanner of marker lengths reads as 16 x 16: after the start an RST0 marker, which has no
+// length, so a scanner takes the next marker's bytes for one and lands inside a comment on a fake frame
+// header; the decoder skips both and finds the real frame.
+std::string jpegHidingItsSize(int width, int height) {
+    const std::string real = jpegPicture(width, height);
+    const std::string fakeFrame = {'\xff', '\xc0', 0, 17, 8, 0, 16, 0, 16, 3};
+    std::string bytes = real.substr(0, 2) + "\xff\xd0";
+    const size_t scannerLands = bytes.size() + 0xfffe;  // the next marker's two bytes read as a length
+    bytes += jpegComment(65000);
+    bytes += jpegComment(1000, std::string(scannerLands - bytes.size() - 4, ' ') + fakeFrame);
+    return bytes + real.substr(2);
+}
+
 // The content document of the sample spreadsheet.
 std::string sheetContent() {
     const std::string sheet =
@@ -80,6 +110,9 @@ public:
         });
         _server.Get("/large.png", [this](const httplib::Request&, httplib::Response& res) {
             res.set_content(_largePicture, "image/png");
+        });
+        _server.Get("/hiding.jpg", [this](const httplib::Request&, httplib::Response& res) {
+            res.set_content(_hidingJpeg, "image/jpeg");
         });
         _server.Get("/bomb.ods", [this](const httplib::Request&, httplib::Response& res) {
             res.set_content(_bomb, "application/vnd.oasis.opendocument.spreadsheet");
@@ -118,6 +151,7 @@ public:
     const std::string _sheet =
         bytesOf(testing_support::sourcePath("tests/data/ods/Localized_String_Online.ods"));
     const std::string _largePicture = pngPicture(64, 64);
+    const std::string _hidingJpeg = jpegHidingItsSize(600, 400);
     const std::string _bomb = zippedContent(std::string(8 << 20, ' ') + sheetContent());
 
 private:
@@ -214,6 +248,16 @@ TEST_F(NetworkTest, PictureLargerThanThePixelLimitIsNotDecoded) {
     limits.maxPixels = 64 * 64 - 1;
     _network->setLimits(limits);
     EXPECT_TRUE(image(_server.url("/large.png"))->isEmpty());
+}
+
+TEST_F(NetworkTest, PictureIsMeasuredAsTheDecoderReadsIt) {
+    TARVO_Network::Limits limits;
+    limits.maxPixels = 600 * 400;
+    _network->setLimits(limits);
+    EXPECT_EQ(image(_server.url("/hiding.jpg"))->getWidth(), 600);
+    limits.maxPixels = 64 * 64;
+    _network->setLimits(limits);
+    EXPECT_TRUE(image(_server.url("/hiding.jpg"))->isEmpty()) << "an RST0 marker hid the frame header";
 }
 
 TEST_F(NetworkTest, ContentThatUnpacksPastTheLimitGivesNoTables) {

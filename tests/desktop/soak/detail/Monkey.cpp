@@ -37,6 +37,8 @@ constexpr PaintTray kPaintTrays[] = {
 constexpr Point kMemoryButton{275, 336}, kStickersButton{1005, 336}, kPaintButton{275, 653},
     kMusicButton{1005, 653}, kStoreButton{1200, 60}, kBackButton{80, 80}, kPauseHome{640, 615};
 
+constexpr int kWrongAnswersBeforeTheGateShuts = 3;
+
 }  // namespace
 
 Monkey::Monkey(unsigned seed, ScriptWriter& out) : _out(out), _random(seed), _chaos(out, _random) {
@@ -274,15 +276,17 @@ void Monkey::leavePage() {
 
 bool Monkey::answerGate() {
     const int roll = _chaos.upTo(20);
-    const int wrong = roll < 10 ? 0 : roll < 14 ? 1 : roll < 17 ? 2 : 3;
+    // Three wrong answers in a row, over any openings, shut the gate for a minute: the monkey stops one
+    // short.
+    const int wrong = std::min(roll < 10   ? 0
+                               : roll < 14 ? 1
+                                           : 2,
+                               kWrongAnswersBeforeTheGateShuts - 1 - _wrongInARow);
     for (int attempt = 1; attempt <= wrong; ++attempt) {
         const int number = 1 + (_gateSum + _chaos.upTo(8)) % 9;  // any of the other eight
         _out.tap(gateNumber(number));
         _out.wait(0.8);  // the panel shakes
-        if (attempt == 3) {
-            _out.wait(1);  // no attempt left: the gate closes
-            return false;
-        }
+        ++_wrongInARow;
         _gateSum = nextGateSum();
     }
     if (_chaos.chance(0.2)) {
@@ -292,6 +296,7 @@ bool Monkey::answerGate() {
     }
     _out.tap(gateNumber(_gateSum));
     _out.wait(1.5);
+    _wrongInARow = 0;
     return true;
 }
 

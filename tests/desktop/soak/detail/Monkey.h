@@ -32,7 +32,8 @@ private:
     void leaveGame();
     // From a menu page to the main page, by the back key or the page's back button.
     void leavePage();
-    // Answers the open gate, wrongly up to three times first, or gives up; whether it let the grown-up through.
+    // Answers the open gate, wrongly up to twice first (never a third time in a row), or gives up; whether it
+    // let the grown-up through.
     bool answerGate();
     void infoPanel();
     void listDrag(float fromY, float toY);
@@ -44,6 +45,7 @@ private:
     std::mt19937 _random;
     Chaos _chaos;
     int _gateSum = 0;
+    int _wrongInARow = 0;
     int _checkpoints = 0;
     int _memoryPlayers = 1;
 };

@@ -5,6 +5,7 @@ import java.io.Writer;
 import java.nio.charset.StandardCharsets;
 import java.nio.file.Files;
 import java.nio.file.Path;
+import java.nio.file.StandardCopyOption;
 import java.nio.file.StandardOpenOption;
 import java.util.LinkedHashMap;
 import java.util.Map;
@@ -12,8 +13,11 @@ import java.util.Optional;
 
 // The two analytics services of the desktop: each started service appends its reports as JSON lines to
 // "analytics.log" in the data folder. The first service starts only with an API key, which is never written.
+// A log that has reached its cap becomes "analytics.log.1" (replacing the one before), so the two stay small.
 final class DesktopAnalytics {
     static final String FILE_NAME = "analytics.log";
+    static final String OLD_FILE_NAME = "analytics.log.1";
+    static final long MAX_LOG_BYTES = 256 * 1024;
     static final String FIRST_SERVICE = "amplitude";
     static final String SECOND_SERVICE = "firebase";
 
@@ -51,7 +55,12 @@ final class DesktopAnalytics {
         line.putAll(fields);
         try {
             Files.createDirectories(folder.get());
-            try (Writer out = Files.newBufferedWriter(folder.get().resolve(FILE_NAME), StandardCharsets.UTF_8,
+            Path log = folder.get().resolve(FILE_NAME);
+            if (Files.isRegularFile(log) && Files.size(log) >= MAX_LOG_BYTES) {
+                Files.move(log, folder.get().resolve(OLD_FILE_NAME), StandardCopyOption.REPLACE_EXISTING,
+                        StandardCopyOption.ATOMIC_MOVE);
+            }
+            try (Writer out = Files.newBufferedWriter(log, StandardCharsets.UTF_8,
                     StandardOpenOption.CREATE, StandardOpenOption.APPEND)) {
                 out.write(toJson(line));
                 out.write('\n');
