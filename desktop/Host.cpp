@@ -79,7 +79,12 @@ void configureLanguage(const std::string& code, const std::string& assetsDir) {
 
 void configureServices(const Options& options) {
     configureLanguage(options.language, options.assetsDir);
-    if (options.seed) eng::Random::seed(*options.seed);
+    // Without a seed every launch draws anew, or a child would learn the gate's first sum.
+    if (options.seed) {
+        eng::Random::seed(*options.seed);
+    } else {
+        eng::Random::seedAtRandom();
+    }
     eng::DebugLog::setEnabled(options.verbose);
     // Read by the app's settings, which the environment overrides.
     if (!options.serverUrl.empty()) setenv("PEBBLETON_SERVER_URL", options.serverUrl.c_str(), 1);
@@ -190,6 +195,8 @@ bool Host::frame(float dt) {
 }
 
 void Host::runInteractive() { advanceRealTime(std::numeric_limits<double>::infinity()); }
+
+std::string Host::appFailure() const { return eng::Director::getInstance()->getFailure(); }
 
 bool Host::advanceRealTime(double seconds) {
     using Clock = std::chrono::steady_clock;

@@ -27,6 +27,8 @@ public:
     // Runs frames at the display's pace until the window is closed, the app ends or a stop signal comes
     // (windowed only).
     void runInteractive();
+    // Why the app ended itself because it cannot go on (its menu cannot be built); empty when it did not.
+    std::string appFailure() const;
 
     bool advance(double seconds) override;
     // Frames on the real clock, at most one per animation interval, for the time or until frame() says stop;

@@ -10,7 +10,7 @@ struct ScriptCommand {
     enum class Kind { Wait, WaitReal, Tap, Down, Move, Up, KeyBack, Background, Foreground, Screenshot, Scene, Type, Quit };
     Kind kind = Kind::Quit;
     double seconds = 0;     // Wait, WaitReal
-    int touchId = 0;        // Down, Move, Up (Tap uses 0)
+    int touchId = 0;        // Down, Move, Up: the physical finger, numbered for the app as a phone does
     float x = 0, y = 0;     // Tap, Down, Move, Up
     std::string name;       // Screenshot, Scene
     std::string text;       // Type: the rest of the line, spaces inside kept

@@ -64,18 +64,23 @@ int run(int argc, char** argv) {
         std::fprintf(stderr, "pebbleton: %s\n", error.c_str());
         return 1;
     }
-    if (options.scriptFile.empty()) {
-        host->runInteractive();
-        return 0;
-    }
     // A point outside the window would touch nothing: the script is wrong, and says so before it plays.
     if (std::string outside = desktop::pointOutsideWindow(script, host->frameWidth(), host->frameHeight());
         !outside.empty()) {
         std::fprintf(stderr, "pebbleton: %s: %s\n", options.scriptFile.c_str(), outside.c_str());
         return 2;
     }
-    desktop::ScriptOutcome outcome =
-        desktop::runScript(desktop::scaledToWindow(script, host->frameWidth(), host->frameHeight()), *host);
+    desktop::ScriptOutcome outcome;
+    if (options.scriptFile.empty()) {
+        host->runInteractive();
+    } else {
+        outcome = desktop::runScript(desktop::scaledToWindow(script, host->frameWidth(), host->frameHeight()), *host);
+    }
+    // An app that cannot go on fails as a missing asset does.
+    if (!host->appFailure().empty()) {
+        std::fprintf(stderr, "pebbleton: %s\n", host->appFailure().c_str());
+        return 2;
+    }
     if (!outcome.ok) {
         std::fprintf(stderr, "pebbleton: %s: %s\n", options.scriptFile.c_str(), outcome.error.c_str());
         return 1;

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "TARVO/bridge/TARVO_Bridge.h"
+#include "TARVO/engagement/TARVO_AdvManager.h"
 #include "TARVO/engagement/TARVO_Store_Config.h"
 #include "TARVO/engagement/TARVO_Store_GridScrollViewLayer.h"
 #include "TARVO/engagement/TARVO_Store_LoopScroll.h"
@@ -199,7 +200,8 @@ void TARVO_Store_Panel::onKidsControlUnlock(eng::Ref*) {
 void TARVO_Store_Panel::open(const tarvo_detail::StoreItem& item, const char* kind) {
     TARVO_Bridge* bridge = TARVO_Bridge::sharedBridge();
     if (item.getDataIsLink()) {
-        bridge->openURL(item.getDataUrl());
+        // A link from the server opens only as a web or store page, as the banner's tap does.
+        if (TARVO_AdvManager::isOpenableLink(item.getDataUrl())) bridge->openURL(item.getDataUrl());
     } else {
         bridge->openStore(item.getDataUrl());
     }

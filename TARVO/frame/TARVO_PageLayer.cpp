@@ -49,7 +49,8 @@ constexpr int kGameActionsPerSession = 2;
 constexpr int kGameActionsBetweenPopups = 10;
 constexpr int kMinutesToNextRating = 7 * TARVO_Clock::kMinutesPerDay;
 constexpr int kMinutesToRatingAfterVote = 28 * TARVO_Clock::kMinutesPerDay;
-constexpr int kMessageTypeOffline = 4;
+// The notice that there is no connection closes itself, as the info panel and the store show it.
+constexpr float kOfflineNoticeSeconds = 4;
 
 eng::ActionInterval* easedMove(float seconds, const eng::Vec2& to) {
     return eng::EaseInOut::create(eng::MoveTo::create(seconds, to), kCurtainEaseRate);
@@ -308,7 +309,7 @@ bool TARVO_PageLayer::showPopupPromoBanner() {
 
 void TARVO_PageLayer::voteAppOnStore(eng::Ref*) {
     if (!TARVO_Network::sharedInstance()->checkConnection()) {
-        showMessageBox(TARVO_LocalizedString("noconnessione", ""), 0, "", false, false, kMessageTypeOffline);
+        showMessageBox(TARVO_LocalizedString("noconnessione", ""), kOfflineNoticeSeconds, "", false, false, 0);
         return;
     }
     eng::KeyValueStore& store = eng::KeyValueStore::shared();

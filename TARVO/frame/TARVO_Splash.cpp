@@ -144,7 +144,14 @@ void TARVO_Splash::startGame() {
     TARVO_GameManager* gameManager = TARVO_GameManager::sharedGameManager();
     eng::Scene* menu =
         gameManager != nullptr ? TARVO_PageLayer::buildScene(gameManager->getHomeSceneType(), false) : nullptr;
-    if (menu == nullptr) return;
+    if (menu == nullptr) {
+        // Without its menu the app cannot be played; staying on the splash would look like a hang.
+        const std::string& missing = eng::TextureCache::getInstance()->getLastUnloadable();
+        eng::Director::getInstance()->endWithFailure(
+            "the main menu cannot be built" +
+            (missing.empty() ? std::string() : " (the picture " + missing + " is missing or unreadable)"));
+        return;
+    }
     eng::Scene* shown = menu;
     if (TARVO_Bridge::sharedBridge()->getAndroidVersion() > kLastApiLevelWithoutFade) {
         shown = eng::TransitionFade::create(kMenuFadeSeconds, menu, eng::Color3B(255, 255, 255));

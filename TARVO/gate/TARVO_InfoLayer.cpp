@@ -174,14 +174,19 @@ eng::Node* TARVO_InfoLayer::createPanelSettings() {
     card.addHeader("icon_gear.png", localized("titolo_setting"));
     _switchEffects = card.addSwitch(localized("config_suoni"), !store().getBoolForKey(SFX_DISABLED, false));
     _switchMusic = card.addSwitch(localized("config_musica"), !store().getBoolForKey(MUSIC_DISABLED, false));
+    // In the scrolling list a switch lets the list see its touches and acts when the finger lifts on it, as the
+    // card buttons do: a drag that starts on it scrolls the list and leaves it as it was.
     for (TARVO_CheckBox* box : {_switchEffects, _switchMusic}) {
-        if (box != nullptr) _cardButtons.push_back(box);
+        if (box == nullptr) continue;
+        box->setNotPassThrough(false);
+        box->setTogglesOnRelease(true);
+        _cardButtons.push_back(box);
     }
     if (_switchEffects != nullptr) {
-        _switchEffects->setSelectorPressed(this, eng::selector(&TARVO_InfoLayer::switchEffettiSonoriChanged));
+        _switchEffects->setSelectorRelease(this, eng::selector(&TARVO_InfoLayer::switchEffettiSonoriChanged));
     }
     if (_switchMusic != nullptr) {
-        _switchMusic->setSelectorPressed(this, eng::selector(&TARVO_InfoLayer::switchMusicaChanged));
+        _switchMusic->setSelectorRelease(this, eng::selector(&TARVO_InfoLayer::switchMusicaChanged));
     }
     if (store().getBoolForKey(INFORESET_ENABLED, false)) {
         card.addText(localized("reset_map"));

@@ -2,6 +2,7 @@
 
 #include "TARVO/frame/TARVO_AudioEngine.h"
 #include "engine/base/Create.h"
+#include "engine/input/Touch.h"
 #include "engine/render/SpriteFrameCache.h"
 
 namespace {
@@ -51,6 +52,14 @@ void TARVO_CheckBox::setChecked(bool checked) {
 }
 
 void TARVO_CheckBox::eventPressedInternal(eng::Touch*) {
+    if (!_togglesOnRelease) toggle();
+}
+
+void TARVO_CheckBox::eventReleasedInternal(eng::Touch* touch) {
+    if (_togglesOnRelease && (containsTouchLocation(touch->getLocation()) || getDisableCheckTouchInside())) toggle();
+}
+
+void TARVO_CheckBox::toggle() {
     TARVO_AudioEngine::sharedInstance()->playEffect(kSwitchSound);
     setChecked(!_checked);
 }

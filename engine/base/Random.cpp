@@ -1,5 +1,7 @@
 #include "engine/base/Random.h"
 
+#include <cstdlib>
+
 namespace eng {
 
 std::mt19937& Random::engine() {
@@ -7,7 +9,12 @@ std::mt19937& Random::engine() {
     return generator;
 }
 
-void Random::seed(uint32_t value) { engine().seed(value); }
+void Random::seed(uint32_t value) {
+    engine().seed(value);
+    std::srand(value);
+}
+
+void Random::seedAtRandom() { seed(std::random_device{}()); }
 
 int Random::between(int low, int high) { return std::uniform_int_distribution<int>(low, high)(engine()); }
 

@@ -15,8 +15,8 @@
 namespace eng {
 
 namespace {
-// The mouse is touch 0; fingers take the ids after it.
-constexpr int kMouseTouchId = 0;
+// The mouse is a device of its own beside the touch screens' devices, which SDL numbers from 0.
+const PointerIds::Pointer kMouse{-2, 0};
 
 // A pointer moved with nothing pressed touches nothing; every other event may change the picture.
 bool mayChangePicture(const SDL_Event& event) { return event.type != SDL_MOUSEMOTION || event.motion.state != 0; }
@@ -52,15 +52,11 @@ void DesktopEvents::waitForEvent(double seconds) {
     if (milliseconds > 0) SDL_WaitEventTimeout(nullptr, static_cast<int>(milliseconds));
 }
 
-int DesktopEvents::touchIdForFinger(int64_t fingerId) {
-    auto found = _fingerTouchIds.find(fingerId);
-    if (found != _fingerTouchIds.end()) return found->second;
-    int id = kMouseTouchId + 1;
-    for (const auto& [finger, used] : _fingerTouchIds) {
-        if (used >= id) id = used + 1;
-    }
-    _fingerTouchIds[fingerId] = id;
-    return id;
+void DesktopEvents::sendPointer(EventTouch::EventCode phase, const PointerIds::Pointer& pointer, float x, float y) {
+    int id = phase == EventTouch::EventCode::kBegan   ? _pointerIds.press(pointer)
+             : phase == EventTouch::EventCode::kEnded ? _pointerIds.release(pointer)
+                                                     : _pointerIds.find(pointer);
+    if (id >= 0) sendTouch(phase, id, x, y);
 }
 
 void DesktopEvents::handle(const SDL_Event& event) {
@@ -73,25 +69,23 @@ void DesktopEvents::handle(const SDL_Event& event) {
         case SDL_MOUSEBUTTONUP:
             // Touch screens also report fingers as mouse clicks; those arrive as finger events already.
             if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) break;
-            _mouseDown = event.type == SDL_MOUSEBUTTONDOWN;
-            sendTouch(_mouseDown ? EventTouch::EventCode::kBegan : EventTouch::EventCode::kEnded, kMouseTouchId,
-                      static_cast<float>(event.button.x), static_cast<float>(event.button.y));
+            sendPointer(event.type == SDL_MOUSEBUTTONDOWN ? EventTouch::EventCode::kBegan : EventTouch::EventCode::kEnded,
+                        kMouse, static_cast<float>(event.button.x), static_cast<float>(event.button.y));
             break;
         case SDL_MOUSEMOTION:
-            if (event.motion.which == SDL_TOUCH_MOUSEID || !_mouseDown) break;
-            sendTouch(EventTouch::EventCode::kMoved, kMouseTouchId, static_cast<float>(event.motion.x),
-                      static_cast<float>(event.motion.y));
+            if (event.motion.which == SDL_TOUCH_MOUSEID) break;
+            sendPointer(EventTouch::EventCode::kMoved, kMouse, static_cast<float>(event.motion.x),
+                        static_cast<float>(event.motion.y));
             break;
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
         case SDL_FINGERUP: {
-            int id = touchIdForFinger(event.tfinger.fingerId);
-            EventTouch::EventCode phase = event.type == SDL_FINGERDOWN   ? EventTouch::EventCode::kBegan
-                               : event.type == SDL_FINGERUP ? EventTouch::EventCode::kEnded
-                                                            : EventTouch::EventCode::kMoved;
+            EventTouch::EventCode phase = event.type == SDL_FINGERDOWN ? EventTouch::EventCode::kBegan
+                                          : event.type == SDL_FINGERUP ? EventTouch::EventCode::kEnded
+                                                                       : EventTouch::EventCode::kMoved;
             // SDL's renderer has already mapped the finger through the letterbox viewport: fractions of the picture.
-            sendTouch(phase, id, event.tfinger.x * _frameSize.width, event.tfinger.y * _frameSize.height);
-            if (phase == EventTouch::EventCode::kEnded) _fingerTouchIds.erase(event.tfinger.fingerId);
+            sendPointer(phase, {event.tfinger.touchId, event.tfinger.fingerId},
+                        event.tfinger.x * _frameSize.width, event.tfinger.y * _frameSize.height);
             break;
         }
         case SDL_TEXTINPUT:
@@ -132,7 +126,10 @@ void DesktopEvents::handle(const SDL_Event& event) {
             break;
         case SDL_WINDOWEVENT:
             if (event.window.event == SDL_WINDOWEVENT_MINIMIZED || event.window.event == SDL_WINDOWEVENT_HIDDEN) {
-                if (!_inBackground) sendEnterBackground();
+                if (!_inBackground) {
+                    sendEnterBackground();
+                    _pointerIds.clear();
+                }
                 _inBackground = true;
             } else if (event.window.event == SDL_WINDOWEVENT_RESTORED || event.window.event == SDL_WINDOWEVENT_SHOWN) {
                 if (_inBackground) sendEnterForeground();

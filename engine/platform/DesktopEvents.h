@@ -4,9 +4,10 @@
 // F11 as the switch between the whole screen and the window.
 #include <cstdint>
 #include <functional>
-#include <map>
 
+#include "engine/input/EventTouch.h"
 #include "engine/math/Size.h"
+#include "engine/platform/PointerIds.h"
 
 union SDL_Event;
 
@@ -36,7 +37,9 @@ public:
 
 private:
     void handle(const SDL_Event& event);
-    int touchIdForFinger(int64_t fingerId);
+    // Hands a pointer's phase to the app under its id; a pointer not down (a move or lift after the background
+    // took it) is no touch.
+    void sendPointer(EventTouch::EventCode phase, const PointerIds::Pointer& pointer, float x, float y);
 
     Renderer& _renderer;
     // The event that wakes waitForEvent when the main thread has work.
@@ -44,9 +47,8 @@ private:
     Size _frameSize;
     bool _quit = false;
     bool _inBackground = false;
-    bool _mouseDown = false;
     bool _keyTakenByEditBox = false;
-    std::map<int64_t, int> _fingerTouchIds;
+    PointerIds _pointerIds;
     Guard _kioskGuard;
 };
 

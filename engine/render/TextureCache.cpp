@@ -17,7 +17,10 @@ Texture2D* TextureCache::addImage(const std::string& fileName) { return addImage
 
 Texture2D* TextureCache::addImage(const std::string& fileName, const Size& drawnSize) {
     std::string path = FileUtils::getInstance()->fullPathForFilename(fileName);
-    if (path.empty()) return nullptr;
+    if (path.empty()) {
+        _lastUnloadable = fileName;
+        return nullptr;
+    }
     if (_recording && std::none_of(_recorded.begin(), _recorded.end(),
                                    [&](const PictureRequest& seen) { return seen.fileName == path; })) {
         _recorded.push_back({path, drawnSize});
@@ -26,7 +29,11 @@ Texture2D* TextureCache::addImage(const std::string& fileName, const Size& drawn
     if (found != _textures.end()) return found->second.get();
     if (Texture2D* preloaded = TexturePreloader::shared().finishNow(path)) return preloaded;
     Texture2D* texture = Texture2D::createWithImageFile(path, drawnSize);
-    if (texture) _textures[path] = texture;
+    if (texture) {
+        _textures[path] = texture;
+    } else {
+        _lastUnloadable = fileName;
+    }
     return texture;
 }
 

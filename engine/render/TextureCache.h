@@ -39,6 +39,8 @@ public:
     void removeAllTextures();
     // The decoded size of every texture the cache holds, in bytes.
     size_t getDecodedBytes() const;
+    // The last picture file addImage could not load (not found or not decodable); empty when none.
+    const std::string& getLastUnloadable() const { return _lastUnloadable; }
 
 private:
     TextureCache() = default;
@@ -47,6 +49,7 @@ private:
     std::map<std::string, RefPtr<Texture2D>> _textures;
     bool _recording = false;
     std::vector<PictureRequest> _recorded;
+    std::string _lastUnloadable;
 };
 
 }  // namespace eng

@@ -2,6 +2,7 @@
 // Runs the frame loop: owns the scheduler, action manager and event dispatcher and shows one scene at a time.
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "engine/base/RefPtr.h"
 #include "engine/math/Size.h"
@@ -82,6 +83,13 @@ public:
     // turns true so that the host leaves its loop.
     void end() { _endRequested = true; }
     bool isEnded() const { return _ended; }
+    // Ends as end() does, because the app cannot go on; the host tells the reason and fails the run.
+    void endWithFailure(const std::string& reason) {
+        _failure = reason;
+        end();
+    }
+    // Why the app ended itself; empty when it did not fail.
+    const std::string& getFailure() const { return _failure; }
 
 private:
     Director();
@@ -107,6 +115,7 @@ private:
     double _totalTime = 0;
     bool _endRequested = false;
     bool _ended = false;
+    std::string _failure;
     // A scene was replaced this frame: once it is gone, the texture cache lets go of what only it holds.
     bool _sceneLeft = false;
 };

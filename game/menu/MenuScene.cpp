@@ -9,6 +9,7 @@
 #include "TARVO/gate/TARVO_GatedAction.h"
 #include "TARVO/localisation/TARVO_LocalizedString.h"
 #include "TARVO/touch/TARVO_Button.h"
+#include "engine/input/EventDispatcher.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/time/Director.h"
 #include "game/GameManager.h"
@@ -43,6 +44,11 @@ bool MenuScene::init() {
 void MenuScene::onEnter() {
     TARVO_PageLayer::onEnter();
     checkState();
+}
+
+void MenuScene::onAllEnterTransitionFinished() {
+    TARVO_PageLayer::onAllEnterTransitionFinished();
+    if (_animating) getEventDispatcher()->setEnabled(false);
 }
 
 void MenuScene::onKeyReleased(eng::KeyCode keyCode, eng::Event*) {

@@ -29,6 +29,8 @@ public:
     bool init() override;
     // The page enters, then the current state's animation runs.
     void onEnter() override;
+    // The curtain has opened; a page still coming in keeps input off until its endAnim.
+    void onAllEnterTransitionFinished() override;
     // On an idle page: the quit box on the main page, else back to the main page.
     void onKeyReleased(eng::KeyCode keyCode, eng::Event* event) override;
 

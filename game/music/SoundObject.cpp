@@ -1,7 +1,9 @@
 #include "game/music/SoundObject.h"
 
 #include "TARVO/frame/TARVO_AudioEngine.h"
+#include "TARVO/frame/TARVO_UserDefaultKeys.h"
 #include "engine/base/Create.h"
+#include "engine/storage/KeyValueStore.h"
 #include "engine/time/actions/ScaleTo.h"
 #include "engine/time/actions/Sequence.h"
 
@@ -21,12 +23,15 @@ bool SoundObject::init(const char* fileName, const std::string& soundName) {
     setfilename(fileName);
     _soundId = 0;
     _soundName = soundName;
+    _silencedAtEntry = eng::KeyValueStore::shared().getBoolForKey(SFX_DISABLED, false);
     return true;
 }
 
 void SoundObject::playSound() {
-    // Effects switched off, or a file that cannot play, silence the piece for its life.
-    if (_soundId != TARVO_AudioEngine::kInvalidId) _soundId = TARVO_AudioEngine::sharedInstance()->playEffect(_soundName);
+    // Effects switched off when the game opened silence the piece for its life; a play the audio engine
+    // refused is tried again at the next touch.
+    _soundId = _silencedAtEntry ? TARVO_AudioEngine::kInvalidId
+                                : TARVO_AudioEngine::sharedInstance()->playEffect(_soundName);
     if (getActionByTag(kBounceTag) != nullptr) return;
     float scaleX = getScaleX();
     float scaleY = getScaleY();

@@ -13,11 +13,11 @@ public:
     static SoundObject* create(const char* fileName, const std::string& soundName);
 
     virtual bool init(const char* fileName, const std::string& soundName);
-    // The id of the last play; -1 once a play was refused, after which the piece stays silent.
+    // The id of the last play; -1 when it was refused, or when effects were off as the piece was made.
     virtual int getSoundId() const { return _soundId; }
     virtual const std::string& getSoundName() const { return _soundName; }
 
-    // Plays the sound (unless a play was refused before) and bounces (unless it is bouncing).
+    // Plays the sound (unless effects were off as the piece was made) and bounces (unless it is bouncing).
     void playSound();
 
 protected:
@@ -26,4 +26,5 @@ protected:
 private:
     int _soundId = 0;
     std::string _soundName;
+    bool _silencedAtEntry = false;
 };

@@ -1,6 +1,7 @@
 #pragma once
 // The Stickers game: a wide landscape panned with a finger, pieces dragged onto it from a tray on the right,
 // snapping into their silhouettes (album mode) or placed freely with a sense of depth (free mode).
+#include <map>
 #include <string>
 #include <vector>
 
@@ -92,19 +93,31 @@ protected:
     StickersScene() = default;
 
 private:
+    // What the scene knows of one finger: each moves by its own points, so a second finger never jumps the
+    // landscape or the piece.
+    struct FingerTouch {
+        bool running = true;
+        bool beganInTray = false;
+        bool insideTray = false;
+        eng::Vec2 current;
+        eng::Vec2 previous;
+    };
+
     bool layOutLandscape(const StickersLevel& level);
     void layOutPieces();
     void addBackButton();
     void addSilhouettes();
     void addTrayBackground();
     void addTray();
-    void takeFromTray();
+    void takeFromTray(const FingerTouch& finger);
     void placeForeground();
     bool backAllowed() const { return !_currentDress; }
     void runStickersMenu();
 
-    void dragCurrentDress();
+    void dragCurrentDress(const FingerTouch& finger);
     void snapCurrentDress();
+    // Where the piece's silhouette lies on the landscape, in the landscape's own coordinates.
+    eng::Vec2 silhouettePosition(const Sticker* piece) const;
     void dropCurrentDress();
     void placeOnLandscape(Sticker* piece);
     void placeFreeCopy(Sticker* copy);
@@ -139,11 +152,11 @@ private:
     eng::RefPtr<Sticker> _currentDress;
     size_t _pickedIndex = 0;
 
-    bool _touchRunning = false;
-    bool _touchBeganInTray = false;
-    bool _touchInsideTray = false;
-    eng::Vec2 _currentTouch;
-    eng::Vec2 _previousTouch;
+    std::map<int, FingerTouch> _fingers;
+    // The finger that drags the current dress, which only its lifting drops; -1 when none.
+    int _dressTouchId = -1;
+    // The finger handled last: a piece taken from the tray or lifted off the landscape follows it.
+    int _handledTouchId = -1;
     bool _gameover = false;
     eng::RefPtr<TARVO_ButtonDoubleConfirm> _btnBack;
     eng::Vec2 _btnBackRest;

@@ -18,8 +18,8 @@ constexpr int kLastPlacedPriority = 2;
 
 }  // namespace
 
-void StickersScene::takeFromTray() {
-    if (!_tray || !_touchRunning || !_touchBeganInTray || _currentDress) return;
+void StickersScene::takeFromTray(const FingerTouch& finger) {
+    if (!_tray || !finger.running || !finger.beganInTray || _currentDress) return;
     if (!_tray->getTouchExit() || _tray->getCurrentObject() < 0) return;
     for (TARVO_ScrollTouchObject* item : _tray->getImages()) {
         if (item->getIdObject() == _tray->getCurrentObject()) {
@@ -65,7 +65,9 @@ bool StickersScene::takePiece(const std::string& fileName) {
                                 [&fileName](const auto& piece) { return piece->getfilename() == fileName; });
     if (waiting == _waitingPieces.end()) return false;
     Sticker* model = waiting->get();
-    _previousTouch = _currentTouch;
+    auto finger = _fingers.find(_handledTouchId);
+    if (finger == _fingers.end()) return false;
+    finger->second.previous = finger->second.current;
     if (_mode == STICKER_MODE_ALBUM) {
         _currentDress = model;
         model->setVisible(true);
@@ -88,7 +90,8 @@ bool StickersScene::takePiece(const std::string& fileName) {
     }
     TARVO_AudioEngine::sharedInstance()->playEffect("peel.mp3");
     _pickedIndex = static_cast<size_t>(waiting - _waitingPieces.begin());
-    _currentDress->setPosition(_currentTouch);
+    _dressTouchId = _handledTouchId;
+    _currentDress->setPosition(finger->second.current);
     return true;
 }
 
@@ -97,9 +100,9 @@ int StickersScene::copiesOf(const std::string& fileName) const {
                                           [&fileName](const auto& piece) { return piece->getfilename() == fileName; }));
 }
 
-void StickersScene::dragCurrentDress() {
+void StickersScene::dragCurrentDress(const FingerTouch& finger) {
     Sticker* piece = _currentDress.get();
-    piece->setPosition(piece->getPosition() + (_currentTouch - _previousTouch));
+    piece->setPosition(piece->getPosition() + (finger.current - finger.previous));
     if (_mode == STICKER_MODE_FREE) {
         piece->setScale(piece->getOldScale() / (piece->getPositionY() / getScreenSize().height + 1) * kPerspective);
         return;
@@ -107,18 +110,26 @@ void StickersScene::dragCurrentDress() {
     snapCurrentDress();
 }
 
+eng::Vec2 StickersScene::silhouettePosition(const Sticker* piece) const {
+    for (const eng::RefPtr<eng::Sprite>& silhouette : _silhouettes) {
+        if (silhouette->getTag() == piece->getTag()) return silhouette->getPosition();
+    }
+    // Without its picture the silhouette lies where the landscape at rest puts the target.
+    return _cartina->convertToNodeSpace(piece->getFinalPosition() + eng::Vec2(_cartina->getPositionX(), 0));
+}
+
+// Piece and silhouette are compared where both are, on the landscape as it stands: while it springs back
+// from a pan the overshoot is already part of its position, so a snapped piece always covers its silhouette.
 void StickersScene::snapCurrentDress() {
     Sticker* piece = _currentDress.get();
-    const float shift = _cartina->getPositionX() + _overshoot.x;
-    const eng::Vec2 here = _cartina->convertToNodeSpace(piece->getPosition() - eng::Vec2(shift, 0));
-    const eng::Vec2 target = _cartina->convertToNodeSpace(piece->getFinalPosition());
+    const eng::Vec2 here = _cartina->convertToNodeSpace(piece->getPosition());
+    const eng::Vec2 target = silhouettePosition(piece);
     if (!Sticker::isWithinSnapDistance(Sticker::DistanceBetweenTwoPoints(here, target), getScreenSize().height)) return;
     eng::RefPtr<Sticker> keep(piece);
     _waitingPieces.erase(_waitingPieces.begin() + static_cast<std::ptrdiff_t>(_pickedIndex));
     _placedPieces.push_back(keep);
-    const eng::Vec2 targetOnScreen(piece->getFinalPosition().x + shift, piece->getFinalPosition().y);
     piece->removeFromParentAndCleanup(false);
-    piece->setPosition(_cartina->convertToNodeSpace(targetOnScreen));
+    piece->setPosition(target);
     placeOnLandscape(piece);
     piece->setIsFinalPosition(true);
     for (const eng::RefPtr<eng::Sprite>& silhouette : _silhouettes) {
@@ -127,7 +138,9 @@ void StickersScene::snapCurrentDress() {
     animateStickerWithSound(piece);
     TARVO_AudioEngine::sharedInstance()->playEffect("goccia.mp3");
     _currentDress.reset();
-    _touchRunning = false;
+    auto finger = _fingers.find(_dressTouchId);
+    if (finger != _fingers.end()) finger->second.running = false;
+    _dressTouchId = -1;
     if (_waitingPieces.empty()) {
         _gameover = true;
         showWinPanel();
@@ -143,6 +156,7 @@ void StickersScene::placeOnLandscape(Sticker* piece) {
 void StickersScene::dropCurrentDress() {
     eng::RefPtr<Sticker> piece(_currentDress);
     _currentDress.reset();
+    _dressTouchId = -1;
     const eng::Vec2 onScreen = piece->getPosition();
     piece->removeFromParentAndCleanup(false);
     if (_mode == STICKER_MODE_ALBUM) {
@@ -192,5 +206,6 @@ void StickersScene::stickerMove(eng::Ref* sender) {
     addChild(copy, kDraggedZOrder);
     copy->showShadow();
     _currentDress = copy;
+    _dressTouchId = _handledTouchId;
     TARVO_AudioEngine::sharedInstance()->playEffect("peel.mp3");
 }

@@ -78,15 +78,16 @@ void StickersScene::update(float dt) {
 
 bool StickersScene::onTouchBegan(eng::Touch* touch, eng::Event*) {
     if (_currentDress) return false;
-    _currentTouch = _previousTouch = touch->getLocation();
-    _touchRunning = true;
-    _touchInsideTray = _trayRect.containsPoint(_currentTouch);
-    _touchBeganInTray = _touchInsideTray;
+    const eng::Vec2 at = touch->getLocation();
+    FingerTouch& finger = _fingers[touch->getId()] = FingerTouch();
+    finger.current = finger.previous = at;
+    finger.beganInTray = finger.insideTray = _trayRect.containsPoint(at);
+    _handledTouchId = touch->getId();
     const bool onPlacedCopy = _mode == STICKER_MODE_FREE &&
-                              std::any_of(_placedPieces.begin(), _placedPieces.end(), [this](const auto& piece) {
-                                  return piece->containsTouchLocation(_currentTouch);
-                              });
-    if (!_touchInsideTray && !onPlacedCopy) {
+                              std::any_of(_placedPieces.begin(), _placedPieces.end(),
+                                          [&at](const auto& piece) { return piece->containsTouchLocation(at); });
+    // A pan follows the finger that began it; a second finger on the landscape does not take it over.
+    if (!finger.insideTray && !onPlacedCopy && _panTouchId == -1) {
         _cartina->stopActionByTag(kOpeningPanTag);
         _panning = true;
         _panTouchId = touch->getId();
@@ -95,38 +96,42 @@ bool StickersScene::onTouchBegan(eng::Touch* touch, eng::Event*) {
     if (_gameover) {
         bool rewarded = false;
         for (const eng::RefPtr<Sticker>& piece : std::vector<eng::RefPtr<Sticker>>(_placedPieces)) {
-            if (!piece->containsTouchLocation(_currentTouch)) continue;
+            if (!piece->containsTouchLocation(at)) continue;
             animateStickerWithSound(piece.get());
             rewarded = true;
         }
-        if (!rewarded) makeBubbleAfterGameOver(_currentTouch);
+        if (!rewarded) makeBubbleAfterGameOver(at);
     }
     return true;
 }
 
 void StickersScene::onTouchMoved(eng::Touch* touch, eng::Event*) {
-    _currentTouch = touch->getLocation();
-    _touchInsideTray = _trayRect.containsPoint(_currentTouch);
-    takeFromTray();
+    auto found = _fingers.find(touch->getId());
+    if (found == _fingers.end()) return;
+    FingerTouch& finger = found->second;
+    finger.current = touch->getLocation();
+    finger.insideTray = _trayRect.containsPoint(finger.current);
+    _handledTouchId = touch->getId();
+    takeFromTray(finger);
     if (_currentDress) {
-        dragCurrentDress();
-    } else if (_panning && touch->getId() == _panTouchId && !_touchInsideTray) {
-        setNewPositionCartina(_cartina->getPosition() + (_currentTouch - _previousTouch));
+        if (touch->getId() == _dressTouchId) dragCurrentDress(finger);
+    } else if (_panning && touch->getId() == _panTouchId && !finger.insideTray) {
+        setNewPositionCartina(_cartina->getPosition() + (finger.current - finger.previous));
     }
-    _previousTouch = _currentTouch;
+    finger.previous = finger.current;
     const eng::Vec2 lastBubble = GameManager::sharedInstance()->getBubbleLastPos();
-    if (_gameover && _currentTouch.distance(lastBubble) > getScreenSize().height / 10) {
-        makeBubbleAfterGameOver(_currentTouch);
+    if (_gameover && finger.current.distance(lastBubble) > getScreenSize().height / 10) {
+        makeBubbleAfterGameOver(finger.current);
     }
 }
 
 void StickersScene::onTouchEnded(eng::Touch* touch, eng::Event*) {
-    _touchRunning = false;
-    if (!_trayRect.containsPoint(touch->getLocation()) && _panTouchId != -1) {
-        _panning = false;
+    _fingers.erase(touch->getId());
+    if (touch->getId() == _panTouchId) {
+        if (!_trayRect.containsPoint(touch->getLocation())) _panning = false;
         _panTouchId = -1;
     }
-    if (_currentDress) dropCurrentDress();
+    if (_currentDress && touch->getId() == _dressTouchId) dropCurrentDress();
 }
 
 void StickersScene::onTouchCancelled(eng::Touch* touch, eng::Event* event) { onTouchEnded(touch, event); }

@@ -60,12 +60,12 @@ bool endedWell(const ProgramResult& run) {
     return run.exitCode == 0 && run.signal == 0;
 }
 
-// Up the info panel's list to its settings card; the gate's first sum is always 4 + 3.
+// Up the info panel's list to its settings card; the gate's first sum under --seed 7 is 2 + 4.
 const char kToSettingsCard[] = R"(size 1280x800
 wait 11
 tap 77 64
 wait 1
-tap 480 635
+tap 800 522
 wait 1.5
 down 1 300 600
 move 1 300 450

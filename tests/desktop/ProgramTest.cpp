@@ -97,6 +97,24 @@ TEST(Program, RefusesWhatItCannotRun) {
     }
 }
 
+// The splash waits for the menu; one that cannot be built ends the run and names the picture it lacks.
+TEST(Program, AMenuThatCannotBeBuiltEndsTheRunNamingWhatIsMissing) {
+    namespace fs = std::filesystem;
+    std::string folder = testing_support::scratchDir("program-no-menu");
+    std::string assets = folder + "/assets";
+    fs::create_directories(assets);
+    for (const fs::directory_entry& entry : fs::directory_iterator(PEBBLETON_ASSETS_DIR)) {
+        if (entry.path().filename() != "SfondoMain.jpg") fs::create_symlink(entry.path(), assets / entry.path().filename());
+    }
+    ProgramResult run = runProgram({"--headless", "--script", writeScript(folder, "wait 15\nscreenshot late\n"),
+                                    "--assets", assets, "--screenshot-dir", folder, "--data-dir", folder + "/data"});
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_NE(run.output.find("pebbleton: the main menu cannot be built (the picture SfondoMain.jpg is missing"),
+              std::string::npos)
+        << run.output;
+    EXPECT_FALSE(fs::exists(folder + "/late.png")) << "the run ended at once";
+}
+
 TEST(Program, AWindowWithoutADisplayIsRefusedPointingAtHeadless) {
     std::string folder = testing_support::scratchDir("program-no-display");
     // Without a display SDL would run an invisible window.

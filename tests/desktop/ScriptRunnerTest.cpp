@@ -49,12 +49,37 @@ TEST(ScriptRunner, TapIsAShortPressAtOnePlace) {
     EXPECT_EQ(host.calls, expected);
 }
 
-TEST(ScriptRunner, FingerCommandsKeepTheirIdAndWaitAdvancesTheClock) {
+TEST(ScriptRunner, WaitAdvancesTheClock) {
     RecordingHost host;
-    desktop::runScript(desktop::parseScript("down 2 10 20\nwait 0.5\nmove 2 30 20\nup 2 40 25\nwait-real 2\n"), host);
-    std::vector<std::string> expected = {"down 2 10 20", "advance 0.500000", "move 2 30 20", "up 2 40 25",
-                                         "real time 2.000000"};
+    desktop::runScript(desktop::parseScript("down 0 10 20\nwait 0.5\nup 0 40 25\nwait-real 2\n"), host);
+    std::vector<std::string> expected = {"down 0 10 20", "advance 0.500000", "up 0 40 25", "real time 2.000000"};
     EXPECT_EQ(host.calls, expected);
+}
+
+// A script's finger N is physical finger N; the app sees the id a phone gives it, the lowest one free.
+TEST(ScriptRunner, FingersReachTheAppNumberedAsOnAPhone) {
+    const struct {
+        const char* script;
+        std::vector<std::string> expected;
+    } cases[] = {
+        {"down 2 10 20\nmove 2 30 20\nup 2 40 25\n", {"down 0 10 20", "move 0 30 20", "up 0 40 25"}},
+        {"down 1 1 1\ndown 0 2 2\nmove 0 3 3\nup 1 4 4\ndown 2 5 5\nmove 2 6 6\nup 0 7 7\nup 2 8 8\n",
+         {"down 0 1 1", "down 1 2 2", "move 1 3 3", "up 0 4 4", "down 0 5 5", "move 0 6 6", "up 1 7 7",
+          "up 0 8 8"}},
+        // A tap while a finger is held is a second finger.
+        {"down 1 1 1\ntap 2 2\nup 1 3 3\n", {"down 0 1 1", "down 1 2 2", "advance 0.050000", "up 1 2 2", "up 0 3 3"}},
+        // A finger that is not down is no touch.
+        {"move 3 1 1\nup 3 2 2\n", {}},
+        // The background takes the fingers that are down; the next one is the first again.
+        {"down 1 1 1\nbackground\nforeground\ndown 2 2 2\nup 1 3 3\nup 2 4 4\n",
+         {"down 0 1 1", "background", "foreground", "down 0 2 2", "up 0 4 4"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.script);
+        RecordingHost host;
+        desktop::runScript(desktop::parseScript(c.script), host);
+        EXPECT_EQ(host.calls, c.expected);
+    }
 }
 
 TEST(ScriptRunner, QuitEndsTheScript) {

@@ -105,7 +105,7 @@ TEST_P(WindowTouchTest, MouseAndFingerLandOnThePicturesPoint) {
              mouseButton(SDL_MOUSEBUTTONUP, c.mouseX, c.mouseY), finger(SDL_FINGERDOWN, c.fingerX, c.fingerY),
              finger(SDL_FINGERUP, c.fingerX, c.fingerY)});
     // World pixels, y up: the point (50, 20) from the top-left of a 200x100 picture.
-    std::vector<std::string> expected = {"0 (50, 80)", "1 (50, 80)"};
+    std::vector<std::string> expected = {"0 (50, 80)", "0 (50, 80)"};
     EXPECT_EQ(log, expected);
 }
 

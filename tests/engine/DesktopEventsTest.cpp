@@ -148,16 +148,31 @@ INSTANTIATE_TEST_SUITE_P(
                    {mouseButton(SDL_MOUSEBUTTONDOWN, 30, 20, SDL_BUTTON_RIGHT),
                     mouseButton(SDL_MOUSEBUTTONUP, 30, 20, SDL_BUTTON_RIGHT)},
                    {}},
-        // A touch screen reports each finger twice, once as a mouse; only the finger counts.
-        EventsCase{"FingersTakeTheirOwnIdsAfterTheMouse",
+        // A touch screen reports each finger twice, once as a mouse; only the finger counts. Pointers are
+        // numbered as on a phone: the lowest id no held pointer has, whatever the device.
+        EventsCase{"ALoneFingerIsTouchZeroAndASecondHeldWithItIsOne",
                    {finger(SDL_FINGERDOWN, 71, 0.5f, 0.25f),
                     mouseButton(SDL_MOUSEBUTTONDOWN, 100, 25, SDL_BUTTON_LEFT, SDL_TOUCH_MOUSEID),
                     finger(SDL_FINGERDOWN, 72, 0.1f, 0.5f), finger(SDL_FINGERMOTION, 71, 0.6f, 0.25f),
                     finger(SDL_FINGERUP, 72, 0.1f, 0.5f),
                     mouseButton(SDL_MOUSEBUTTONUP, 100, 25, SDL_BUTTON_LEFT, SDL_TOUCH_MOUSEID),
                     finger(SDL_FINGERUP, 71, 0.6f, 0.25f)},
-                   {"began 1 (100, 75)", "began 2 (20, 50)", "moved 1 (120, 75)", "ended 2 (20, 50)",
-                    "ended 1 (120, 75)"}},
+                   {"began 0 (100, 75)", "began 1 (20, 50)", "moved 0 (120, 75)", "ended 1 (20, 50)",
+                    "ended 0 (120, 75)"}},
+        EventsCase{"AFingerDownWhileTheMouseIsHeldIsOneAndAloneAfterwardsZero",
+                   {mouseButton(SDL_MOUSEBUTTONDOWN, 30, 20), finger(SDL_FINGERDOWN, 71, 0.5f, 0.25f),
+                    finger(SDL_FINGERUP, 71, 0.5f, 0.25f), mouseButton(SDL_MOUSEBUTTONUP, 30, 20),
+                    finger(SDL_FINGERDOWN, 72, 0.1f, 0.5f), finger(SDL_FINGERUP, 72, 0.1f, 0.5f)},
+                   {"began 0 (30, 80)", "began 1 (100, 75)", "ended 1 (100, 75)", "ended 0 (30, 80)",
+                    "began 0 (20, 50)", "ended 0 (20, 50)"}},
+        // The first finger lifting frees 0 for the next one, while the second keeps its 1.
+        EventsCase{"ANewFingerTakesTheLowestFreeId",
+                   {finger(SDL_FINGERDOWN, 71, 0.5f, 0.25f), finger(SDL_FINGERDOWN, 72, 0.1f, 0.5f),
+                    finger(SDL_FINGERUP, 71, 0.5f, 0.25f), finger(SDL_FINGERDOWN, 73, 0.25f, 0.5f),
+                    finger(SDL_FINGERMOTION, 72, 0.2f, 0.5f), finger(SDL_FINGERUP, 72, 0.2f, 0.5f),
+                    finger(SDL_FINGERUP, 73, 0.25f, 0.5f)},
+                   {"began 0 (100, 75)", "began 1 (20, 50)", "ended 0 (100, 75)", "began 0 (50, 50)",
+                    "moved 1 (40, 50)", "ended 1 (40, 50)", "ended 0 (50, 50)"}},
         EventsCase{"EscapeAndBackspaceAreTheBackKeyOnRelease",
                    {key(SDL_KEYDOWN, SDLK_ESCAPE), key(SDL_KEYUP, SDLK_ESCAPE), key(SDL_KEYDOWN, SDLK_BACKSPACE),
                     key(SDL_KEYUP, SDLK_BACKSPACE), key(SDL_KEYUP, SDLK_a)},
@@ -172,7 +187,14 @@ INSTANTIATE_TEST_SUITE_P(
                     window(SDL_WINDOWEVENT_MINIMIZED), window(SDL_WINDOWEVENT_RESTORED), mouseMotion(40, 30),
                     finger(SDL_FINGERUP, 71, 0.5f, 0.25f), mouseButton(SDL_MOUSEBUTTONUP, 40, 30)},
                    {"began 0 (30, 80)", "began 1 (100, 75)", "cancelled 0 (30, 80)", "cancelled 1 (100, 75)",
-                    "background", "foreground"}}),
+                    "background", "foreground"}},
+        // Back from the background, the pointers the app lost are forgotten: the next one is 0 again.
+        EventsCase{"AfterTheBackgroundTheNextFingerIsZero",
+                   {mouseButton(SDL_MOUSEBUTTONDOWN, 30, 20), window(SDL_WINDOWEVENT_MINIMIZED),
+                    window(SDL_WINDOWEVENT_RESTORED), finger(SDL_FINGERDOWN, 71, 0.5f, 0.25f),
+                    finger(SDL_FINGERUP, 71, 0.5f, 0.25f), mouseButton(SDL_MOUSEBUTTONUP, 30, 20)},
+                   {"began 0 (30, 80)", "cancelled 0 (30, 80)", "background", "foreground", "began 0 (100, 75)",
+                    "ended 0 (100, 75)"}}),
     [](const ::testing::TestParamInfo<EventsCase>& entry) { return std::string(entry.param.name); });
 
 TEST_F(DesktopEventsTest, ClosingTheWindowEndsThePump) {

@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "TARVO/bridge/TARVO_Bridge.h"
+#include "TARVO/engagement/TARVO_AdvManager.h"
 #include "TARVO/frame/TARVO_Clock.h"
 #include "TARVO/frame/TARVO_Notifications.h"
 #include "TARVO/frame/TARVO_Splash.h"
@@ -240,15 +242,44 @@ TEST_F(AppDelegateTest, BackgroundStopsFramesAndSoundThenForegroundResumesThem) 
     EXPECT_FALSE(eng::AudioEngine::shared().isStarted()) << "the delegate ends the engine's audio";
 }
 
+// Offline, loading the ads reads the list kept from the last download: which one shows tells a load happened.
 TEST_F(AppDelegateTest, RemoteDataLoadsAtLaunchAndAgainWhenItIsADayOld) {
+    const std::string data = _folder + "/data/";
+    std::filesystem::create_directories(data);
+    eng::FileUtils::getInstance()->setWritablePath(data);
+    auto keepAds = [&](const std::string& name) {
+        std::ofstream(data + "list_adv.xml")
+            << "<listAdvRoot><check>1</check><arrayAdv><advItem><id>1</id><name>" << name
+            << "</name><img>https://x.example/" << name << ".png</img><link_Android>https://play.example/" << name
+            << "</link_Android><displayTime>5</displayTime></advItem></arrayAdv></listAdvRoot>";
+    };
+    auto shownAds = [] {
+        std::vector<std::string> names;
+        for (const auto& adv : TARVO_AdvManager::sharedInstance()->getListAdv()) names.push_back(adv->getName());
+        return names;
+    };
+    keepAds("com.first");
     launch();
     EXPECT_EQ(_bridge.configurationLoads, 1);
+    EXPECT_EQ(shownAds(), std::vector<std::string>{"com.first"}) << "the launch loads the ads";
+    keepAds("com.second");
     AppDelegate delegate;
-    for (const auto& [minutesOld, loads] : std::vector<std::pair<int, int>>{{1439, 1}, {1440, 2}}) {
-        store().setIntegerForKey(TIME_REMOTE_CONFIG, kNow - minutesOld);
+    const struct {
+        int minutesOld;
+        int configurationLoads;
+        const char* ad;
+    } cases[] = {{1439, 1, "com.first"}, {1440, 2, "com.second"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.minutesOld);
+        store().setIntegerForKey(TIME_REMOTE_CONFIG, kNow - c.minutesOld);
         delegate.applicationWillEnterForeground();
-        EXPECT_EQ(_bridge.configurationLoads, loads) << minutesOld;
+        EXPECT_EQ(_bridge.configurationLoads, c.configurationLoads);
+        EXPECT_EQ(shownAds(), std::vector<std::string>{c.ad});
     }
+    // The manager and the folders outlive the test.
+    std::filesystem::remove(data + "list_adv.xml");
+    TARVO_AdvManager::sharedInstance()->loadAdvList();
+    eng::FileUtils::getInstance()->setWritablePath("");
 }
 
 }  // namespace

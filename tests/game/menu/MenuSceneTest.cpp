@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -12,6 +13,7 @@
 #include "TARVO/gate/TARVO_InfoLayer.h"
 #include "TARVO/touch/TARVO_Button.h"
 #include "engine/base/Create.h"
+#include "engine/input/EventDispatcher.h"
 #include "engine/render/TextureCache.h"
 #include "engine/resources/FileUtils.h"
 #include "engine/scene/Scene.h"
@@ -24,6 +26,7 @@
 #include "game/paint/PaintScene.h"
 #include "game/stickers/StickersScene.h"
 #include "tests/harness/AppHarness.h"
+#include "tests/harness/SoundLog.h"
 #include "tests/harness/TestPaths.h"
 #include "tests/tarvo/RecordingBridge.h"
 
@@ -43,6 +46,18 @@ public:
 
 protected:
     void requestPopup() override { ++popupRequests; }
+};
+
+// Shows the picture as the house-ad manager's current ad.
+class AdMenu : public CountingMenu {
+public:
+    explicit AdMenu(const char* picture) : _picture(picture) {}
+
+protected:
+    eng::Sprite* createAdImage() override { return eng::Sprite::create(_picture); }
+
+private:
+    const char* _picture;
 };
 
 class MenuSceneTest : public testing::Test {
@@ -190,6 +205,90 @@ TEST_F(MenuSceneTest, EveryStateAnimatesForItsTimeAndThenSettles) {
     _app->stepFrames(2);
     EXPECT_EQ(menu->getMenuState(), MENU_MAIN) << "the settings state ends at once";
     EXPECT_EQ(menu->popupRequests, popups);
+}
+
+// Each page sliding out and each sliding in plays the in-out sound at its start, the Stickers page's slide out
+// half a second late; opening the settings plays none.
+TEST_F(MenuSceneTest, EveryPageSlidePlaysTheInOutSoundAndTheSettingsStateNone) {
+    using Sounds = std::vector<std::string>;
+    const Sounds outAndIn = {"menumain_inout.mp3", "menumain_inout.mp3"};
+    testing_support::SoundLog sounds;
+    CountingMenu* menu = start(MENU_MAIN_IN);
+    // Frames until the menu rests on the idle page (and has run its check of it), each frame's new sounds
+    // picked up.
+    auto settle = [&](enMenuPageState idle, double atMost) {
+        for (int frame = 0; frame < atMost * 60 && (menu->isAnimating() || menu->getMenuState() != idle); ++frame) {
+            sounds.collect();
+            _app->stepFrames(1);
+        }
+        _app->stepFrames(1);
+        sounds.collect();
+    };
+    settle(MENU_MAIN, 3);
+    EXPECT_EQ(sounds.take(), Sounds{"menumain_inout.mp3"}) << "the main page came in";
+    const struct {
+        const char* name;
+        std::function<void(MenuScene*)> press;
+        enMenuPageState idle;
+    } steps[] = {
+        {"memory", [](MenuScene* m) { m->btnMemoryMenuPressed(nullptr); }, MENU_MEMORY},
+        {"memory back", [](MenuScene* m) { m->btnBackPressed(nullptr); }, MENU_MAIN},
+        {"stickers", [](MenuScene* m) { m->btnStickersMenuPressed(nullptr); }, MENU_STICKERS},
+        {"paint from stickers", nullptr, MENU_MAIN},
+        {"paint", [](MenuScene* m) { m->btnPaintMenuPressed(nullptr); }, MENU_PAINT},
+        {"paint back", [](MenuScene* m) { m->btnBackPressed(nullptr); }, MENU_MAIN},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.name);
+        if (step.press == nullptr) {
+            menu->btnBackPressed(nullptr);
+            _app->advance(0.45);
+            sounds.collect();
+            EXPECT_EQ(sounds.take(), Sounds{}) << "the Stickers page's slide out waits half a second";
+            settle(step.idle, 4);
+            EXPECT_EQ(sounds.take(), outAndIn);
+            continue;
+        }
+        step.press(menu);
+        settle(step.idle, 4);
+        EXPECT_EQ(sounds.take(), outAndIn);
+    }
+    menu->btnInfoPressed(nullptr);
+    settle(MENU_MAIN, 1);
+    const Sounds settings = sounds.take();
+    EXPECT_EQ(std::count(settings.begin(), settings.end(), "menumain_inout.mp3"), 0);
+}
+
+// The more-games button shows the placeholder until the main page comes in with the current ad in its place.
+TEST_F(MenuSceneTest, TheMainPageComingInPutsTheCurrentAdInThePlaceholdersPlace) {
+    game()->setMenuState(MENU_MEMORY_IN);
+    auto* menu = eng::initAndAutorelease(new AdMenu("store_icon_farmday.png"));
+    ASSERT_NE(menu, nullptr);
+    eng::Node* more = menu->getChildByName("moreGames");
+    ASSERT_NE(more, nullptr);
+    ASSERT_EQ(more->getChildrenCount(), 1u);
+    auto* placeholder = dynamic_cast<eng::Sprite*>(more->getChildren()[0]);
+    ASSERT_NE(placeholder, nullptr);
+    const eng::Vec2 place = placeholder->getPosition();
+    const float scale = placeholder->getScaleX();
+    eng::Scene* scene = eng::Scene::create();
+    scene->addChild(menu);
+    menu->setEnablePageLayerAnimationOnEnter(false);
+    _app->runScene(scene);
+    _app->advance(2);
+    EXPECT_EQ(more->getChildren()[0], placeholder) << "only the main page's coming in shows the ad";
+
+    menu->btnBackPressed(nullptr);
+    _app->advance(1.2);
+    ASSERT_EQ(menu->getMenuState(), MENU_MAIN_IN);
+    ASSERT_EQ(more->getChildrenCount(), 1u);
+    auto* ad = dynamic_cast<eng::Sprite*>(more->getChildren()[0]);
+    ASSERT_NE(ad, nullptr);
+    EXPECT_NE(ad, placeholder);
+    EXPECT_EQ(ad->getTexture(), eng::TextureCache::getInstance()->addImage("store_icon_farmday.png"));
+    EXPECT_EQ(ad->getAnchorPoint(), eng::Vec2(1, 1));
+    EXPECT_EQ(ad->getPosition(), place);
+    EXPECT_FLOAT_EQ(ad->getScaleX(), scale) << "at the placeholder's scale";
 }
 
 // A window draws only what changes: every page of the menu at rest costs no frames.
@@ -349,6 +448,32 @@ TEST_F(MenuSceneTest, EachGameTypeReturnsToThePageItWasChosenFrom) {
         if (bar != nullptr) {
             EXPECT_FLOAT_EQ(bar->getPositionX(), _window.width / 2);
         }
+    }
+}
+
+// Built behind the curtain, the menu's page is still coming in when the curtain has opened: input stays off
+// until the page has settled.
+TEST_F(MenuSceneTest, InputStaysOffUntilAPageBuiltBehindTheCurtainHasComeIn) {
+    const struct {
+        GameManager::SceneTypes menuType;
+        enMenuPageState in;
+    } cases[] = {{GameManager::SCENE_MENU, MENU_MAIN_IN},
+                 {GameManager::SCENE_MENU_MEMORY, MENU_MEMORY_IN},
+                 {GameManager::SCENE_MENU_STICKERS, MENU_STICKERS_IN},
+                 {GameManager::SCENE_MENU_PAINT, MENU_PAINT_IN}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.in);
+        _app->runScene(game()->getScene(c.menuType, true));
+        auto* menu = runningPage<MenuScene>();
+        ASSERT_NE(menu, nullptr);
+        int framesWithInput = 0;
+        for (int frame = 0; frame < 600 && menu->getMenuState() == c.in; ++frame) {
+            if (director()->getEventDispatcher()->isEnabled()) ++framesWithInput;
+            _app->stepFrames(1);
+        }
+        EXPECT_NE(menu->getMenuState(), c.in) << "the page came in";
+        EXPECT_EQ(framesWithInput, 0);
+        EXPECT_TRUE(director()->getEventDispatcher()->isEnabled()) << "and then takes taps";
     }
 }
 

@@ -12,6 +12,7 @@
 #include "TARVO/touch/TARVO_ButtonDoubleConfirm.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/NotificationCenter.h"
+#include "engine/base/RefPtr.h"
 #include "engine/resources/FileUtils.h"
 #include "engine/scene/Scene.h"
 #include "engine/storage/KeyValueStore.h"
@@ -170,6 +171,22 @@ TEST_F(MusicSceneTest, EffectsSwitchedOffAtEntryLeaveTheBarsSilentUntilTheGameOp
     start();
     down(1, barX(3), kBarY);
     EXPECT_GT(bar(3)->getSoundId(), 0);
+}
+
+// A play the audio engine refuses (here: a sound not there yet) leaves the piece silent for that touch only.
+TEST_F(MusicSceneTest, APlayRefusedOnceIsTriedAgainAtTheNextTouch) {
+    setSwitches(false, false);
+    const std::string folder = testing_support::testScratchDir("music_late");
+    eng::FileUtils::getInstance()->setSearchPaths({PEBBLETON_ASSETS_DIR, folder});
+    eng::RefPtr<SoundObject> piece(SoundObject::create("bar_1.png", "late_note.wav"));
+    ASSERT_TRUE(piece);
+    piece->playSound();
+    EXPECT_EQ(piece->getSoundId(), TARVO_AudioEngine::kInvalidId);
+    const std::string note = eng::FileUtils::getInstance()->fullPathForFilename("bar_1.wav");
+    ASSERT_TRUE(eng::FileUtils::getInstance()->writeDataToFile(eng::FileUtils::getInstance()->getDataFromFile(note),
+                                                               folder + "/late_note.wav"));
+    piece->playSound();
+    EXPECT_GT(piece->getSoundId(), 0) << "the next touch plays";
 }
 
 TEST_F(MusicSceneTest, WithMusicOnTheThemeIsSilentInTheGameAndStartsAgainWhenTheBackButtonLeaves) {

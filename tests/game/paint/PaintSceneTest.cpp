@@ -6,8 +6,11 @@
 #include "TARVO/frame/TARVO_PauseBox.h"
 #include "TARVO/touch/TARVO_ButtonDoubleConfirm.h"
 #include "engine/render/Renderer.h"
+#include "engine/resources/FileUtils.h"
+#include "engine/resources/Image.h"
 #include "game/menu/MenuScene.h"
 #include "tests/game/paint/PaintSceneFixture.h"
+#include "tests/tarvo/TestScratch.h"
 
 namespace {
 
@@ -116,6 +119,41 @@ TEST_F(PaintSceneTest, AFreeFillPaintsTheAreaAndATapOnTheOutlineIsRefused) {
     // Row 0 and column 0 carry the page's frame outline.
     std::vector<uint8_t> unchanged(page->getPictureBuffer()->getData(),
                                    page->getPictureBuffer()->getData() + page->getPictureBuffer()->getDataLen());
+    tapPixel(page, 2, 2);
+    EXPECT_EQ(sounds->take(), Sounds{"wrong.mp3"});
+    EXPECT_TRUE(std::equal(unchanged.begin(), unchanged.end(), page->getPictureBuffer()->getData()));
+}
+
+// Only a tap within the page's box reaches the fill; within it, a transparent margin is the fill's to judge by
+// its pixel (here the frame's outline, kept under a margin made transparent), so the tap is heard refused.
+TEST_F(PaintSceneTest, ATapOutsideThePageIsNotTakenAndOneInItsTransparentMarginGoesToTheFill) {
+    const std::string folder = testing_support::testScratchDir("paint_margin");
+    eng::Image opaque;
+    ASSERT_TRUE(opaque.initWithImageFile(eng::FileUtils::getInstance()->fullPathForFilename("dacolorare1.png")));
+    const int bpp = opaque.getBytesPerPixel();
+    std::vector<uint8_t> rgba;
+    for (int row = 0; row < opaque.getHeight(); ++row) {
+        for (int column = 0; column < opaque.getWidth(); ++column) {
+            const uint8_t* p = opaque.getData() + (static_cast<size_t>(row) * opaque.getWidth() + column) * bpp;
+            const bool margin = row < 4 || column < 4 || row >= opaque.getHeight() - 4 || column >= opaque.getWidth() - 4;
+            rgba.insert(rgba.end(), {p[0], p[1], p[2], static_cast<uint8_t>(margin ? 0 : 255)});
+        }
+    }
+    eng::Image framed;
+    ASSERT_TRUE(framed.initWithRawData(rgba.data(), rgba.size(), opaque.getWidth(), opaque.getHeight(), true));
+    ASSERT_TRUE(framed.saveToFile(folder + "/dacolorare1.png"));
+    eng::FileUtils::getInstance()->setSearchPaths({folder, PEBBLETON_ASSETS_DIR});
+
+    PaintScene* page = open();
+    ASSERT_NE(page, nullptr);
+    ASSERT_EQ(page->getPictureBuffer()->getBytesPerPixel(), 4);
+    sounds->take();
+    const eng::Image* picture = page->getPictureBuffer();
+    const std::vector<uint8_t> unchanged(picture->getData(), picture->getData() + picture->getDataLen());
+    const eng::Rect box = page->getPictureSprite()->getBoundingBox();
+    tapWorld(eng::Vec2(box.getMinX() - 3, box.getMidY()));
+    tapWorld(eng::Vec2(box.getMidX(), box.getMaxY() + 3));
+    EXPECT_EQ(sounds->take(), Sounds{}) << "taps beside the page are not the page's";
     tapPixel(page, 2, 2);
     EXPECT_EQ(sounds->take(), Sounds{"wrong.mp3"});
     EXPECT_TRUE(std::equal(unchanged.begin(), unchanged.end(), page->getPictureBuffer()->getData()));

@@ -31,11 +31,13 @@ struct Item {
     std::string name;
     std::string img;
     std::string title;
+    std::string link = "";  // a web link the item opens instead of its store page
 };
 
 inline std::string itemXml(const char* kind, const char* titleName, const Item& item) {
     return std::string("<") + kind + "><id>1</id><name>" + item.name + "</name><img>" + item.img +
-           "</img><link_Android>" + item.name + "</link_Android><isLink>0</isLink><" + titleName + ">" +
+           "</img><link_Android>" + (item.link.empty() ? item.name : item.link) + "</link_Android><isLink>" +
+           (item.link.empty() ? "0" : "1") + "</isLink><" + titleName + ">" +
            item.title + "</" + titleName + "></" + kind + ">";
 }
 

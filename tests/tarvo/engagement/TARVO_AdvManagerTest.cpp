@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "TARVO/frame/TARVO_UserDefault.h"
 #include "TARVO/frame/TARVO_UserDefaultKeys.h"
 #include "TARVO/localisation/TARVO_LocalizedString.h"
 #include "TARVO/localisation/TARVO_OdsReader.h"
@@ -281,6 +282,92 @@ TEST_F(AdvManagerTest, AnalyticsShareOfAHundredAlwaysSamplesInAndOfZeroOrOneNeve
             EXPECT_EQ(store().getIntegerForKey(UDEF_TRACK_VOLUME_AMPLITUDE), share);
         }
     }
+}
+
+TEST_F(AdvManagerTest, AnUnchangedShareKeepsItsEarlierDraw) {
+    _server.setDocument("getConfig_xml.php",
+                        "<listConfigRoot><configTrackVolumeAmplitude>50</configTrackVolumeAmplitude></listConfigRoot>");
+    store().setIntegerForKey(UDEF_TRACK_VOLUME_AMPLITUDE, -1);
+    _manager->loadTARVO_Config();
+    ASSERT_TRUE(settle());
+    const bool drawn = store().getBoolForKey(UDEF_TRACK_VOLUME_AMPLITUDE_ENABLED, false);
+    for (uint32_t seed = 0; seed < 20; ++seed) {
+        eng::Random::seed(seed);
+        _manager->loadTARVO_Config();
+        ASSERT_TRUE(settle());
+        EXPECT_EQ(store().getBoolForKey(UDEF_TRACK_VOLUME_AMPLITUDE_ENABLED, !drawn), drawn) << "seed " << seed;
+    }
+}
+
+TEST_F(AdvManagerTest, TheConfigurationSwitchesCustomAnalyticsIdsAndCampaignOnlyTracking) {
+    const struct {
+        const char* elements;
+        bool customIds;
+        bool campaignOnly;
+    } cases[] = {
+        {"<enableCustomAmplitudeId>1</enableCustomAmplitudeId><trackOnlyCampaignUsers>2</trackOnlyCampaignUsers>",
+         true, true},
+        {"", true, true},  // absent elements leave them as they were
+        {"<enableCustomAmplitudeId>0</enableCustomAmplitudeId><trackOnlyCampaignUsers>-1</trackOnlyCampaignUsers>",
+         false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.elements);
+        _server.setDocument("getConfig_xml.php", std::string("<listConfigRoot>") + c.elements + "</listConfigRoot>");
+        _manager->loadTARVO_Config();
+        ASSERT_TRUE(settle());
+        EXPECT_EQ(store().getBoolForKey(UDEF_ENABLE_CUSTOM_AMPLTITUDE_ID, !c.customIds), c.customIds);
+        EXPECT_EQ(store().getBoolForKey(UDEF_TRACK_ONLY_CAMPAIGN, !c.campaignOnly), c.campaignOnly);
+    }
+}
+
+// A reset of the analytics user, only with custom ids on and for a greater value than the last: the id in use
+// is kept as the previous one (an empty one is not) and the next start makes a new one.
+TEST_F(AdvManagerTest, AnAnalyticsUserResetKeepsTheOldIdOnlyWithCustomIdsAndAGreaterValue) {
+    TARVO_UserDefault* secure = TARVO_UserDefault::sharedUserDefault();
+    const struct {
+        bool customIds;
+        int reset;
+        const char* idBefore;
+        int storedReset;
+        const char* idAfter;
+        const char* previous;
+    } cases[] = {
+        {false, 5, "u1", -1, "u1", ""},
+        {true, 5, "u1", 5, "", "u1"},
+        {true, 5, "u2", 5, "u2", "u1"},
+        {true, 6, "", 6, "", "u1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.reset) + " " + c.idBefore);
+        secure->setEncryptedStringForKey(UDEF_USER_ID_AMPLITUDE, c.idBefore);
+        _server.setDocument("getConfig_xml.php", "<listConfigRoot><enableCustomAmplitudeId>" +
+                                                     std::to_string(c.customIds ? 1 : 0) +
+                                                     "</enableCustomAmplitudeId><configResetAmplitudeID>" +
+                                                     std::to_string(c.reset) +
+                                                     "</configResetAmplitudeID></listConfigRoot>");
+        _manager->loadTARVO_Config();
+        ASSERT_TRUE(settle());
+        EXPECT_EQ(secure->getEncryptedIntegerForKey(UDEF_RESET_AMPLITUDE_ID, -1), c.storedReset);
+        EXPECT_EQ(secure->getEncryptedStringForKey(UDEF_USER_ID_AMPLITUDE), c.idAfter);
+        EXPECT_EQ(secure->getEncryptedStringForKey(UDEF_PREVIOUS_AMPLITUDE_ID), c.previous);
+    }
+}
+
+// A cached list that no longer parses is reported and shows nothing; the app goes on.
+TEST_F(AdvManagerTest, ABrokenCachedAdOrBannerListIsReportedAndGivesNoItems) {
+    std::ofstream(_data + "list_adv.xml") << "<listAdvRoot><check>3</check><arrayAdv>";
+    std::ofstream(_data + "list_banner.xml") << "<listBannerRoot><check>2";
+    _manager->loadAdvList();
+    _manager->loadBannerList();
+    EXPECT_TRUE(adNames().empty());
+    EXPECT_TRUE(_manager->getListBanner().empty());
+    const auto events = _bridge.events();
+    ASSERT_EQ(events.size(), 2u);
+    EXPECT_EQ(events[0].category, "Error");
+    EXPECT_EQ(events[0].action, "AdvManager::loadAdvList Parse Xml");
+    EXPECT_EQ(events[0].label.rfind("Error: ", 0), 0u) << events[0].label;
+    EXPECT_EQ(events[1].action, "AdvManager::loadBannerList Parse Xml");
 }
 
 TEST(AdvManagerLinkTest, OnlyWebAndStoreLinksAreOpened) {

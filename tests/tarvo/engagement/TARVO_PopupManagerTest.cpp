@@ -2,14 +2,22 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <fstream>
 #include <string>
 
 #include "TARVO/engagement/TARVO_PromoBox.h"
 #include "TARVO/engagement/TARVO_VotePopup.h"
+#include "TARVO/frame/TARVO_MessageBox.h"
 #include "TARVO/frame/TARVO_PageLayer.h"
 #include "TARVO/frame/TARVO_UserDefaultKeys.h"
+#include "TARVO/gate/TARVO_KidsControlButton2.h"
+#include "TARVO/gate/TARVO_KidsControlPopUp.h"
+#include "TARVO/localisation/TARVO_LocalizedString.h"
+#include "TARVO/touch/TARVO_Button.h"
+#include "TARVO/touch/TARVO_LabelTTF.h"
 #include "engine/base/Create.h"
+#include "engine/base/RefPtr.h"
 #include "engine/scene/Scene.h"
 #include "tests/tarvo/engagement/AdvManagerFixture.h"
 
@@ -62,6 +70,12 @@ protected:
         _manager->loadBannerList();
         store().setBoolForKey(BANNER_DISABLED, false);
     }
+    // A tap in the middle of the node as it stands.
+    void tapOn(const eng::Node* node) {
+        const eng::Vec2 middle = node->convertToWorldSpace(
+            eng::Vec2(node->getContentSize().width / 2, node->getContentSize().height / 2));
+        _app.tap(middle.x, 800 - middle.y);
+    }
     void chooseOnNewPage() {
         _page = showPage();
         TARVO_PopupManager::sharedInstance()->chooseAndShowPopup();
@@ -108,6 +122,43 @@ TEST_F(PopupManagerTest, ClosingTheRatingWaitsAWeekOrFourAfterAVote) {
         EXPECT_EQ(store().getIntegerForKey(ACTIONS_GAME_LEFT_TOTAL), 10);
         EXPECT_EQ(store().getIntegerForKey(ACTIONS_GAME_LEFT_SESSION), 2);
     }
+}
+
+TEST_F(PopupManagerTest, AVoteOfflineSaysSoInANoticeThatClosesItselfAndOnlineOpensTheReviews) {
+    _bridge.connectionStatus = 0;
+    PopupPage* page = showPage();
+    page->voteAppOnStore(nullptr);
+    ASSERT_NE(page->getmbox(), nullptr);
+    EXPECT_EQ(page->getmbox()->getLabel()->getString(), TARVO_LocalizedString("noconnessione", ""));
+    EXPECT_FALSE(store().getBoolForKey(ISVOTED, false));
+    _app.advance(4.5);
+    EXPECT_EQ(page->getmbox(), nullptr) << "the notice closes itself";
+
+    _bridge.connectionStatus = 1;
+    page->voteAppOnStore(nullptr);
+    EXPECT_EQ(page->getmbox(), nullptr);
+    EXPECT_TRUE(store().getBoolForKey(ISVOTED, false));
+    EXPECT_EQ(_bridge.events().back(), (testing_support::RecordingBridge::Event{"Vote", "Popup", "Vote Click", 0}));
+}
+
+// The popup's vote button asks the gate; only its right answer votes.
+TEST_F(PopupManagerTest, TheVoteButtonVotesOnlyThroughTheGate) {
+    PopupPage* page = showPage();
+    page->showPopupVote();
+    TARVO_VotePopup* popup = votePopup(page);
+    ASSERT_NE(popup, nullptr);
+    _app.advance(1);
+    tapOn(popup->getVoteButton());
+    _app.advance(1.1);
+    auto* gate = dynamic_cast<TARVO_KidsControlPopUp*>(popup->getChildByTag(TARVO_KidsControlPopUp::kTag));
+    ASSERT_NE(gate, nullptr) << "the vote button asks the gate";
+    EXPECT_FALSE(store().getBoolForKey(ISVOTED, false));
+    int a = 0, b = 0;
+    ASSERT_EQ(std::sscanf(gate->getSumLabel()->getString().c_str(), "%d + %d =", &a, &b), 2);
+    tapOn(gate->getPanel()->getChildByTag(a + b));
+    _app.stepFrames(2);
+    EXPECT_TRUE(store().getBoolForKey(ISVOTED, false));
+    EXPECT_EQ(_bridge.events().back(), (testing_support::RecordingBridge::Event{"Vote", "Popup", "Vote Click", 0}));
 }
 
 TEST_F(PopupManagerTest, RatingTurnMarkerSkipsExactlyOneTurn) {
@@ -161,6 +212,58 @@ TEST_F(PopupManagerTest, BannerIsRefusedWhenClickedShownWithoutRepeatSwitchedOff
     cacheBanner(5);
     store().setIntegerForKey(MINUTES_NEXT_POPUP_PROMO, kNow + 1);
     EXPECT_FALSE(showPage()->showPopupPromoBanner()) << "not yet due";
+}
+
+TEST_F(PopupManagerTest, ABannerWhosePictureIsMissingOrBrokenIsNotShownAndChangesNothing) {
+    for (const bool broken : {false, true}) {
+        SCOPED_TRACE(broken ? "broken" : "missing");
+        cacheBanner(5);
+        if (broken) {
+            std::ofstream(_cache + "com.other_banner.png", std::ios::binary) << "not a picture";
+        } else {
+            std::remove((_cache + "com.other_banner.png").c_str());
+        }
+        const size_t events = _bridge.events().size();
+        PopupPage* page = showPage();
+        EXPECT_FALSE(page->showPopupPromoBanner());
+        EXPECT_EQ(promoBox(page), nullptr);
+        EXPECT_FALSE(store().getBoolForKey(BANNER_SHOWED, false));
+        EXPECT_EQ(_bridge.events().size(), events) << "no view is reported";
+    }
+}
+
+// At 80 % of a 1280 x 800 window: a wide banner takes the width, a tall one the height; the close button, a
+// tenth of the height, sits on the top-right corner, moved in where it would stick out of the window.
+TEST_F(PopupManagerTest, ThePromotionBoxFitsItsBannerToTheWindowWithTheCloseButtonOnItsCorner) {
+    const struct {
+        int width, height;
+        float percent;
+        eng::Size shown;
+        eng::Vec2 close;
+    } cases[] = {
+        {40, 20, 80, {1024, 512}, {1024, 512}},
+        {20, 40, 80, {320, 640}, {320, 640}},
+        {40, 20, 100, {1280, 640}, {1240, 640}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height) + " at " + std::to_string(c.percent));
+        const std::string path = _cache + "promo_" + std::to_string(c.width) + ".png";
+        std::ofstream(path, std::ios::binary) << adv_test::pngBytes(c.width, c.height, _assets);
+        eng::RefPtr<TARVO_PromoBox> box(TARVO_PromoBox::create(path, c.percent));
+        ASSERT_TRUE(box);
+        const eng::Node* panel = box->getPanel();
+        EXPECT_NEAR(panel->getContentSize().width, c.shown.width, 0.01);
+        EXPECT_NEAR(panel->getContentSize().height, c.shown.height, 0.01);
+        const TARVO_Button* close = nullptr;
+        for (eng::Node* child : panel->getChildren()) {
+            auto* button = dynamic_cast<TARVO_Button*>(child);
+            if (button != nullptr && button != box->getBannerButton()) close = button;
+        }
+        ASSERT_NE(close, nullptr);
+        EXPECT_NEAR(close->getBoundingBox().size.height, 80, 0.01);
+        EXPECT_NEAR(close->getPosition().x, c.close.x, 0.01);
+        EXPECT_NEAR(close->getPosition().y, c.close.y, 0.01);
+    }
 }
 
 TEST_F(PopupManagerTest, TappedBannerIsMarkedClickedOnlyOnline) {

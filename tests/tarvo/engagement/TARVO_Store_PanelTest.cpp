@@ -202,6 +202,25 @@ TEST_F(TARVO_Store_PanelTest, TapBehindTheGateOncePerOpening) {
     EXPECT_TRUE(gateShows(panel)) << "a new opening asks again";
 }
 
+// A link item opens only a web or store page, as the banner's tap does; anything else the server names does not.
+TEST_F(TARVO_Store_PanelTest, LinkItemsOpenOnlyWebAndStoreLinks) {
+    TARVO_Store_Panel::setStoreCacheCheck([] { return true; });
+    cacheStore({}, {{"web", "https://d.example/p/icon_w.png", "W", "https://site.example/game"},
+                    {"file", "https://d.example/p/icon_f.png", "F", "file:///etc/passwd"},
+                    {"shell", "https://d.example/p/icon_s.png", "S", "javascript:alert(1)"}});
+    TARVO_Store_Panel* panel = open();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_FALSE(panel->isDefaultStore());
+    panel->onKidsControlUnlock(nullptr);  // the gate passed for this opening
+    for (const char* name : {"web", "file", "shell"}) {
+        TARVO_KidsControlButton2* icon = iconNamed(panel, name);
+        ASSERT_NE(icon, nullptr) << name;
+        tapOn(icon);
+        harness.stepFrames(2);
+    }
+    EXPECT_EQ(bridge.calls, std::vector<std::string>{"url https://site.example/game"});
+}
+
 TEST_F(TARVO_Store_PanelTest, InstalledAppsOpenAtOnceAndOfflineTapsSaySo) {
     TARVO_Store_Panel* panel = open();
     ASSERT_NE(panel, nullptr);

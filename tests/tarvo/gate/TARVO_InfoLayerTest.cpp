@@ -210,6 +210,46 @@ TEST_F(TARVO_InfoLayerTest, ADragFromACardButtonScrollsTheListWithoutPressingIt)
     }
 }
 
+// The switches act when the finger lifts, so a drag that starts on one scrolls the list instead.
+TEST_F(TARVO_InfoLayerTest, ADragFromASwitchScrollsTheListAndLeavesTheSwitchAsItWas) {
+    TARVO_AudioEngine* audio = TARVO_AudioEngine::sharedInstance();
+    audio->playBackgroundMusic("maintheme.mp3", true);
+    TARVO_InfoLayer* info = open();
+    ASSERT_NE(info, nullptr);
+    eng::ScrollView* list = info->getList();
+    TARVO_CheckBox* music = info->getSwitchMusic();
+    struct Case {
+        float travel;  // window pixels the finger moves up before it lifts; a few are a tap's wobble
+        bool toggles;
+    };
+    for (const Case& c : {Case{200, false}, Case{3, true}}) {
+        SCOPED_TRACE(c.travel);
+        showInList(info, music);
+        const eng::Vec2 offset = list->getContentOffset();
+        eng::Vec2 start = music->convertToWorldSpaceAR(eng::Vec2());
+        float x = start.x;
+        float y = static_cast<float>(height) - start.y;
+        harness.touchDown(0, x, y);
+        harness.stepFrames(1);
+        EXPECT_TRUE(music->getChecked()) << "nothing changes while the finger is down";
+        for (int step = 1; step <= 4; ++step) {
+            harness.touchMove(0, x, y - c.travel * step / 4);
+            harness.stepFrames(1);
+        }
+        harness.advance(0.3);  // held still, so the list does not fling
+        harness.touchUp(0, x, y - c.travel);
+        harness.advance(0.5);
+        if (!c.toggles) {
+            EXPECT_NE(list->getContentOffset(), offset) << "the drag scrolls the list";
+        }
+        EXPECT_EQ(music->getChecked(), !c.toggles);
+        EXPECT_EQ(store().getBoolForKey(MUSIC_DISABLED, false), c.toggles);
+        EXPECT_EQ(eng::AudioEngine::shared().getState(audio->getBackgroundMusicId()) == eng::AudioEngine::State::Playing,
+                  !c.toggles);
+        EXPECT_EQ(music->getCurrTouchId(), -1);
+    }
+}
+
 TEST_F(TARVO_InfoLayerTest, LinksGoThroughTheBridge) {
     TARVO_InfoLayer* info = open();
     ASSERT_NE(info, nullptr);

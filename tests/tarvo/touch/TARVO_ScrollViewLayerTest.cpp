@@ -7,8 +7,11 @@
 
 #include "TARVO/touch/TARVO_ScrollTouchObject.h"
 #include "engine/base/RefPtr.h"
+#include "engine/input/EventDispatcher.h"
 #include "engine/math/MathConstants.h"
+#include "engine/platform/PointerIds.h"
 #include "engine/render/Texture2D.h"
+#include "engine/time/Director.h"
 #include "tests/tarvo/RecordingBridge.h"
 #include "tests/tarvo/touch/TARVO_ButtonTestScene.h"
 
@@ -67,12 +70,13 @@ protected:
     static constexpr float kItem5Y = 121;
     static constexpr float kGapY = 152;
 
-    // Fingers at world points, y up.
-    void down(int id, float x, float y) { app->touchDown(id, x, kWindow - y); }
-    void move(int id, float x, float y) { app->touchMove(id, x, kWindow - y); }
-    void up(int id, float x, float y) { app->touchUp(id, x, kWindow - y); }
+    // Physical fingers at world points, y up, reaching the tray with the ids the host gives them.
+    void down(int finger, float x, float y) { app->touchDown(fingers.press({0, finger}), x, kWindow - y); }
+    void move(int finger, float x, float y) { app->touchMove(fingers.find({0, finger}), x, kWindow - y); }
+    void up(int finger, float x, float y) { app->touchUp(fingers.release({0, finger}), x, kWindow - y); }
 
     std::unique_ptr<testing_support::AppHarness> app;
+    eng::PointerIds fingers;
     eng::Scene* scene;
     CallLog log;
     std::unique_ptr<button_test::SoundLog> sounds;
@@ -222,6 +226,78 @@ TEST_F(ScrollViewLayerTest, AHoldFiresOnceAndTheTouchNoLongerScrolls) {
     up(0, 50, kItem5Y + 30);
 }
 
+// A flat item, 50 x 12.5: a finger 10 points sideways is still on it, yet beyond half its height.
+TEST_F(ScrollViewLayerTest, AHoldBeyondHalfTheItemsHeightDropsThePressInsteadOfFiring) {
+    TARVO_ScrollViewLayer* tray = TARVO_ScrollViewLayer::create(eng::Rect(0, 0, kTrayWidth, kTrayHeight),
+                                                                eng::ScrollView::Direction::kVertical);
+    tray->setSelectorPress(&log, eng::selector(&CallLog::pressed));
+    tray->setSelectorHold(&log, eng::selector(&CallLog::hold));
+    tray->setSelectorRelease(&log, eng::selector(&CallLog::released));
+    tray->setPercBordo(0.5f);
+    TARVO_ScrollTouchObject* flat = makeItem(0);
+    flat->setScale(1, 0.25f);
+    tray->loadObjects({flat});
+    addTray(tray);
+    const eng::Vec2 at = flat->convertToWorldSpaceAR(eng::Vec2());
+    down(0, at.x, at.y);
+    move(0, at.x + 10, at.y);
+    app->advance(1.35);
+    EXPECT_EQ(tray->getPressedItem(), nullptr);
+    EXPECT_EQ(tray->getCurrentObject(), -1);
+    up(0, at.x + 10, at.y);
+    EXPECT_EQ(log.take(), Log{"pressed 0"}) << "no hold and no release";
+}
+
+TEST_F(ScrollViewLayerTest, ACancelledTouchSelectsNothingAndPutsTheTrayBackOnItsAxis) {
+    TARVO_ScrollViewLayer* tray = addTray(makeTray(eng::ScrollView::Direction::kVertical, 8));
+    down(0, 50, kItem5Y);
+    tray->setContentOffset(eng::Vec2(7, tray->getContentOffset().y));
+    const float y = tray->getContentOffset().y;
+    eng::Director::getInstance()->getEventDispatcher()->cancelAllTouches();
+    EXPECT_TRUE(tray->getTouchExit());
+    EXPECT_EQ(tray->getCurrentObject(), -1);
+    EXPECT_EQ(tray->getPressedItem(), nullptr);
+    EXPECT_EQ(tray->getContentOffset(), eng::Vec2(0, y));
+    up(0, 50, kItem5Y);
+    EXPECT_EQ(log.take(), Log{"pressed 5"});
+}
+
+// Three 40-point items in a 300 x 100 tray along x: 50 x 50 at the 50 % border, the gap 4 % of the width,
+// the margin a tenth of it; a tap's limit is 2 % of the width, on x.
+TEST_F(ScrollViewLayerTest, AHorizontalTrayLaysOutAlongXAndTellsTapsFromScrollsOnX) {
+    TARVO_ScrollViewLayer* tray =
+        TARVO_ScrollViewLayer::create(eng::Rect(0, 0, 300, 100), eng::ScrollView::Direction::kHorizontal);
+    tray->setSelectorPress(&log, eng::selector(&CallLog::pressed));
+    tray->setSelectorRelease(&log, eng::selector(&CallLog::released));
+    tray->setPercBordo(0.5f);
+    tray->loadObjects({makeItem(0), makeItem(1), makeItem(2)});
+    addTray(tray);
+    EXPECT_FLOAT_EQ(tray->getDistanza(), 12);
+    const float centres[] = {55, 117, 179};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_FLOAT_EQ(tray->getImages()[i]->getScaleX(), 1.25f);
+        EXPECT_FLOAT_EQ(tray->getImages()[i]->getPosition().x, centres[i]);
+        EXPECT_FLOAT_EQ(tray->getImages()[i]->getPosition().y, 50);
+    }
+    EXPECT_FLOAT_EQ(tray->getContentOffset().x, 0) << "its start shows";
+    down(0, 117, 50);
+    move(0, 122, 50);
+    up(0, 122, 50);
+    EXPECT_EQ(log.take(), (Log{"pressed 1", "released 1"})) << "5 points is a tap";
+    down(0, 117, 50);
+    move(0, 124, 50);
+    up(0, 124, 50);
+    EXPECT_EQ(log.take(), Log{"pressed 1"}) << "7 points is a scroll";
+}
+
+TEST_F(ScrollViewLayerTest, WithoutABorderFractionItemsLeaveThreeTenthsOfTheTrayFree) {
+    TARVO_ScrollViewLayer* tray = TARVO_ScrollViewLayer::create(eng::Rect(0, 0, kTrayWidth, kTrayHeight),
+                                                                eng::ScrollView::Direction::kVertical);
+    tray->loadObjects({makeItem(0)});
+    EXPECT_FLOAT_EQ(tray->getPercBordo(), 0.3f);
+    EXPECT_FLOAT_EQ(tray->getImages()[0]->getScaleX(), 70.0f / kItemPixels);
+}
+
 TEST_F(ScrollViewLayerTest, LeavingTheSceneEndsTheTouchInProgress) {
     eng::RefPtr<TARVO_ScrollViewLayer> tray(addTray(makeTray()));
     down(0, 50, itemY(0));
@@ -242,8 +318,13 @@ TEST_F(ScrollViewLayerTest, ATouchBegunOutsideTheTrayIsRefused) {
     EXPECT_TRUE(log.take().empty());
 }
 
+// Whichever finger touches alone is the first; one that joins a finger already down is ignored.
 TEST_F(ScrollViewLayerTest, ASecondFingerIsIgnoredUnlessMultitouchIsOn) {
     TARVO_ScrollViewLayer* tray = addTray(makeTray());
+    down(1, 50, itemY(2));
+    up(1, 50, itemY(2));
+    EXPECT_EQ(log.take(), (Log{"pressed 2", "released 2"})) << "a lone finger is the first, whichever it is";
+
     down(0, 50, itemY(0));
     down(1, 50, itemY(2));
     EXPECT_EQ(tray->getCurrentObject(), 0);
@@ -253,9 +334,11 @@ TEST_F(ScrollViewLayerTest, ASecondFingerIsIgnoredUnlessMultitouchIsOn) {
     EXPECT_EQ(log.take(), (Log{"pressed 0", "released 0"}));
 
     tray->setEnableMultitouch(true);
+    down(0, kTrayWidth + 20, itemY(0));
     down(1, 50, itemY(2));
     up(1, 50, itemY(2));
-    EXPECT_EQ(log.take(), (Log{"pressed 2", "released 2"}));
+    up(0, kTrayWidth + 20, itemY(0));
+    EXPECT_EQ(log.take(), (Log{"pressed 2", "released 2"})) << "with multitouch on, a second finger counts";
 }
 
 struct PriorityCase {

@@ -42,9 +42,9 @@ constexpr int kWrongAnswersBeforeTheGateShuts = 3;
 }  // namespace
 
 Monkey::Monkey(unsigned seed, ScriptWriter& out) : _out(out), _random(seed), _chaos(out, _random) {
-    // The gate draws its sums from the C library's generator, which nothing seeds: the program starts it
-    // from the default state, and so does this model of it.
-    std::srand(1);
+    // The gate draws its sums from the C library's generator, which the program seeds with its --seed, the
+    // monkey's own: this model of it starts from the same state.
+    std::srand(seed);
 }
 
 void Monkey::playFor(double seconds) {
