@@ -6,7 +6,7 @@
 #include <string>
 #include <tuple>
 
-#include "engine/resources/Image.h"
+#include "tests/desktop/E2eScreens.h"
 #include "tests/desktop/ProgramRun.h"
 #include "tests/desktop/VirtualScreen.h"
 #include "tests/harness/TestPaths.h"
@@ -50,16 +50,7 @@ protected:
 
     // The colour at a fraction of the screenshot's width and height from its top-left.
     Colour colour(const std::string& screenshot, float fx, float fy) {
-        eng::Image image;
-        if (!image.initWithImageFile(folder + "/" + screenshot + ".png")) {
-            ADD_FAILURE() << "no screenshot " << screenshot;
-            return {};
-        }
-        const int x = static_cast<int>(fx * (image.getWidth() - 1));
-        const int y = static_cast<int>(fy * (image.getHeight() - 1));
-        const uint8_t* p =
-            image.getData() + (static_cast<size_t>(y) * image.getWidth() + x) * image.getBytesPerPixel();
-        return {p[0], p[1], p[2]};
+        return testing_support::key(testing_support::pixel(folder, screenshot, fx, fy));
     }
 
     std::string folder;

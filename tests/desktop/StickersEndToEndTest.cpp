@@ -6,19 +6,13 @@
 #include <tuple>
 #include <utility>
 
-#include "engine/resources/Image.h"
+#include "tests/desktop/E2eScreens.h"
 #include "tests/desktop/ProgramRun.h"
 #include "tests/harness/TestPaths.h"
 
 namespace {
 
-struct Shape {
-    int width;
-    int height;
-    std::string name() const { return std::to_string(width) + "x" + std::to_string(height); }
-};
-
-void PrintTo(const Shape& shape, std::ostream* out) { *out << shape.name(); }
+using testing_support::Shape;
 
 using Colour = std::tuple<int, int, int>;
 
@@ -39,16 +33,7 @@ protected:
 
     // The colour at a fraction of the window's width and height from its top-left.
     Colour colour(const std::string& screenshot, float fx, float fy) {
-        eng::Image image;
-        if (!image.initWithImageFile(folder + "/" + screenshot + ".png")) {
-            ADD_FAILURE() << "no screenshot " << screenshot;
-            return {};
-        }
-        const int x = static_cast<int>(fx * (image.getWidth() - 1));
-        const int y = static_cast<int>(fy * (image.getHeight() - 1));
-        const uint8_t* p =
-            image.getData() + (static_cast<size_t>(y) * image.getWidth() + x) * image.getBytesPerPixel();
-        return {p[0], p[1], p[2]};
+        return testing_support::key(testing_support::pixel(folder, screenshot, fx, fy));
     }
 
     std::string folder;
@@ -84,7 +69,7 @@ TEST_P(StickersEndToEndTest, AFreeLevelTakesFiveCopiesOfAPieceRefusesASixthAndIs
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, StickersEndToEndTest,
-                         testing::Values(Shape{1024, 768}, Shape{1280, 800}, Shape{1920, 1080}, Shape{2160, 1080}),
+                         testing::ValuesIn(testing_support::kShapes),
                          [](const testing::TestParamInfo<Shape>& shape) { return shape.param.name(); });
 
 }  // namespace
