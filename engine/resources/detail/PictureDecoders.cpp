@@ -146,12 +146,60 @@ bool readJpeg(jpeg_decompress_struct& jpeg, JpegErrors& errors, const uint8_t* d
     return true;
 }
 
+// As readPng, for the header alone.
+bool readPngInfo(png_structp png, png_infop info, PngSource& source) {
+    if (setjmp(png_jmpbuf(png))) return false;
+    png_set_read_fn(png, &source, readPngBytes);
+    png_read_info(png, info);
+    return true;
+}
+
+bool readJpegInfo(jpeg_decompress_struct& jpeg, JpegErrors& errors, const uint8_t* data, size_t length) {
+    if (setjmp(errors.jump)) return false;
+    jpeg_mem_src(&jpeg, data, static_cast<unsigned long>(length));
+    return jpeg_read_header(&jpeg, TRUE) == JPEG_HEADER_OK;
+}
+
+void quietJpegErrors(jpeg_decompress_struct& jpeg, JpegErrors& errors) {
+    jpeg.err = jpeg_std_error(&errors.manager);
+    errors.manager.error_exit = leaveJpeg;
+    errors.manager.output_message = quietJpegMessage;
+}
+
 }  // namespace
 
 bool isPng(const uint8_t* data, size_t length) { return length >= 8 && png_sig_cmp(data, 0, 8) == 0; }
 
 bool isJpeg(const uint8_t* data, size_t length) {
     return length >= 3 && data[0] == 0xFF && data[1] == 0xD8 && data[2] == 0xFF;
+}
+
+bool readPngHeader(const uint8_t* data, size_t length, uint32_t& width, uint32_t& height) {
+    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, leavePng, quietPngWarning);
+    if (png == nullptr) return false;
+    png_infop info = png_create_info_struct(png);
+    PngSource source{data, length, 0};
+    const bool read = info != nullptr && readPngInfo(png, info, source);
+    if (read) {
+        width = png_get_image_width(png, info);
+        height = png_get_image_height(png, info);
+    }
+    png_destroy_read_struct(&png, info ? &info : nullptr, nullptr);
+    return read;
+}
+
+bool readJpegHeader(const uint8_t* data, size_t length, uint32_t& width, uint32_t& height) {
+    jpeg_decompress_struct jpeg;
+    JpegErrors errors;
+    quietJpegErrors(jpeg, errors);
+    jpeg_create_decompress(&jpeg);
+    const bool read = readJpegInfo(jpeg, errors, data, length);
+    if (read) {
+        width = jpeg.image_width;
+        height = jpeg.image_height;
+    }
+    jpeg_destroy_decompress(&jpeg);
+    return read;
 }
 
 bool decodePng(const uint8_t* data, size_t length, DecodedPixels& out) {
@@ -169,9 +217,7 @@ bool decodePng(const uint8_t* data, size_t length, DecodedPixels& out) {
 bool decodeJpeg(const uint8_t* data, size_t length, int drawnWidth, int drawnHeight, DecodedPixels& out) {
     jpeg_decompress_struct jpeg;
     JpegErrors errors;
-    jpeg.err = jpeg_std_error(&errors.manager);
-    errors.manager.error_exit = leaveJpeg;
-    errors.manager.output_message = quietJpegMessage;
+    quietJpegErrors(jpeg, errors);
     jpeg_create_decompress(&jpeg);
     std::vector<uint8_t> cmykRow;
     const bool decoded = readJpeg(jpeg, errors, data, length, drawnWidth, drawnHeight, out, cmykRow);

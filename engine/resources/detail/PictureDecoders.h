@@ -18,6 +18,10 @@ struct DecodedPixels {
 bool isPng(const uint8_t* data, size_t length);
 bool isJpeg(const uint8_t* data, size_t length);
 
+// The width and height the header declares, read without decoding; false when it is unreadable.
+bool readPngHeader(const uint8_t* data, size_t length, uint32_t& width, uint32_t& height);
+bool readJpegHeader(const uint8_t* data, size_t length, uint32_t& width, uint32_t& height);
+
 // Palette, grey and 16-bit pictures come out as 8-bit RGB, or RGBA when the file carries transparency.
 bool decodePng(const uint8_t* data, size_t length, DecodedPixels& out);
 // Decodes at the smallest of libjpeg's scales (1/8 to 1) that still covers drawnWidth x drawnHeight;
