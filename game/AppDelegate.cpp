@@ -95,6 +95,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     eng::Director* director = eng::Director::getInstance();
     director->setAnimationInterval(1.0f / 60);
     updateLaunchCounters();
+    TARVO_KidsControlPopUp::restoreLockOut();
     TARVO_KidsControlPopUp::setRemoteConfigSource([] {
         const TARVO_AdvManager* ads = TARVO_AdvManager::sharedInstance();
         return TARVO_KidsControlPopUp::RemoteConfig{ads->getConfigCode(), ads->getConfigValue()};

@@ -176,6 +176,10 @@ bool TARVO_KidsControlPopUp::addShutNotice(eng::Node* panel) {
     return true;
 }
 
+void TARVO_KidsControlPopUp::restoreLockOut() {
+    tarvo_detail::GateLockOut::shared().restore();
+}
+
 void TARVO_KidsControlPopUp::forgetWrongAnswersForTesting() {
     tarvo_detail::GateLockOut::shared().forget();
 }
