@@ -92,8 +92,9 @@ double Director::secondsUntilWork() const {
     if (_endRequested || MainThreadQueue::shared().getPendingCount() > 0) return 0;
     if (!_animating || _ended) return std::numeric_limits<double>::infinity();
     // Downloads are polled at the frame rate: curl is not asked to wake anyone.
+    // Pictures read ahead go up a band a frame; the worker wakes the loop for each one it has decoded.
     if (_drawMode == DrawMode::kEveryFrame || _changed || _nextScene || HttpClient::shared().getPendingCount() > 0 ||
-        _scheduler->hasRunningUpdates()) {
+        TexturePreloader::shared().getWaitingCount() > 0 || _scheduler->hasRunningUpdates()) {
         return 0;
     }
     return std::min({_actionManager->secondsUntilChange(), _scheduler->secondsUntilNextTimer(),
