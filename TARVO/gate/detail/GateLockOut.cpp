@@ -64,6 +64,7 @@ void GateLockOut::wrongAnswer() {
     _wrongInARow = 0;
     store().setIntegerForKey(GATE_WRONG_IN_A_ROW, 0);
     shutFor(kShutSeconds);
+    keepSecondsLeft(kShutSeconds);
 }
 
 void GateLockOut::rightAnswer() {
@@ -88,7 +89,6 @@ void GateLockOut::shutFor(double seconds) {
     // At its end the stored lock-out is cleared, so that a later launch finds the gate open.
     scheduler()->schedule([](float) { keepSecondsLeft(0); }, this, static_cast<float>(seconds), 0, 0, false,
                           kEndTimer);
-    keepSecondsLeft(seconds);
 }
 
 void GateLockOut::keepRow(int wrongInARow) {
