@@ -28,6 +28,10 @@ public:
     // picture is missing or no font at all can be had.
     static TARVO_KidsControlPopUp* create(bool simplified);
     bool init(bool simplified);
+    // Opens a gate over parent (tag kTag, z-order kZOrder) that calls target's onRightAnswer with the popup on
+    // the right answer; null when the gate cannot be built.
+    static TARVO_KidsControlPopUp* openOver(eng::Node* parent, bool simplified, eng::Ref* target,
+                                            eng::SelectorFunction onRightAnswer);
 
     // Called with the popup on the right answer.
     void setPlayButtonPressedSelector(eng::Ref* target, eng::SelectorFunction function);
