@@ -171,7 +171,9 @@ TEST_F(AdvManagerHostileInputTest, AnswersAreReadOnAWorker) {
     } answers[] = {
         {"banners", "getBanner_xml.php", adv_test::bannerDocument(4, {{"com.other", "https://x/b.png"}}),
          [](TARVO_AdvManager* m) { m->loadTARVO_Banner(); },
-         [](TARVO_AdvManager* m) { return m->getListBanner().size() == 1 && store().getIntegerForKey(DATACHECK_FILE_BANNER) == 4; }},
+         [](TARVO_AdvManager* m) {
+             return m->getListBanner().size() == 1 && store().getIntegerForKey(DATACHECK_FILE_BANNER) == 4;
+         }},
         {"configuration", "getConfig_xml.php",
          "<listConfigRoot><configCode>77</configCode><configValue>9</configValue></listConfigRoot>",
          [](TARVO_AdvManager* m) { m->loadTARVO_Config(); },
