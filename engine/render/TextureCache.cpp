@@ -14,9 +14,7 @@ TextureCache* TextureCache::getInstance() {
     return &instance;
 }
 
-Texture2D* TextureCache::addImage(const std::string& fileName) {
-    return addImage(fileName, Size());
-}
+Texture2D* TextureCache::addImage(const std::string& fileName) { return addImage(fileName, Size()); }
 
 Texture2D* TextureCache::addImage(const std::string& fileName, const Size& drawnSize) {
     std::string path = FileUtils::getInstance()->fullPathForFilename(fileName);

@@ -18,9 +18,7 @@ namespace {
 // Half a megabyte of RGBA a band: small enough for a frame, large enough to keep the calls few.
 constexpr int kBandPixels = 128 * 1024;
 
-int rowsPerBand(int width) {
-    return std::max(1, kBandPixels / std::max(width, 1));
-}
+int rowsPerBand(int width) { return std::max(1, kBandPixels / std::max(width, 1)); }
 
 }  // namespace
 
@@ -56,11 +54,10 @@ void TexturePreloader::preload(const std::vector<PictureRequest>& pictures) {
         std::string path = FileUtils::getInstance()->fullPathForFilename(picture.fileName);
         if (path.empty()) continue;
         if (!picture.pixels && TextureCache::getInstance()->getTextureForKey(path) != nullptr) continue;
-        bool waiting = picture.pixels
-                           ? std::any_of(_pixels.begin(), _pixels.end(),
-                                         [&](const Arrival& a) { return a.picture.fileName == path; })
-                           : std::any_of(_decoded.begin(), _decoded.end(),
-                                         [&](const Decoded& d) { return d.path == path; });
+        const bool waiting =
+            picture.pixels
+                ? std::any_of(_pixels.begin(), _pixels.end(), [&](const Arrival& a) { return a.picture.fileName == path; })
+                : std::any_of(_decoded.begin(), _decoded.end(), [&](const Decoded& d) { return d.path == path; });
         if (waiting || !_onTheWay.insert({path, picture.pixels}).second) continue;
         wanted.push_back({{path, picture.drawnSize, picture.pixels}, 0});
     }
