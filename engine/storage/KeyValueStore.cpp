@@ -163,7 +163,10 @@ void KeyValueStore::load() {
     std::string text;
     FileRead read = readRegularFile(_filePath, text);
     if (read == FileRead::Missing) return;
-    if (read == FileRead::Read && parseValues(text, _values)) return;
+    if (read == FileRead::Read && parseValues(text, _values)) {
+        _unsaved = false;
+        return;
+    }
     _values.clear();
     const std::string refusal = setAside(_filePath, _setAsidePath);
     if (!refusal.empty()) _saveRefusal = "the unreadable file could not be set aside: " + refusal;
@@ -199,30 +202,41 @@ std::string KeyValueStore::getStringForKey(const std::string& key, const std::st
 }
 
 void KeyValueStore::setBoolForKey(const std::string& key, bool value) {
-    _values[key] = value ? "true" : "false";
+    setText(key, value ? "true" : "false");
 }
 
 void KeyValueStore::setIntegerForKey(const std::string& key, int value) {
-    _values[key] = formatNumber(value);
+    setText(key, formatNumber(value));
 }
 
 void KeyValueStore::setFloatForKey(const std::string& key, float value) {
-    _values[key] = formatNumber(value);
+    setText(key, formatNumber(value));
 }
 
 void KeyValueStore::setDoubleForKey(const std::string& key, double value) {
-    _values[key] = formatNumber(value);
+    setText(key, formatNumber(value));
 }
 
 void KeyValueStore::setStringForKey(const std::string& key, const std::string& value) {
-    _values[key] = value;
+    setText(key, value);
+}
+
+void KeyValueStore::setText(const std::string& key, std::string text) {
+    auto [entry, added] = _values.try_emplace(key, std::move(text));
+    if (!added && entry->second == text) return;
+    if (!added) entry->second = std::move(text);
+    _unsaved = true;
 }
 
 bool KeyValueStore::flush() {
     if (_filePath.empty()) return false;
+    if (!_unsaved && _saveRefusal.empty()) return true;
     const std::string failure =
         _saveRefusal.empty() ? writeFileAtomically(_filePath, serialise(_values)) : _saveRefusal;
-    if (failure.empty()) return true;
+    if (failure.empty()) {
+        _unsaved = false;
+        return true;
+    }
     if (!_saveFailureReported) {
         std::fprintf(stderr, "%s: the settings cannot be saved (%s); changes last only until the app ends\n",
                      _filePath.c_str(), failure.c_str());
