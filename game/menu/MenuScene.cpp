@@ -192,5 +192,10 @@ void MenuScene::btnStickersPressed(eng::Ref* sender) {
 // --- hooks of the panels still to come ---
 
 void MenuScene::requestPopup() { TARVO_PopupManager::sharedInstance()->chooseAndShowPopup(); }
-eng::Sprite* MenuScene::createAdImage() { return TARVO_AdvManager::sharedInstance()->loadCurrentAdvImage(); }
+eng::Sprite* MenuScene::createAdImage(float drawnScale) {
+    return TARVO_AdvManager::sharedInstance()->loadCurrentAdvImage(drawnScale);
+}
+void MenuScene::readAdImageAhead(float drawnScale) {
+    TARVO_AdvManager::sharedInstance()->readCurrentAdvImageAhead(drawnScale);
+}
 
