@@ -95,8 +95,8 @@ bench: bench-deps
 	@for b in $(BUILD)/bench/bench/bench_*; do echo "== $$b"; $$b || exit 1; done
 
 # The tests where worker threads meet the main thread, under ThreadSanitizer (slow, so not part of `make test`).
-TSAN_ENGINE_TESTS := MainThreadQueue*:HttpClient*
-TSAN_TARVO_TESTS := NetworkTest*:AdvManager*:PopupManager*
+TSAN_ENGINE_TESTS := MainThreadQueue*:HttpClient*:TexturePreloader*
+TSAN_TARVO_TESTS := NetworkTest*:AdvManager*:PopupManager*:PageLayerTest*
 tsan: configure-tsan assets
 	cmake --build $(BUILD)/tsan -j $(JOBS) --target engine_tests tarvo_tests
 	TSAN_OPTIONS=halt_on_error=1 $(BUILD)/tsan/tests/engine_tests --gtest_filter='$(TSAN_ENGINE_TESTS)'

@@ -1,6 +1,8 @@
 #include "TARVO/touch/TARVO_FactoryAnimation.h"
 
+#include <algorithm>
 #include <cmath>
+#include <numeric>
 
 #include "TARVO/frame/TARVO_AudioEngine.h"
 #include "TARVO/touch/detail/GridWarp.h"
@@ -65,15 +67,25 @@ eng::Sequence* flipSequence(eng::ActionInterval* firstHalf, eng::FiniteTimeActio
     return eng::Sequence::create(steps);
 }
 
-// Deals the nodes onto the old positions in a uniformly random order; move builds each node's action.
-template <typename MakeMove>
-void dealOntoOldPositions(const std::vector<eng::Node*>& nodes, MakeMove move) {
+std::vector<Vec2> positionsOf(const std::vector<eng::Node*>& nodes) {
     std::vector<Vec2> positions;
     for (eng::Node* node : nodes) positions.push_back(node->getPosition());
-    std::vector<eng::Node*> remaining = nodes;
-    for (const Vec2& position : positions) {
+    return positions;
+}
+
+// Deals the nodes onto their places in a uniformly random order, each place then holding where its node
+// goes; move builds each node's action.
+template <typename MakeMove>
+void dealOntoPlaces(const std::vector<eng::Node*>& nodes, std::vector<Vec2>& places, MakeMove move) {
+    const size_t count = std::min(nodes.size(), places.size());
+    std::vector<size_t> remaining(count);
+    std::iota(remaining.begin(), remaining.end(), 0);
+    const std::vector<Vec2> old = places;
+    for (size_t i = 0; i < count; ++i) {
         size_t drawn = eng::Random::engine()() % remaining.size();
-        remaining[drawn]->runAction(move(position));
+        size_t node = remaining[drawn];
+        nodes[node]->runAction(move(old[i]));
+        places[node] = old[i];
         remaining.erase(remaining.begin() + static_cast<std::ptrdiff_t>(drawn));
     }
 }
@@ -201,13 +213,24 @@ void TARVO_FactoryAnimation::runRotationLeftRight(eng::Node* node, float delay, 
 }
 
 void TARVO_FactoryAnimation::runShuffleCards(const std::vector<eng::Node*>& nodes) {
-    dealOntoOldPositions(nodes, [](const Vec2& position) { return eng::MoveTo::create(kShuffleMove, position); });
+    std::vector<Vec2> places = positionsOf(nodes);
+    runShuffleCards(nodes, places);
+}
+
+void TARVO_FactoryAnimation::runShuffleCards(const std::vector<eng::Node*>& nodes, std::vector<Vec2>& places) {
+    dealOntoPlaces(nodes, places, [](const Vec2& position) { return eng::MoveTo::create(kShuffleMove, position); });
     funcPlayEffect("shuffling.mp3");
 }
 
 void TARVO_FactoryAnimation::runShuffleCardsWithOrigin(const std::vector<eng::Node*>& nodes) {
+    std::vector<Vec2> places = positionsOf(nodes);
+    runShuffleCardsWithOrigin(nodes, places);
+}
+
+void TARVO_FactoryAnimation::runShuffleCardsWithOrigin(const std::vector<eng::Node*>& nodes,
+                                                       std::vector<Vec2>& places) {
     Vec2 centre(winSize().width / 2, winSize().height / 2);
-    dealOntoOldPositions(nodes, [centre](const Vec2& position) {
+    dealOntoPlaces(nodes, places, [centre](const Vec2& position) {
         return eng::Sequence::create(easeInOut(eng::MoveTo::create(kShuffleMove, centre), 2.0f),
                                      easeInOut(eng::MoveTo::create(kShuffleMove, position), 2.0f));
     });

@@ -37,8 +37,12 @@ public:
     void runRotationLeftRight(eng::Node* node, float delay, bool repeat = false);
     // Moves the nodes onto each other's positions in a random order in 0.8 s.
     void runShuffleCards(const std::vector<eng::Node*>& nodes);
+    // The same for nodes that may still be on their way: places[i] is where node i lies or is heading, and
+    // is then where it goes.
+    void runShuffleCards(const std::vector<eng::Node*>& nodes, std::vector<eng::Vec2>& places);
     // The same through the window centre, in 1.6 s.
     void runShuffleCardsWithOrigin(const std::vector<eng::Node*>& nodes);
+    void runShuffleCardsWithOrigin(const std::vector<eng::Node*>& nodes, std::vector<eng::Vec2>& places);
     // Calls the function on the node after the delay, unless the node has left the scene by then.
     void runFunctionAfter(float delay, NodeFunction function, eng::Node* node);
     // Plays an effect through the audio wrapper.

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <thread>
+#include <new>
 #include <utility>
 
 #include "engine/render/TextureCache.h"
@@ -17,7 +17,9 @@ namespace {
 // Half a megabyte of RGBA a band: small enough for a frame, large enough to keep the calls few.
 constexpr int kBandPixels = 128 * 1024;
 
-int rowsPerBand(int width) { return std::max(1, kBandPixels / std::max(width, 1)); }
+int rowsPerBand(int width) {
+    return std::max(1, kBandPixels / std::max(width, 1));
+}
 
 }  // namespace
 
@@ -26,62 +28,146 @@ TexturePreloader& TexturePreloader::shared() {
     return instance;
 }
 
+std::shared_ptr<Image> TexturePreloader::decodeFile(const PictureRequest& picture) {
+    auto image = std::make_shared<Image>();
+    if (!image->initWithImageFile(picture.fileName, static_cast<int>(std::ceil(picture.drawnSize.width)),
+                                  static_cast<int>(std::ceil(picture.drawnSize.height)))) {
+        return nullptr;
+    }
+    return image;
+}
+
+TexturePreloader::TexturePreloader(Decode decode) : _decode(std::move(decode)) {}
+
+TexturePreloader::~TexturePreloader() {
+    {
+        std::lock_guard<std::mutex> lock(_mutex);
+        _stopping = true;
+        _jobs.clear();
+    }
+    _jobQueued.notify_all();
+    if (_worker.joinable())
+        _worker.join();
+}
+
 void TexturePreloader::preload(const std::vector<PictureRequest>& pictures) {
-    std::vector<PictureRequest> wanted;
+    std::vector<Job> wanted;
     for (const PictureRequest& picture : pictures) {
         std::string path = FileUtils::getInstance()->fullPathForFilename(picture.fileName);
-        if (path.empty() || TextureCache::getInstance()->getTextureForKey(path) != nullptr) continue;
-        bool waiting = std::any_of(_decoded.begin(), _decoded.end(), [&](const Decoded& d) { return d.path == path; });
-        if (waiting || !_onTheWay.insert(path).second) continue;
-        wanted.push_back({path, picture.drawnSize});
+        if (path.empty() || TextureCache::getInstance()->getTextureForKey(path) != nullptr)
+            continue;
+        bool waiting =
+            std::any_of(_decoded.begin(), _decoded.end(), [&](const Decoded& d) { return d.path == path; });
+        if (waiting || !_onTheWay.insert(path).second)
+            continue;
+        wanted.push_back({{path, picture.drawnSize}, 0});
     }
-    if (wanted.empty()) return;
-    // The worker reads and decodes only; what it makes reaches the main thread through the queue.
-    std::thread([wanted, generation = _generation] {
-        for (const PictureRequest& picture : wanted) {
-            auto image = std::make_shared<Image>();
-            if (!image->initWithImageFile(picture.fileName, static_cast<int>(std::ceil(picture.drawnSize.width)),
-                                          static_cast<int>(std::ceil(picture.drawnSize.height)))) {
-                image.reset();
-            }
-            // A picture read ahead shows nothing until a page takes it.
-            MainThreadQueue::shared().post(
-                [generation, picture, image] {
-                    TexturePreloader::shared().arrived(generation, picture.fileName, picture.drawnSize, image);
-                },
-                false);
+    if (wanted.empty())
+        return;
+    {
+        std::lock_guard<std::mutex> lock(_mutex);
+        for (Job& job : wanted) {
+            job.generation = _generation;
+            _jobs.push_back(std::move(job));
         }
-    }).detach();
+    }
+    _jobQueued.notify_one();
+    // Started on first use, so that a process that reads nothing ahead runs no worker.
+    if (!_worker.joinable())
+        _worker = std::thread(&TexturePreloader::work, this);
+}
+
+// The worker reads and decodes only; the main thread takes what it made in its next frame.
+void TexturePreloader::work() {
+    std::unique_lock<std::mutex> lock(_mutex);
+    for (;;) {
+        _jobQueued.wait(lock, [this] { return _stopping || !_jobs.empty(); });
+        if (_stopping)
+            return;
+        Job job = std::move(_jobs.front());
+        _jobs.pop_front();
+        _inHand = job.picture.fileName;
+        lock.unlock();
+        std::shared_ptr<Image> image;
+        try {
+            image = _decode(job.picture);
+        } catch (const std::bad_alloc&) {
+            // The main thread reads it on the spot when it is asked for.
+        }
+        lock.lock();
+        _inHand.clear();
+        if (job.generation == _generation)
+            _arrivals.push_back({std::move(job.picture), std::move(image)});
+        _jobDone.notify_all();
+        lock.unlock();
+        // A picture read ahead shows nothing until a page takes it; the frame only has to take it.
+        MainThreadQueue::shared().wakeMainLoop();
+        lock.lock();
+    }
 }
 
 void TexturePreloader::forget() {
-    ++_generation;
+    {
+        std::lock_guard<std::mutex> lock(_mutex);
+        ++_generation;
+        _jobs.clear();
+        _arrivals.clear();
+    }
     _onTheWay.clear();
     _decoded.clear();
 }
 
-void TexturePreloader::arrived(unsigned generation, const std::string& path, const Size& drawnSize,
-                               std::shared_ptr<Image> image) {
-    if (generation != _generation) return;
-    _onTheWay.erase(path);
-    // Asked for meanwhile, the picture was read on the spot.
-    if (image == nullptr || TextureCache::getInstance()->getTextureForKey(path) != nullptr) return;
-    _decoded.push_back({path, drawnSize, std::move(image), nullptr, 0});
+void TexturePreloader::takeArrivals() {
+    std::vector<Arrival> arrivals;
+    {
+        std::lock_guard<std::mutex> lock(_mutex);
+        arrivals.swap(_arrivals);
+    }
+    for (Arrival& arrival : arrivals) {
+        _onTheWay.erase(arrival.picture.fileName);
+        // Asked for meanwhile, the picture was read on the spot.
+        if (arrival.image == nullptr ||
+            TextureCache::getInstance()->getTextureForKey(arrival.picture.fileName)) {
+            continue;
+        }
+        _decoded.push_back(
+            {arrival.picture.fileName, arrival.picture.drawnSize, std::move(arrival.image), nullptr, 0});
+    }
 }
 
 void TexturePreloader::update(std::chrono::steady_clock::duration budget) {
+    takeArrivals();
     // At least one band a frame, however slow the frame.
     const auto end = std::chrono::steady_clock::now() + budget;
     do {
-        if (_decoded.empty()) return;
+        if (_decoded.empty())
+            return;
         Decoded& picture = _decoded.front();
-        if (uploadBand(picture, rowsPerBand(picture.image->getWidth()))) _decoded.pop_front();
+        if (uploadBand(picture, rowsPerBand(picture.image->getWidth())))
+            _decoded.pop_front();
     } while (std::chrono::steady_clock::now() < end);
 }
 
 Texture2D* TexturePreloader::finishNow(const std::string& fullPath) {
-    auto found = std::find_if(_decoded.begin(), _decoded.end(), [&](const Decoded& d) { return d.path == fullPath; });
-    if (found == _decoded.end()) return nullptr;
+    if (_onTheWay.count(fullPath) != 0) {
+        std::unique_lock<std::mutex> lock(_mutex);
+        auto queued = std::find_if(_jobs.begin(), _jobs.end(),
+                                   [&](const Job& job) { return job.picture.fileName == fullPath; });
+        if (queued != _jobs.end()) {
+            // Not begun: the caller reads it at once rather than after the pictures before it.
+            _jobs.erase(queued);
+            lock.unlock();
+            _onTheWay.erase(fullPath);
+            return nullptr;
+        }
+        // Half read on the worker: the rest of it takes less than reading it again here.
+        _jobDone.wait(lock, [&] { return _inHand != fullPath; });
+    }
+    takeArrivals();
+    auto found =
+        std::find_if(_decoded.begin(), _decoded.end(), [&](const Decoded& d) { return d.path == fullPath; });
+    if (found == _decoded.end())
+        return nullptr;
     Decoded picture = std::move(*found);
     _decoded.erase(found);
     uploadBand(picture, picture.image->getHeight());
@@ -90,16 +176,20 @@ Texture2D* TexturePreloader::finishNow(const std::string& fullPath) {
 
 bool TexturePreloader::uploadBand(Decoded& picture, int rows) {
     TextureCache* cache = TextureCache::getInstance();
-    if (cache->getTextureForKey(picture.path) != nullptr) return true;
+    if (cache->getTextureForKey(picture.path) != nullptr)
+        return true;
     const Image& image = *picture.image;
     if (!picture.texture) {
         picture.texture = Texture2D::createForDecodedFile(picture.path, picture.drawnSize, image);
-        if (!picture.texture) return true;
+        if (!picture.texture)
+            return true;
     }
     const int count = std::min(rows, image.getHeight() - picture.rowsUploaded);
-    if (!picture.texture->uploadRows(image, picture.rowsUploaded, count)) return true;
+    if (!picture.texture->uploadRows(image, picture.rowsUploaded, count))
+        return true;
     picture.rowsUploaded += count;
-    if (picture.rowsUploaded < image.getHeight()) return false;
+    if (picture.rowsUploaded < image.getHeight())
+        return false;
     cache->addTexture(picture.texture.get(), picture.path);
     return true;
 }

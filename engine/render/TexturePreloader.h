@@ -1,11 +1,16 @@
 #pragma once
-// Reads pictures into the texture cache ahead of their use: a worker thread decodes them and the main thread
-// uploads them a band of rows at a time within a budget per frame, so that no frame waits long for a picture.
+// Reads pictures into the texture cache ahead of their use: one worker thread decodes them and the main
+// thread uploads them a band of rows at a time within a budget per frame, so that no frame waits long for a
+// picture.
 #include <chrono>
+#include <condition_variable>
 #include <deque>
+#include <functional>
 #include <memory>
+#include <mutex>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/base/RefPtr.h"
@@ -18,24 +23,49 @@ class Image;
 
 class TexturePreloader {
 public:
+    // What the worker runs for each picture (a full path): its decoded image, or null when it cannot be read.
+    using Decode = std::function<std::shared_ptr<Image>(const PictureRequest&)>;
+
+    // The preloader of the process; its worker is stopped and joined when the process ends.
     static TexturePreloader& shared();
 
-    // Main thread: decodes on a worker thread the pictures that are neither cached nor on their way.
+    explicit TexturePreloader(Decode decode = decodeFile);
+    // Drops what is queued, lets the worker finish the picture in its hands and joins it.
+    ~TexturePreloader();
+    TexturePreloader(const TexturePreloader&) = delete;
+    TexturePreloader& operator=(const TexturePreloader&) = delete;
+
+    // Main thread: has the worker decode the pictures that are neither cached nor on their way, in order.
     void preload(const std::vector<PictureRequest>& pictures);
-    // Main thread, once a frame: uploads decoded pictures for about `budget` (one band at least), caching each
-    // one finished.
+    // Main thread, once a frame: takes what the worker decoded and uploads it for about `budget` (one band at
+    // least), caching each picture once whole.
     void update(std::chrono::steady_clock::duration budget);
-    // Main thread: the picture of the full path, when decoded and waiting, uploaded whole now and cached;
-    // null when it is not waiting.
+    // Main thread: the picture of the full path uploaded whole now and cached, when decoded or in the
+    // worker's hands (then waited for); null when it is not on its way or only queued (it is then dropped
+    // from the queue).
     Texture2D* finishNow(const std::string& fullPath);
-    // Drops every picture on its way or waiting; what a worker still brings is dropped as it comes.
+    // Main thread: drops every picture queued, in the worker's hands or waiting; nothing of them is taken.
     void forget();
+    // Main thread: whether pictures are on the worker or waiting for their upload, so that frames should
+    // follow.
+    bool hasWork() const { return !_onTheWay.empty() || !_decoded.empty(); }
     // Pictures sent to the worker or waiting for their upload.
     size_t getPendingCount() const { return _onTheWay.size() + _decoded.size(); }
     // Pictures decoded and waiting for their upload.
     size_t getWaitingCount() const { return _decoded.size(); }
 
+    // Reads and decodes the file, at the drawn size for a JPEG.
+    static std::shared_ptr<Image> decodeFile(const PictureRequest& picture);
+
 private:
+    struct Job {
+        PictureRequest picture;
+        unsigned generation = 0;
+    };
+    struct Arrival {
+        PictureRequest picture;
+        std::shared_ptr<Image> image;
+    };
     struct Decoded {
         std::string path;
         Size drawnSize;
@@ -44,13 +74,27 @@ private:
         int rowsUploaded = 0;
     };
 
-    TexturePreloader() = default;
-    void arrived(unsigned generation, const std::string& path, const Size& drawnSize, std::shared_ptr<Image> image);
+    void work();
+    // Moves what the worker finished to the pictures waiting for their upload.
+    void takeArrivals();
     // Uploads the next band of rows; true once the whole picture is up and cached (or given up).
     bool uploadBand(Decoded& picture, int rows);
 
-    // Raised by forget, so that the pictures of workers started before it are not taken.
+    const Decode _decode;
+
+    // Shared with the worker, under _mutex.
+    std::mutex _mutex;
+    std::condition_variable _jobQueued;
+    std::condition_variable _jobDone;
+    std::deque<Job> _jobs;
+    std::vector<Arrival> _arrivals;
+    std::string _inHand;
+    // Raised by forget, so that what the worker has in hand then is not taken.
     unsigned _generation = 0;
+    bool _stopping = false;
+    std::thread _worker;
+
+    // Main thread only.
     std::set<std::string> _onTheWay;
     std::deque<Decoded> _decoded;
 };

@@ -242,6 +242,7 @@ void MemoryScene::createCards() {
             float x = std::floor(side / 2 + std::floor((cellWidth - side) / 2) + column * cellWidth);
             float y = std::floor(side / 2 + std::floor((cellHeight - side) / 2) + row * cellHeight);
             card->setPosition(_cardArea.origin.x + x, _cardArea.origin.y + y);
+            _places.push_back(card->getPosition());
             _cards.push_back(card);
             addChild(card);
         }

@@ -112,6 +112,8 @@ private:
     enCardGameState _gameState = GAME_STARTING;
     bool _animating = false;
     std::vector<Card*> _cards;
+    // Where each card lies or is heading: a deal moves the cards onto these, wherever a long frame left them.
+    std::vector<eng::Vec2> _places;
     int _rows = 0;
     int _columns = 0;
     std::string _cardSetName;

@@ -144,10 +144,12 @@ void MemoryScene::runDisableAvatar(eng::Node* avatar) {
                                                                         avatar->getScaleY() / 2))));
 }
 
-void MemoryScene::shuffleCards() { TARVO_FactoryAnimation::sharedInstance()->runShuffleCards(asNodes(_cards)); }
+void MemoryScene::shuffleCards() {
+    TARVO_FactoryAnimation::sharedInstance()->runShuffleCards(asNodes(_cards), _places);
+}
 
 void MemoryScene::shuffleCardsToOrigin() {
-    TARVO_FactoryAnimation::sharedInstance()->runShuffleCardsWithOrigin(asNodes(_cards));
+    TARVO_FactoryAnimation::sharedInstance()->runShuffleCardsWithOrigin(asNodes(_cards), _places);
 }
 
 void MemoryScene::animationStarted() { _animating = true; }

@@ -64,6 +64,38 @@ TEST_F(MemorySceneTest, EachLevelDealsItsGridWithEveryPictureOfItsSetTwice) {
     }
 }
 
+// A window's frames are uneven: one long frame (a picture decoded, a busy machine) must not leave the
+// dealt cards off their places, in the first deal and in the one the redo button starts.
+TEST_F(MemorySceneTest, UnevenFramesDealEveryCardOntoTheGrid) {
+    using Places = std::multiset<std::pair<long, long>>;
+    auto places = [](const MemoryScene* memory) {
+        Places at;
+        for (const Card* card : memory->getCards()) {
+            at.insert({std::lround(card->getPositionX() * 100), std::lround(card->getPositionY() * 100)});
+        }
+        return at;
+    };
+    auto dealWithLongFrameAt = [this](MemoryScene* memory, int longFrame) {
+        for (int frame = 0; !(frame > longFrame && !memory->isAnimating()); ++frame) {
+            eng::Director::getInstance()->mainLoop(frame == longFrame ? 0.3f : 1.0f / 60);
+        }
+        wait(1.0);  // the last moves of the deal end
+    };
+
+    MemoryScene* memory = start(3, 1);
+    wait(kDealSeconds + 1.0);
+    const Places grid = places(memory);
+    for (int longFrame : {0, 27, 96}) {
+        SCOPED_TRACE("long frame " + std::to_string(longFrame));
+        memory = start(3, 1);
+        dealWithLongFrameAt(memory, longFrame);
+        EXPECT_EQ(places(memory), grid);
+        memory->btnRedoPressed(memory->getRedoButton());
+        dealWithLongFrameAt(memory, longFrame);
+        EXPECT_EQ(places(memory), grid) << "after the redo button";
+    }
+}
+
 TEST_F(MemorySceneTest, TheStartIsReportedWithTheLevelAndThePlayers) {
     start(3, 2);
     using Event = testing_support::RecordingBridge::Event;
