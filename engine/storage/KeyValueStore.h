@@ -32,7 +32,8 @@ public:
     void setStringForKey(const std::string& key, const std::string& value);
 
     // Writes every value to the file (temporary file, fsync, rename), unless the file holds them already as
-    // they are (read from it or written since, and nothing set to another value); false when they are not there.
+    // they are (read from it or written since, nothing set to another value, and the file itself untouched);
+    // false when they are not there.
     // The first failure of a store is told on stderr in one line, with the file and the reason.
     bool flush();
 
@@ -51,8 +52,9 @@ private:
     // Why flush() must not write over the file; empty when it may.
     std::string _saveRefusal;
     bool _saveFailureReported = false;
-    // Values set since the file last held them all; a store that did not read its file starts so.
-    bool _unsaved = true;
+    // The file as it was when it last held every value (read or written since, nothing changed); empty when
+    // there is no such file.
+    std::string _savedStamp;
 };
 
 }  // namespace eng

@@ -159,6 +159,13 @@ TEST_F(KeyValueStoreTest, FlushWritesOnlyWhatChanged) {
     EXPECT_TRUE(reopened.flush());
     EXPECT_NE(fileIdentity(), withNewKey);
     EXPECT_EQ(eng::KeyValueStore(_path).getIntegerForKey("POS_NEXT_ADV"), 2);
+
+    fs::remove(_path);
+    EXPECT_TRUE(reopened.flush());
+    EXPECT_EQ(eng::KeyValueStore(_path).getIntegerForKey("POS_NEXT_ADV"), 2) << "a file gone is written again";
+    writeFile(_path, "<keyValueStore version=\"1\"/>");
+    EXPECT_TRUE(reopened.flush());
+    EXPECT_EQ(eng::KeyValueStore(_path).getIntegerForKey("POS_NEXT_ADV"), 2) << "and one replaced";
 }
 
 TEST_F(KeyValueStoreTest, FileCutOffAnywhereStartsEmptyAndIsKeptAside) {
