@@ -109,7 +109,10 @@ void startAudio(const Options& options) {
     }
 }
 
-// The app's launch asks the Java side for its version, so the VM starts before it.
+// Run once the first frame is shown, or at the first call into Java if one comes earlier: creating the VM is the
+// longest step of a launch, and the first frame needs nothing of Java. On the main thread, not a thread of its own:
+// the VM sets the process's locale from the environment while it starts, and a window made meanwhile would get
+// its title in another encoding (what X reads as WM_NAME) while SDL's own locale switching raced with it.
 void startJavaSide() {
     if (!eng::JniHelper::startVm({programFiles().javaJar}) ||
         !startDesktopJavaSide(eng::FileUtils::getInstance()->getWritablePath())) {
@@ -152,9 +155,10 @@ std::unique_ptr<Host> Host::create(const Options& options, std::string* error) {
     director->setDrawMode(drawModeFor(options));
     configureFiles(options);
     configureServices(options);
-    startJavaSide();
-    // The app starts as on the phone: its native entry makes the delegate, then launching finishes.
-    pebbletonAppInit(eng::JniHelper::getEnv());
+    eng::JniHelper::deferVmStart(startJavaSide);
+    // The app starts as on the phone: its native entry makes the delegate, then launching finishes. The entry gets
+    // no environment: the VM is not up yet, and it attaches on demand anyway.
+    pebbletonAppInit(nullptr);
     eng::Application* app = eng::Application::getInstance();
     if (app == nullptr || !app->applicationDidFinishLaunching()) {
         *error = "the app did not launch";
@@ -187,9 +191,10 @@ bool Host::frame(float dt) {
     // Headless, every frame run counts as shown.
     const bool shown = director->drewLastFrame() || (_options.headless && director->isAnimating());
     _startupMarks.frameEnded(shown);
-    if (shown && !_audioStarted) {
+    if (shown && !_firstFrameShown) {
+        _firstFrameShown = true;
         startAudio(_options);
-        _audioStarted = true;
+        eng::JniHelper::runDeferredVmStart();
     }
     return true;
 }

@@ -52,7 +52,8 @@ private:
     std::unique_ptr<eng::Display> _display;
     std::unique_ptr<eng::DesktopEvents> _events;
     StartupMarks _startupMarks;
-    bool _audioStarted = false;
+    // Audio and the Java VM start once it is.
+    bool _firstFrameShown = false;
 };
 
 }  // namespace desktop

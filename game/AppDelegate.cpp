@@ -16,8 +16,10 @@
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/NotificationCenter.h"
 #include "engine/resources/FileUtils.h"
+#include "engine/scene/Scene.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/time/Director.h"
+#include "engine/time/actions/CallFunc.h"
 #include "game/GameManager.h"
 
 namespace {
@@ -94,7 +96,6 @@ AppDelegate::~AppDelegate() { eng::AudioEngine::shared().end(); }
 bool AppDelegate::applicationDidFinishLaunching() {
     eng::Director* director = eng::Director::getInstance();
     director->setAnimationInterval(1.0f / 60);
-    updateLaunchCounters();
     TARVO_KidsControlPopUp::setRemoteConfigSource([] {
         const TARVO_AdvManager* ads = TARVO_AdvManager::sharedInstance();
         return TARVO_KidsControlPopUp::RemoteConfig{ads->getConfigCode(), ads->getConfigValue()};
@@ -104,14 +105,25 @@ bool AppDelegate::applicationDidFinishLaunching() {
     TARVO_Store_Panel::setStoreCacheCheck(
         [] { return TARVO_AdvManager::sharedInstance()->checkStoreImagesAndSetUDEF(); });
     TARVO_InfoLayer::setDebugModeSource([] { return TARVO_AdvManager::sharedInstance()->getConfigDebugMode(); });
-    loadRemoteData();
     loadContentDocument();
     GameManager* gameManager = GameManager::sharedInstance();
     TARVO_Bridge::setGameNumbersSource([gameManager] {
         return TARVO_Bridge::GameNumbers{gameManager->getCurrentGame(), gameManager->getMemory_nop(),
                                          gameManager->getMemory_difficulty(), gameManager->getKey()};
     });
-    director->runWithScene(TARVO_Splash::scene());
+    eng::Scene* splash = TARVO_Splash::scene();
+    // The counters and the downloads ask the Java side, whose VM the desktop starts once the first frame is shown;
+    // nothing in that frame needs them, so they come in the next, as the splash's own actions do.
+    auto launchSteps = [] {
+        updateLaunchCounters();
+        loadRemoteData();
+    };
+    if (splash == nullptr) {
+        launchSteps();
+    } else {
+        splash->runAction(eng::CallFunc::create(launchSteps));
+    }
+    director->runWithScene(splash);
     return true;
 }
 

@@ -9,7 +9,8 @@ public:
     // Ends the engine's audio.
     ~AppDelegate() override;
 
-    // Seeds and repairs the persisted counters, loads "imageData.xml" and runs the first scene; true.
+    // Loads "imageData.xml" and runs the first scene; in its second frame seeds and repairs the persisted counters
+    // and starts the downloads; true.
     bool applicationDidFinishLaunching() override;
     // Stops frames and sound and posts "NOTIFY_EnterBackground".
     void applicationDidEnterBackground() override;

@@ -5,6 +5,7 @@
 extern "C" {
 
 // Writes the start-up line to the platform log and creates the application delegate, deleting any
-// earlier one. env is the calling thread's Java environment (unused: the JNI helper attaches on demand).
+// earlier one. env is the calling thread's Java environment, null from a host whose VM starts later (unused: the
+// JNI helper attaches on demand).
 JNIEXPORT void pebbletonAppInit(JNIEnv* env);
 }

@@ -1,7 +1,9 @@
 #include "engine/platform/JniHelper.h"
 
+#include <atomic>
 #include <limits>
 #include <mutex>
+#include <utility>
 
 #include "engine/platform/JavaRuntime.h"
 #include "engine/platform/JniLocalFrame.h"
@@ -16,6 +18,11 @@ constexpr jint kJniVersion = JNI_VERSION_1_6;
 std::mutex sVmMutex;
 JavaVM* sVm = nullptr;
 thread_local std::string tLastError;
+
+// Held while the deferred start runs: the starting thread's own calls pass, other threads wait for the VM.
+std::recursive_mutex sDeferredMutex;
+std::function<void()> sDeferredStart;
+std::atomic<bool> sStartDeferred{false};
 
 // Detaches, when its thread ends, a thread that getEnv attached.
 struct ThreadAttachment {
@@ -81,12 +88,29 @@ bool JniHelper::startVm(const std::vector<std::string>& classPath) {
     return true;
 }
 
+void JniHelper::deferVmStart(std::function<void()> start) {
+    std::lock_guard<std::recursive_mutex> lock(sDeferredMutex);
+    sDeferredStart = std::move(start);
+    sStartDeferred = sDeferredStart != nullptr;
+}
+
+void JniHelper::runDeferredVmStart() {
+    if (!sStartDeferred) return;
+    std::lock_guard<std::recursive_mutex> lock(sDeferredMutex);
+    // Empty when it ran already, or when the start itself asks for its environment.
+    std::function<void()> start = std::exchange(sDeferredStart, nullptr);
+    if (!start) return;
+    start();
+    sStartDeferred = false;
+}
+
 JavaVM* JniHelper::getJavaVM() {
     std::lock_guard<std::mutex> lock(sVmMutex);
     return sVm;
 }
 
 JNIEnv* JniHelper::getEnv() {
+    runDeferredVmStart();
     JavaVM* vm = getJavaVM();
     if (!vm) {
         tLastError = "no Java VM";

@@ -3,6 +3,7 @@
 #include <jni.h>
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -13,9 +14,16 @@ public:
     // Creates the process's VM with these class-path entries, or takes the VM already running
     // (with its own class path); false when there is none. A process has one VM for its whole life.
     static bool startVm(const std::vector<std::string>& classPath);
+    // Leaves the VM's start to the first getEnv() or runDeferredVmStart(), whichever comes first: `start` (which
+    // calls startVm and may call Java itself) runs once, on that thread. Creating a VM takes long enough to matter.
+    static void deferVmStart(std::function<void()> start);
+    // Runs the deferred start now, unless it ran already; another thread asking for its environment meanwhile
+    // waits for it.
+    static void runDeferredVmStart();
     // The VM; null before startVm.
     static JavaVM* getJavaVM();
-    // The calling thread's environment, attaching the thread on demand; null without a VM.
+    // The calling thread's environment, attaching the thread on demand; null without a VM. A deferred start runs
+    // first, so a call made before the VM is up gets the answer it would get from a VM started long before.
     static JNIEnv* getEnv();
 
     // A class by its slash-separated name, as a local reference; null when missing.

@@ -33,10 +33,15 @@ constexpr int32_t kNow = 29000000;  // minutes, in 2025
 // Counts the starts of the second analytics service: each configuration load asks for one.
 class VersionBridge : public TARVO_Bridge {
 public:
-    std::string getAppVersion() override { return version; }
+    std::string getAppVersion() override {
+        askedInFrame = eng::Director::getInstance()->getTotalFrames();
+        return version;
+    }
     void initTrackingFirebase() override { ++configurationLoads; }
     std::string version = "2.1";
     int configurationLoads = 0;
+    // The director's frames run when the version was last asked for.
+    uint64_t askedInFrame = 0;
 };
 
 // Counts the posts of one notification and remembers their sender.
@@ -77,10 +82,13 @@ protected:
         TARVO_UserDefault::setSharedUserDefaultForTesting(nullptr);
     }
 
+    // The launch and its first two frames: what asks the Java side runs in the second.
     void launch(int32_t now = kNow) {
         TARVO_Clock::setNowInMinutesForTesting(now);
         AppDelegate delegate;
+        _framesBeforeLaunch = eng::Director::getInstance()->getTotalFrames();
         ASSERT_TRUE(delegate.applicationDidFinishLaunching());
+        eng::Director::getInstance()->mainLoop(1.0f / 60);
         eng::Director::getInstance()->mainLoop(1.0f / 60);
     }
 
@@ -92,6 +100,7 @@ protected:
 
     std::string _folder;
     VersionBridge _bridge;
+    uint64_t _framesBeforeLaunch = 0;
     // This suite runs no Java VM: the secure values go to the engine store.
     TARVO_UserDefault _secure;
 };
@@ -168,6 +177,14 @@ TEST_F(AppDelegateTest, InstallDateZeroIsRepaired) {
     launch(kNow + 60);
     reloadStore();
     EXPECT_EQ(store().getIntegerForKey(INSTALL_DATE), kNow + 60);
+}
+
+// The desktop's Java VM starts once the first frame is shown: asked earlier, the version would hold the frame up.
+TEST_F(AppDelegateTest, TheFirstFrameRunsBeforeTheLaunchAsksTheJavaSide) {
+    launch();
+    EXPECT_EQ(_bridge.askedInFrame, _framesBeforeLaunch + 1) << "asked in the second frame of the launch";
+    reloadStore();
+    EXPECT_EQ(store().getStringForKey(LAST_VERSION_INSTALLED), "2.1");
 }
 
 TEST_F(AppDelegateTest, LaunchRunsTheSplashAtSixtyFramesPerSecond) {

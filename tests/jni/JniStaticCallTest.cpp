@@ -129,6 +129,26 @@ TEST_F(JniStaticCallTest, OtherThreadsAreAttachedOnDemandAndDetachedWhenTheyEnd)
     EXPECT_EQ(attachedThreads(), attachedBefore);
 }
 
+// The desktop leaves the VM's start until its first frame is shown: a call made before that runs the start first
+// (Java called by the start itself gets through) and then gets the answer of a VM that was always there.
+TEST_F(JniStaticCallTest, ACallBeforeTheDeferredStartRunsItFirstAndOnlyOnce) {
+    const char* getProperty = "(Ljava/lang/String;)Ljava/lang/String;";
+    int starts = 0;
+    JniHelper::deferVmStart([&starts] {
+        ++starts;
+        ASSERT_TRUE(jni_test::startTestVm()) << JniHelper::lastError();
+        EXPECT_TRUE(JniStaticCall::callVoid("java/lang/System", "setProperty",
+                                            "(Ljava/lang/String;Ljava/lang/String;)Ljava/lang/String;",
+                                            "pebbleton.test.started", "yes"));
+    });
+    EXPECT_EQ(JniStaticCall::call<std::string>("", "java/lang/System", "getProperty", getProperty,
+                                               "pebbleton.test.started"),
+              "yes");
+    EXPECT_EQ(echo("later"), "later");
+    JniHelper::runDeferredVmStart();
+    EXPECT_EQ(starts, 1);
+}
+
 TEST_F(JniStaticCallTest, SecondStartKeepsTheRunningVm) {
     JavaVM* running = JniHelper::getJavaVM();
     EXPECT_TRUE(JniHelper::startVm({}));
