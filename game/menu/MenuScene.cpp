@@ -153,6 +153,8 @@ void MenuScene::btnMPressed(eng::Ref*) {
 void MenuScene::leavePage(enMenuPageState out) {
     _menuState = out;
     _nextMenuState = MENU_MAIN_IN;
+    // The main page's ad is decoded while this page slides out.
+    readAdImageAhead(adDrawnScale());
     checkState();
 }
 
