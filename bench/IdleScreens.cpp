@@ -1,8 +1,9 @@
 // What a still screen costs in a real window: the program's host runs in this process with a window on a private
 // Xvfb, is brought to each idle screen (the main menu, a Memory grid dealt and at rest, a finished Memory grid
 // under the winner's turning rays, an idle Paint page, a Stickers level at rest, Music between notes), and is
-// timed there for ten seconds (the menu a second time while a request to the server waits for its answer): CPU seconds per wall second and frames drawn per second, as it runs (drawing
-// only what changed) and against the same screen drawn at every frame, as the loop did before.
+// timed there for ten seconds (the menu a second time while a request to the server waits for its answer): CPU
+// seconds per wall second and frames drawn per second, as it runs (drawing only what changed) and against the
+// same screen drawn at every frame, as the loop did before.
 #include <netinet/in.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
@@ -10,17 +11,15 @@
 
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
-#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
 
-#include "bench/XServer.h"
+#include "bench/BenchHost.h"
 #include "desktop/Host.h"
+#include "engine/input/EventDispatcher.h"
 #include "engine/network/HttpClient.h"
 #include "engine/network/HttpRequest.h"
-#include "engine/input/EventDispatcher.h"
 #include "engine/scene/Scene.h"
 #include "engine/time/Director.h"
 #include "game/GameManager.h"
@@ -224,32 +223,12 @@ bool playTour(Tour& tour) {
 }  // namespace
 
 int main() {
-    bench_support::Screen screen;
-    if (screen.display().empty()) {
-        std::fprintf(stderr, "idle screens: Xvfb did not start\n");
-        return 1;
-    }
-    setenv("DISPLAY", screen.display().substr(std::string("DISPLAY=").size()).c_str(), 1);
-    const std::filesystem::path data =
-        std::filesystem::temp_directory_path() / ("pebbleton-idle-" + std::to_string(getpid()));
-    desktop::Options options;
-    options.width = kWidth;
-    options.height = kHeight;
-    options.dataDir = data.string();
-    // A closed loopback port: the launch's downloads fail at once instead of waiting on a network.
-    options.serverUrl = "http://127.0.0.1:9/";
-    options.seed = 7;
-    std::string error;
-    std::unique_ptr<desktop::Host> host = desktop::Host::create(options, &error);
-    if (!host) {
-        std::fprintf(stderr, "idle screens: %s\n", error.c_str());
-        return 1;
-    }
-    Tour tour(*host);
+    std::unique_ptr<bench_support::BenchHost> bench = bench_support::BenchHost::start(
+        "idle screens", bench_support::BenchHost::Shows::kWindowOnOwnXvfb, kWidth, kHeight);
+    if (!bench) return 1;
+    Tour tour(bench->host());
     const bool toured = playTour(tour);
-    host.reset();
-    std::error_code ignored;
-    std::filesystem::remove_all(data, ignored);
+    bench.reset();
     if (!toured) {
         std::fprintf(stderr, "idle screens: a screen was not reached\n");
         return 1;

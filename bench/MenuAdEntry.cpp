@@ -3,8 +3,6 @@
 // 60 frames a second of the real clock and times every main-thread frame from the back button on the Memory page
 // until the main page rests; the longest is printed against a frame at 60 Hz, for an ad picture about the size
 // the menu draws and for the largest the server may send.
-#include <unistd.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -15,6 +13,7 @@
 #include <thread>
 #include <vector>
 
+#include "bench/BenchHost.h"
 #include "desktop/Host.h"
 #include "engine/resources/Image.h"
 #include "engine/scene/Scene.h"
@@ -79,13 +78,10 @@ bool mainIsIn() { return runningMenu() != nullptr && runningMenu()->getMenuState
 bool memoryIsIn() { return runningMenu() != nullptr && runningMenu()->getMenuState() == MENU_MEMORY; }
 
 bool measure(const char* name, int side) {
-    const std::filesystem::path data =
-        std::filesystem::temp_directory_path() / ("pebbleton-menu-ad-" + std::to_string(getpid()));
-    std::error_code ignored;
-    std::filesystem::remove_all(data, ignored);
-    if (!prepareData(data, side)) return false;
+    const bench_support::ScratchFolder data("menu-ad-entry");
+    if (!prepareData(data.path(), side)) return false;
     desktop::Options options;
-    options.dataDir = data.string();
+    options.dataDir = data.path();
     options.headless = true;
     options.mute = true;
     options.offline = true;
@@ -104,7 +100,6 @@ bool measure(const char* name, int side) {
         stalls.push_back(longest);
     }
     host.reset();
-    std::filesystem::remove_all(data, ignored);
     if (!measured) {
         std::fprintf(stderr, "menu ad entry: the menu did not come back (%s)\n", error.c_str());
         return false;

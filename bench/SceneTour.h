@@ -20,6 +20,9 @@
 #include "TARVO/engagement/TARVO_Store_Panel.h"
 #include "TARVO/frame/TARVO_Splash.h"
 #include "TARVO/gate/TARVO_InfoLayer.h"
+#include "TARVO/gate/TARVO_KidsControlPopUp.h"
+#include "TARVO/touch/TARVO_Button.h"
+#include "TARVO/touch/TARVO_LabelTTF.h"
 #include "desktop/Host.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/render/RenderTexture.h"
@@ -188,6 +191,48 @@ bool panelIsIn() {
     return false;
 }
 
+// A window point (from the top-left) of the node's middle.
+inline eng::Vec2 windowPointOf(eng::Node* node) {
+    const eng::Vec2 world = node->getParent()->convertToWorldSpace(node->getPosition());
+    return eng::Vec2(world.x, eng::Director::getInstance()->getWinSize().height - world.y);
+}
+
+inline TARVO_KidsControlPopUp* runningGate() {
+    eng::Scene* scene = eng::Director::getInstance()->getRunningScene();
+    if (scene == nullptr || scene->getChildren().empty()) return nullptr;
+    for (eng::Node* child : scene->getChildren().front()->getChildren()) {
+        if (auto* gate = dynamic_cast<TARVO_KidsControlPopUp*>(child)) return gate;
+    }
+    return nullptr;
+}
+
+// Taps the menu's settings button and waits until its gate stands and a grown-up has read the sum.
+inline bool openGateOfSettings(Tour& tour) {
+    const eng::Vec2 settings = windowPointOf(runningPage<MenuScene>()->getChildByName("settings"));
+    tour.press(settings.x, settings.y);
+    tour.release(settings.x, settings.y);
+    auto opened = [] {
+        return runningGate() != nullptr && eng::Director::getInstance()->getEventDispatcher()->isEnabled();
+    };
+    if (!tour.runUntil(opened, 5)) return false;
+    // Long after its panel came in.
+    tour.runUntil([] { return false; }, 2);
+    return true;
+}
+
+// Where the button of the sum's answer is.
+inline eng::Vec2 rightAnswerOfGate() {
+    TARVO_KidsControlPopUp* gate = runningGate();
+    int first = 0;
+    int second = 0;
+    std::sscanf(gate->getSumLabel()->getString().c_str(), "%d + %d", &first, &second);
+    for (eng::Node* child : gate->getPanel()->getChildren()) {
+        const bool answer = dynamic_cast<TARVO_Button*>(child) != nullptr && child->getTag() == first + second;
+        if (answer) return windowPointOf(child);
+    }
+    return eng::Vec2();
+}
+
 }  // namespace tour_detail
 
 // Into the game and back, each way timed; the second trip is the one whose pictures were read ahead.
@@ -226,8 +271,12 @@ inline bool playTour(Tour& tour) {
     tour.measure("store", 3);
     tour.host().keyBack();
     if (!tour.runUntil(menuIsIn, 5)) return false;
+    // The settings button opens the gate; a grown-up answers a moment later, and the panel opens on the answer.
+    if (!tour_detail::openGateOfSettings(tour)) return false;
+    const eng::Vec2 answer = tour_detail::rightAnswerOfGate();
+    tour.press(answer.x, answer.y);
     auto infoIsIn = [] { return tour_detail::panelIsIn<TARVO_InfoLayer>(); };
-    if (!tour.timeSwitch("info panel", [] { runningPage<MenuScene>()->showInfoLayer(); }, infoIsIn, 1)) return false;
+    if (!tour.timeSwitch("info panel", [&] { tour.release(answer.x, answer.y); }, infoIsIn, 1)) return false;
     tour.host().keyBack();
     if (!tour.runUntil(menuIsIn, 5)) return false;
     GameManager* game = GameManager::sharedInstance();

@@ -2,15 +2,13 @@
 // touches, against a bare SDL program that opens the same window and shows one frame, both on one Xvfb server
 // started for the run. Each launch is timed against the marks the programs print (PEBBLETON_STARTUP_MARKS).
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
-#include <map>
 #include <string>
 #include <vector>
 
+#include "bench/BenchHost.h"
 #include "bench/RatioReporter.h"
 #include "bench/XServer.h"
 
@@ -29,18 +27,13 @@ Screen& screen() {
 
 // One data folder for every launch, so each after the first is an ordinary (not a first) launch.
 std::string dataFolder() {
-    static const std::string folder = [] {
-        std::filesystem::path path = std::filesystem::temp_directory_path() / ("pebbleton-startup-" + std::to_string(getpid()));
-        std::filesystem::create_directories(path);
-        return path.string();
-    }();
-    return folder;
+    static const bench_support::ScratchFolder folder("startup");
+    return folder.path();
 }
 
 Child launchPebbleton() {
-    // A closed loopback port: the launch's downloads fail at once instead of waiting on a network.
     return Child({PEBBLETON_PROGRAM, "--size", std::string(kWidth) + "x" + kHeight, "--data-dir", dataFolder(),
-                  "--server", "http://127.0.0.1:9/"},
+                  "--server", bench_support::kClosedServerUrl},
                  {screen().display(), "PEBBLETON_STARTUP_MARKS=1"});
 }
 
@@ -102,8 +95,6 @@ int main(int argc, char** argv) {
         reporter.printRatio("startup/bare-window", "FirstFrame", "BareWindow", 2);
         reporter.printRatio("menu-ready/bare-window", "MenuReady", "BareWindow", 2);
     }
-    std::error_code ignored;
-    std::filesystem::remove_all(dataFolder(), ignored);
     delete &screen();
     benchmark::Shutdown();
     return 0;

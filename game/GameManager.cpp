@@ -16,8 +16,18 @@ GameManager* GameManager::sharedInstance() {
     return instance;
 }
 
-int GameManager::getPageOfSceneType(int sceneType) const {
-    return sceneType >= SCENE_MENU && sceneType <= SCENE_MENU_STICKERS ? SCENE_MENU : sceneType;
+std::vector<eng::PictureRequest> GameManager::getPicturesOfScene(int sceneType) const {
+    switch (sceneType) {
+        case SCENE_MENU:
+        case SCENE_MENU_MEMORY:
+        case SCENE_MENU_PAINT:
+        case SCENE_MENU_STICKERS: return MenuScene::picturesOfPage();
+        case SCENE_MEMORY: return MemoryScene::picturesOfPage();
+        case SCENE_PAINT: return PaintScene::picturesOfPage();
+        case SCENE_STICKERS: return StickersScene::picturesOfPage();
+        case SCENE_MUSIC: return MusicScene::picturesOfPage();
+        default: return {};
+    }
 }
 
 eng::Scene* GameManager::getScene(int sceneType, bool animateOnEnter) {

@@ -39,8 +39,8 @@ public:
     // when animateOnEnter is set; null, with no field changed, for a value outside the scene types.
     eng::Scene* getScene(int sceneType, bool animateOnEnter) override;
     int getHomeSceneType() const override { return getMainScene(); }
-    // Every menu scene type builds the one menu page.
-    int getPageOfSceneType(int sceneType) const override;
+    // What each page says it reads: every menu scene type builds the one menu page.
+    std::vector<eng::PictureRequest> getPicturesOfScene(int sceneType) const override;
 
     // The content document; empty when "imageData.xml" was missing or malformed.
     pugi::xml_document& getDocument() { return _document; }

@@ -16,6 +16,7 @@
 #include "engine/base/Create.h"
 #include "engine/render/Sprite.h"
 #include "engine/resources/FileUtils.h"
+#include "engine/time/Director.h"
 
 namespace {
 
@@ -43,7 +44,24 @@ Picture* stretched(const char* file, const eng::Size& size, const eng::Vec2& anc
     return picture;
 }
 
+const char* closePictureFor(const eng::Size& window) {
+    return window.width > window.height ? "store_btn_close_landscape.png" : "store_btn_close_portrait.png";
+}
+
+const char* logoPictureFor(const eng::Size& window) {
+    const bool standard =
+        window.width > window.height || TARVO_Layer::getAspectRatio(window) == TARVO_Layer::ASPECT_4_3;
+    return standard ? "store_logo_header_standard.png" : "store_logo_header_small.png";
+}
+
 }  // namespace
+
+std::vector<eng::PictureRequest> TARVO_Store_Panel::picturesOfPanel() {
+    const eng::Size window = eng::Director::getInstance()->getWinSize();
+    return {{"ui_bckgrayalpha.png"},          {"store_sfondo.jpg"},         {"store_sfondo_icons.jpg"},
+            {"store_sfondo_section.jpg"},     {"store_sfondo_banners.jpg"}, {"store_sfondo_header.jpg"},
+            {logoPictureFor(window)},         {closePictureFor(window)}};
+}
 
 void TARVO_Store_Panel::setStoreCacheCheck(std::function<bool()> check) {
     storeCacheCheck() = std::move(check);
@@ -77,7 +95,7 @@ bool TARVO_Store_Panel::init() {
     const eng::Size& window = getScreenSize();
     bool landscape = window.width > window.height;
     bool nearSquare = getAspectRatio(window) == ASPECT_4_3;
-    const char* closePicture = landscape ? "store_btn_close_landscape.png" : "store_btn_close_portrait.png";
+    const char* closePicture = closePictureFor(window);
     float bannerShare = landscape ? (nearSquare ? 0.40f : 0.45f) : (nearSquare ? 0.30f : 0.25f);
 
     eng::Node* panel = eng::Node::create();
@@ -135,9 +153,7 @@ bool TARVO_Store_Panel::addHeader(eng::Node* panel, const char* closePicture) {
     TARVO_TouchObject* header = stretched<TARVO_TouchObject>(
         "store_sfondo_header.jpg", eng::Size(window.width, window.height * kHeaderShare), eng::Vec2(0, 1),
         eng::Vec2(0, window.height));
-    bool standardLogo = window.width > window.height || getAspectRatio(window) == ASPECT_4_3;
-    eng::Sprite* logo =
-        eng::Sprite::create(standardLogo ? "store_logo_header_standard.png" : "store_logo_header_small.png");
+    eng::Sprite* logo = eng::Sprite::create(logoPictureFor(window));
     TARVO_Button* close = TARVO_Button::create(closePicture);
     if (header == nullptr || logo == nullptr || close == nullptr) return false;
     panel->addChild(header);

@@ -4,8 +4,10 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "TARVO/frame/TARVO_PanelLayer.h"
+#include "engine/render/PictureRequest.h"
 
 class TARVO_Store_Config;
 class TARVO_Store_GridScrollViewLayer;
@@ -25,6 +27,8 @@ public:
     // The downloaded store document of the language: the writable folder + "list_store_" + code + ".xml".
     static std::string cachedStorePath();
 
+    // The panel's own pictures, for reading them ahead of it (the apps' pictures come with the store document).
+    static std::vector<eng::PictureRequest> picturesOfPanel();
     // Null when the backgrounds or the close picture are missing.
     static TARVO_Store_Panel* create();
     ~TARVO_Store_Panel() override;

@@ -13,3 +13,5 @@ TARVO_GameManager::TARVO_GameManager() { instance = this; }
 TARVO_GameManager::~TARVO_GameManager() {
     if (instance == this) instance = nullptr;
 }
+
+std::vector<eng::PictureRequest> TARVO_GameManager::getPicturesOfScene(int) const { return {}; }

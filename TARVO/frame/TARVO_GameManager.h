@@ -2,6 +2,10 @@
 // The framework's view of the game's scene manager: pages ask it for the scene of a scene type, so the
 // framework switches screens without knowing the game's classes.
 
+#include <vector>
+
+#include "engine/render/PictureRequest.h"
+
 namespace eng {
 class Scene;
 }
@@ -19,9 +23,9 @@ public:
     virtual eng::Scene* getScene(int sceneType, bool animateOnEnter) = 0;
     // The scene type that the generic back action leads to.
     virtual int getHomeSceneType() const = 0;
-    // One number for the scene types that build the same page and so read the same pictures; by default
-    // each type its own.
-    virtual int getPageOfSceneType(int sceneType) const { return sceneType; }
+    // The pictures the page of the scene type reads when it is built now (with the choices the game holds), for
+    // reading them ahead while the curtain closes; none by default.
+    virtual std::vector<eng::PictureRequest> getPicturesOfScene(int sceneType) const;
 
 protected:
     TARVO_GameManager();

@@ -1,7 +1,5 @@
 #include "TARVO/frame/TARVO_PageLayer.h"
 
-#include <map>
-#include <vector>
 
 #include "TARVO/bridge/TARVO_Bridge.h"
 #include "TARVO/engagement/TARVO_AdvManager.h"
@@ -20,9 +18,7 @@
 #include "engine/base/NotificationCenter.h"
 #include "engine/base/Random.h"
 #include "engine/input/EventDispatcher.h"
-#include "engine/render/PictureRequest.h"
 #include "engine/render/Sprite.h"
-#include "engine/render/TextureCache.h"
 #include "engine/render/TexturePreloader.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/time/Director.h"
@@ -68,30 +64,16 @@ eng::Scene* withTransition(TARVO_PageLayer::TransitionTypes transition, eng::Sce
     }
 }
 
-// The pictures each page read when it was last built, by the page's number of getPageOfSceneType.
-std::map<int, std::vector<eng::PictureRequest>>& picturesOfPages() {
-    static std::map<int, std::vector<eng::PictureRequest>> pictures;
-    return pictures;
-}
-
 }  // namespace
 
 eng::Scene* TARVO_PageLayer::buildScene(int sceneType, bool animateOnEnter) {
     TARVO_GameManager* gameManager = TARVO_GameManager::sharedGameManager();
-    if (gameManager == nullptr) return nullptr;
-    eng::TextureCache* cache = eng::TextureCache::getInstance();
-    cache->startRecording();
-    eng::Scene* scene = gameManager->getScene(sceneType, animateOnEnter);
-    std::vector<eng::PictureRequest> pictures = cache->stopRecording();
-    if (scene != nullptr) picturesOfPages()[gameManager->getPageOfSceneType(sceneType)] = std::move(pictures);
-    return scene;
+    return gameManager != nullptr ? gameManager->getScene(sceneType, animateOnEnter) : nullptr;
 }
 
 void TARVO_PageLayer::readPicturesAhead(int sceneType) {
     TARVO_GameManager* gameManager = TARVO_GameManager::sharedGameManager();
-    if (gameManager == nullptr) return;
-    auto found = picturesOfPages().find(gameManager->getPageOfSceneType(sceneType));
-    if (found != picturesOfPages().end()) eng::TexturePreloader::shared().preload(found->second);
+    if (gameManager != nullptr) eng::TexturePreloader::shared().preload(gameManager->getPicturesOfScene(sceneType));
 }
 
 TARVO_PageLayer::TARVO_PageLayer() = default;

@@ -56,9 +56,9 @@ public:
     // The scale of a picture shown at its own size: window height over the shape's reference height, so a
     // layout looks the same on every window of one shape.
     static float getOwnSizeScale();
-    // The game manager's scene of the type, noting the pictures its page reads for readPicturesAhead.
+    // The game manager's scene of the type; null without a game manager or a scene of the type.
     static eng::Scene* buildScene(int sceneType, bool animateOnEnter);
-    // Starts reading, off the main thread, the pictures the page of the scene type read when last built.
+    // Starts reading, off the main thread, the pictures the game manager says the page of the scene type reads.
     static void readPicturesAhead(int sceneType);
     // Makes the two curtain halves for the window's shape and computes where they move.
     void configTransitionScaleAndPosition();

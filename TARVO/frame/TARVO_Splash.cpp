@@ -118,6 +118,10 @@ void TARVO_Splash::runSplash() {
 }
 
 void TARVO_Splash::runPictureSequence() {
+    // The menu's pictures are read on a worker while the picture shows.
+    if (TARVO_GameManager* gameManager = TARVO_GameManager::sharedGameManager()) {
+        TARVO_PageLayer::readPicturesAhead(gameManager->getHomeSceneType());
+    }
     // The picture carries the sequence; without it the layer does, and the menu still comes.
     eng::Node* carrier = _picture != nullptr ? static_cast<eng::Node*>(_picture) : this;
     eng::FiniteTimeAction* fade = _picture != nullptr ? static_cast<eng::FiniteTimeAction*>(eng::FadeTo::create(

@@ -61,6 +61,28 @@ void TARVO_InfoLayer::setDebugModeSource(std::function<int()> source) {
     debugModeSource() = std::move(source);
 }
 
+std::vector<eng::PictureRequest> TARVO_InfoLayer::picturesOfPanel() {
+    // The veil, the panel, its cards and buttons, the newsletter form and the close button.
+    return {{"ui_bckgrayalpha.png"},
+            {"back_info.png"},
+            {"barre.png"},
+            {"icon_send.png"},
+            {"infobuttonbig.png"},
+            {"cella_info.png"},
+            {"icon_news.png"},
+            {"icon_gear.png"},
+            {"switch_off.png"},
+            {"switch_on.png"},
+            {"info_buttoninstagram.png"},
+            {"info_buttoninstagram_down.png"},
+            {"infobuttonfacebook.png"},
+            {"back_mail.png"},
+            {"editBox.png"},
+            {"ok.png"},
+            {"error.png"},
+            {"X_buyscreen.png"}};
+}
+
 TARVO_InfoLayer* TARVO_InfoLayer::create() {
     auto* layer = new TARVO_InfoLayer();
     return eng::autoreleaseIfInitialised(layer, layer->init());

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "TARVO/frame/TARVO_PanelLayer.h"
+#include "engine/render/PictureRequest.h"
 #include "engine/text/EditBoxDelegate.h"
 
 namespace eng {
@@ -30,6 +31,8 @@ public:
     // after it, and more than 4 characters from the at sign on.
     static bool checkMail(const std::string& address);
 
+    // The pictures the panel reads when it is built, for reading them ahead of it (while the gate asks).
+    static std::vector<eng::PictureRequest> picturesOfPanel();
     // Null when a picture or the font is missing.
     static TARVO_InfoLayer* create();
     ~TARVO_InfoLayer() override;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/base/Create.h"
 #include "engine/render/TexturePreloader.h"
 #include "engine/resources/FileUtils.h"
 
@@ -21,10 +22,7 @@ Texture2D* TextureCache::addImage(const std::string& fileName, const Size& drawn
         _lastUnloadable = fileName;
         return nullptr;
     }
-    if (_recording && std::none_of(_recorded.begin(), _recorded.end(),
-                                   [&](const PictureRequest& seen) { return seen.fileName == path; })) {
-        _recorded.push_back({path, drawnSize});
-    }
+    record({path, drawnSize, false});
     auto found = _textures.find(path);
     if (found != _textures.end()) return found->second.get();
     if (Texture2D* preloaded = TexturePreloader::shared().finishNow(path)) return preloaded;
@@ -47,6 +45,29 @@ Texture2D* TextureCache::addImage(const Image* image, const std::string& key) {
 
 void TextureCache::addTexture(Texture2D* texture, const std::string& key) {
     if (texture != nullptr && _textures.find(key) == _textures.end()) _textures[key] = texture;
+}
+
+RefPtr<Image> TextureCache::readPixels(const std::string& fileName) {
+    std::string path = FileUtils::getInstance()->fullPathForFilename(fileName);
+    if (path.empty()) {
+        _lastUnloadable = fileName;
+        return nullptr;
+    }
+    record({path, Size(), true});
+    if (RefPtr<Image> preloaded = TexturePreloader::shared().takePixels(path)) return preloaded;
+    RefPtr<Image> image(autoreleased(new Image()));
+    if (image->initWithImageFile(path)) return image;
+    _lastUnloadable = fileName;
+    return nullptr;
+}
+
+void TextureCache::record(const PictureRequest& picture) {
+    // A texture is made at the size it is first asked for, so that size is the one noted.
+    if (_recording && std::none_of(_recorded.begin(), _recorded.end(), [&](const PictureRequest& seen) {
+            return seen.fileName == picture.fileName && seen.pixels == picture.pixels;
+        })) {
+        _recorded.push_back(picture);
+    }
 }
 
 void TextureCache::startRecording() {

@@ -7,10 +7,9 @@
 #include "engine/base/RefPtr.h"
 #include "engine/render/PictureRequest.h"
 #include "engine/render/Texture2D.h"
+#include "engine/resources/Image.h"
 
 namespace eng {
-
-class Image;
 
 class TextureCache {
 public:
@@ -25,7 +24,10 @@ public:
     Texture2D* addImage(const Image* image, const std::string& key);
     // Caches a texture made elsewhere under the key, unless the key has one already.
     void addTexture(Texture2D* texture, const std::string& key);
-    // From now on notes every picture file asked for through addImage, for a preload of the same pictures later.
+    // New decoded pixels of the file for a reader that reads or changes them (not cached; the preloader's
+    // when read ahead); null when the file cannot be read.
+    RefPtr<Image> readPixels(const std::string& fileName);
+    // From now on notes every picture file asked for through addImage and readPixels, as a preload would ask.
     void startRecording();
     // The pictures asked for since startRecording, in order, each once; recording stops.
     std::vector<PictureRequest> stopRecording();
@@ -45,6 +47,7 @@ public:
 private:
     TextureCache() = default;
     std::map<std::string, RefPtr<Texture2D>>::const_iterator find(const std::string& key) const;
+    void record(const PictureRequest& picture);
 
     std::map<std::string, RefPtr<Texture2D>> _textures;
     bool _recording = false;

@@ -5,6 +5,7 @@
 #include <new>
 #include <utility>
 
+#include "engine/base/Create.h"
 #include "engine/render/TextureCache.h"
 #include "engine/resources/FileUtils.h"
 #include "engine/resources/Image.h"
@@ -17,9 +18,7 @@ namespace {
 // Half a megabyte of RGBA a band: small enough for a frame, large enough to keep the calls few.
 constexpr int kBandPixels = 128 * 1024;
 
-int rowsPerBand(int width) {
-    return std::max(1, kBandPixels / std::max(width, 1));
-}
+int rowsPerBand(int width) { return std::max(1, kBandPixels / std::max(width, 1)); }
 
 }  // namespace
 
@@ -28,8 +27,8 @@ TexturePreloader& TexturePreloader::shared() {
     return instance;
 }
 
-std::shared_ptr<Image> TexturePreloader::decodeFile(const PictureRequest& picture) {
-    auto image = std::make_shared<Image>();
+std::unique_ptr<Image> TexturePreloader::decodeFile(const PictureRequest& picture) {
+    auto image = std::make_unique<Image>();
     if (!image->initWithImageFile(picture.fileName, static_cast<int>(std::ceil(picture.drawnSize.width)),
                                   static_cast<int>(std::ceil(picture.drawnSize.height)))) {
         return nullptr;
@@ -46,24 +45,23 @@ TexturePreloader::~TexturePreloader() {
         _jobs.clear();
     }
     _jobQueued.notify_all();
-    if (_worker.joinable())
-        _worker.join();
+    if (_worker.joinable()) _worker.join();
 }
 
 void TexturePreloader::preload(const std::vector<PictureRequest>& pictures) {
     std::vector<Job> wanted;
     for (const PictureRequest& picture : pictures) {
         std::string path = FileUtils::getInstance()->fullPathForFilename(picture.fileName);
-        if (path.empty() || TextureCache::getInstance()->getTextureForKey(path) != nullptr)
-            continue;
-        bool waiting =
-            std::any_of(_decoded.begin(), _decoded.end(), [&](const Decoded& d) { return d.path == path; });
-        if (waiting || !_onTheWay.insert(path).second)
-            continue;
-        wanted.push_back({{path, picture.drawnSize}, 0});
+        if (path.empty()) continue;
+        if (!picture.pixels && TextureCache::getInstance()->getTextureForKey(path) != nullptr) continue;
+        const bool waiting =
+            picture.pixels
+                ? std::any_of(_pixels.begin(), _pixels.end(), [&](const Arrival& a) { return a.picture.fileName == path; })
+                : std::any_of(_decoded.begin(), _decoded.end(), [&](const Decoded& d) { return d.path == path; });
+        if (waiting || !_onTheWay.insert({path, picture.pixels}).second) continue;
+        wanted.push_back({{path, picture.drawnSize, picture.pixels}, 0});
     }
-    if (wanted.empty())
-        return;
+    if (wanted.empty()) return;
     {
         std::lock_guard<std::mutex> lock(_mutex);
         for (Job& job : wanted) {
@@ -73,8 +71,7 @@ void TexturePreloader::preload(const std::vector<PictureRequest>& pictures) {
     }
     _jobQueued.notify_one();
     // Started on first use, so that a process that reads nothing ahead runs no worker.
-    if (!_worker.joinable())
-        _worker = std::thread(&TexturePreloader::work, this);
+    if (!_worker.joinable()) _worker = std::thread(&TexturePreloader::work, this);
 }
 
 // The worker reads and decodes only; the main thread takes what it made in its next frame.
@@ -82,20 +79,19 @@ void TexturePreloader::work() {
     std::unique_lock<std::mutex> lock(_mutex);
     for (;;) {
         _jobQueued.wait(lock, [this] { return _stopping || !_jobs.empty(); });
-        if (_stopping)
-            return;
+        if (_stopping) return;
         Job job = std::move(_jobs.front());
         _jobs.pop_front();
-        _inHand = job.picture.fileName;
+        _inHand = {job.picture.fileName, job.picture.pixels};
         lock.unlock();
-        std::shared_ptr<Image> image;
+        std::unique_ptr<Image> image;
         try {
             image = _decode(job.picture);
         } catch (const std::bad_alloc&) {
             // The main thread reads it on the spot when it is asked for.
         }
         lock.lock();
-        _inHand.clear();
+        _inHand = {};
         if (job.generation == _generation)
             _arrivals.push_back({std::move(job.picture), std::move(image)});
         _jobDone.notify_all();
@@ -115,6 +111,7 @@ void TexturePreloader::forget() {
     }
     _onTheWay.clear();
     _decoded.clear();
+    _pixels.clear();
 }
 
 void TexturePreloader::takeArrivals() {
@@ -124,14 +121,15 @@ void TexturePreloader::takeArrivals() {
         arrivals.swap(_arrivals);
     }
     for (Arrival& arrival : arrivals) {
-        _onTheWay.erase(arrival.picture.fileName);
-        // Asked for meanwhile, the picture was read on the spot.
-        if (arrival.image == nullptr ||
-            TextureCache::getInstance()->getTextureForKey(arrival.picture.fileName)) {
-            continue;
+        const PictureRequest& picture = arrival.picture;
+        _onTheWay.erase({picture.fileName, picture.pixels});
+        if (arrival.image == nullptr) continue;
+        if (picture.pixels) {
+            _pixels.push_back(std::move(arrival));
+        } else if (TextureCache::getInstance()->getTextureForKey(picture.fileName) == nullptr) {
+            // (One cached meanwhile was asked for and read on the spot.)
+            _decoded.push_back({picture.fileName, picture.drawnSize, std::move(arrival.image), nullptr, 0});
         }
-        _decoded.push_back(
-            {arrival.picture.fileName, arrival.picture.drawnSize, std::move(arrival.image), nullptr, 0});
     }
 }
 
@@ -140,56 +138,65 @@ void TexturePreloader::update(std::chrono::steady_clock::duration budget) {
     // At least one band a frame, however slow the frame.
     const auto end = std::chrono::steady_clock::now() + budget;
     do {
-        if (_decoded.empty())
-            return;
+        if (_decoded.empty()) return;
         Decoded& picture = _decoded.front();
-        if (uploadBand(picture, rowsPerBand(picture.image->getWidth())))
-            _decoded.pop_front();
+        if (uploadBand(picture, rowsPerBand(picture.image->getWidth()))) _decoded.pop_front();
     } while (std::chrono::steady_clock::now() < end);
 }
 
-Texture2D* TexturePreloader::finishNow(const std::string& fullPath) {
-    if (_onTheWay.count(fullPath) != 0) {
+void TexturePreloader::finishOnTheWorker(const Key& key) {
+    if (_onTheWay.count(key) != 0) {
         std::unique_lock<std::mutex> lock(_mutex);
-        auto queued = std::find_if(_jobs.begin(), _jobs.end(),
-                                   [&](const Job& job) { return job.picture.fileName == fullPath; });
+        auto queued = std::find_if(_jobs.begin(), _jobs.end(), [&](const Job& job) {
+            return job.picture.fileName == key.first && job.picture.pixels == key.second;
+        });
         if (queued != _jobs.end()) {
             // Not begun: the caller reads it at once rather than after the pictures before it.
             _jobs.erase(queued);
             lock.unlock();
-            _onTheWay.erase(fullPath);
-            return nullptr;
+            _onTheWay.erase(key);
+            return;
         }
         // Half read on the worker: the rest of it takes less than reading it again here.
-        _jobDone.wait(lock, [&] { return _inHand != fullPath; });
+        _jobDone.wait(lock, [&] { return _inHand != key; });
     }
     takeArrivals();
+}
+
+Texture2D* TexturePreloader::finishNow(const std::string& fullPath) {
+    finishOnTheWorker({fullPath, false});
     auto found =
         std::find_if(_decoded.begin(), _decoded.end(), [&](const Decoded& d) { return d.path == fullPath; });
-    if (found == _decoded.end())
-        return nullptr;
+    if (found == _decoded.end()) return nullptr;
     Decoded picture = std::move(*found);
     _decoded.erase(found);
     uploadBand(picture, picture.image->getHeight());
     return TextureCache::getInstance()->getTextureForKey(fullPath);
 }
 
+RefPtr<Image> TexturePreloader::takePixels(const std::string& fullPath) {
+    finishOnTheWorker({fullPath, true});
+    auto found = std::find_if(_pixels.begin(), _pixels.end(),
+                              [&](const Arrival& a) { return a.picture.fileName == fullPath; });
+    if (found == _pixels.end()) return nullptr;
+    // The worker's image had no owner but its pointer: the pool takes the one it was born with.
+    RefPtr<Image> image(autoreleased(found->image.release()));
+    _pixels.erase(found);
+    return image;
+}
+
 bool TexturePreloader::uploadBand(Decoded& picture, int rows) {
     TextureCache* cache = TextureCache::getInstance();
-    if (cache->getTextureForKey(picture.path) != nullptr)
-        return true;
+    if (cache->getTextureForKey(picture.path) != nullptr) return true;
     const Image& image = *picture.image;
     if (!picture.texture) {
         picture.texture = Texture2D::createForDecodedFile(picture.path, picture.drawnSize, image);
-        if (!picture.texture)
-            return true;
+        if (!picture.texture) return true;
     }
     const int count = std::min(rows, image.getHeight() - picture.rowsUploaded);
-    if (!picture.texture->uploadRows(image, picture.rowsUploaded, count))
-        return true;
+    if (!picture.texture->uploadRows(image, picture.rowsUploaded, count)) return true;
     picture.rowsUploaded += count;
-    if (picture.rowsUploaded < image.getHeight())
-        return false;
+    if (picture.rowsUploaded < image.getHeight()) return false;
     cache->addTexture(picture.texture.get(), picture.path);
     return true;
 }

@@ -7,7 +7,7 @@
 #include "TARVO/touch/TARVO_ButtonDoubleConfirm.h"
 #include "TARVO/touch/TARVO_LabelTTF.h"
 #include "engine/render/Sprite.h"
-#include "engine/render/TextureCache.h"
+#include "engine/render/TexturePreloader.h"
 #include "engine/time/actions/DelayTime.h"
 #include "engine/time/actions/MoveTo.h"
 #include "engine/time/actions/RotateBy.h"
@@ -37,13 +37,27 @@ struct Level {
 };
 constexpr Level kLevels[] = {{2, 3, "card1"}, {3, 4, "card2"}, {4, 6, "card3"}, {5, 6, "card4"}};
 
+// The level 1 to 4 the menu's choice names, and the number of players, 1 or 2.
+int levelOf(int difficulty) { return difficulty >= 1 && difficulty <= 4 ? difficulty : 1; }
+int playersOf(int players) { return players == 2 ? 2 : 1; }
+
 }  // namespace
 
 MemoryScene::MemoryScene() {
     GameManager* game = GameManager::sharedInstance();
-    int difficulty = game->getMemory_difficulty();
-    _difficulty = difficulty >= 1 && difficulty <= 4 ? difficulty : 1;
-    _numberOfPlayers = game->getMemory_nop() == 2 ? 2 : 1;
+    _difficulty = levelOf(game->getMemory_difficulty());
+    _numberOfPlayers = playersOf(game->getMemory_nop());
+}
+
+std::vector<eng::PictureRequest> MemoryScene::picturesOfPage() {
+    GameManager* game = GameManager::sharedInstance();
+    const bool twoPlayers = playersOf(game->getMemory_nop()) == 2;
+    std::vector<eng::PictureRequest> pictures{{"Sfondo_Memory_Game.jpg"}, {"btnBack.png"}, {"redo.png"}};
+    if (twoPlayers) pictures.insert(pictures.end(), {{"player1win.png"}, {"player2win.png"}, {"draw.png"}});
+    pictures.push_back({"Win_raggi.png"});
+    if (twoPlayers) pictures.insert(pictures.end(), {{"scoretoolbar.png"}, {"avatarP1.png"}, {"avatarP2.png"}});
+    pictures.push_back({std::string(kLevels[levelOf(game->getMemory_difficulty()) - 1].cardSet) + ".png"});
+    return pictures;
 }
 
 bool MemoryScene::init() {
@@ -173,6 +187,7 @@ void MemoryScene::setup() {
     _columns = level.columns;
     _cardSetName = level.cardSet;
     createCards();
+    readFacesAhead();
 
     _gameState = GAME_READY;
     _firstCard = _secondCard = _lastCard = nullptr;
@@ -216,7 +231,12 @@ std::string MemoryScene::backPicture() const { return _cardSetName + ".png"; }
 
 std::string MemoryScene::facePicture(int type) const { return _cardSetName + "_" + std::to_string(type) + ".png"; }
 
-void MemoryScene::preloadFace(int type) const { eng::TextureCache::getInstance()->addImage(facePicture(type)); }
+// Read on the worker while the cards are dealt, so that they are there when a card is turned.
+void MemoryScene::readFacesAhead() const {
+    std::vector<eng::PictureRequest> faces;
+    for (const Card* card : _cards) faces.push_back({facePicture(card->getCardType())});
+    eng::TexturePreloader::shared().preload(faces);
+}
 
 void MemoryScene::createCards() {
     const int cellWidth = static_cast<int>(_cardArea.size.width / _columns);
@@ -230,7 +250,6 @@ void MemoryScene::createCards() {
         if (card == nullptr) continue;
         card->setSelectorRelease(this, eng::selector(&MemoryScene::cardPressed));
         card->setCardType(number);
-        preloadFace(number);
         unplaced.push_back(card);
     }
     for (int column = 0; column < _columns; ++column) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "TARVO/frame/TARVO_PageLayer.h"
+#include "engine/render/PictureRequest.h"
 #include "engine/math/Rect.h"
 #include "game/memory/enCardGameState.h"
 
@@ -30,6 +31,9 @@ public:
 
     // Reads the level and the number of players the menu left in the game manager.
     MemoryScene();
+    // The pictures init reads for the level and players the game manager holds, for reading them ahead of the
+    // page; the card faces, drawn at random, are read ahead by the page itself.
+    static std::vector<eng::PictureRequest> picturesOfPage();
     // Lays the screen out, deals the first game and reports its start.
     bool init() override;
 
@@ -98,7 +102,7 @@ private:
     void createCards();
     // Picture numbers of a new game: n / 2 different ones, then the same again.
     std::vector<int> drawPictureNumbers() const;
-    void preloadFace(int type) const;
+    void readFacesAhead() const;
     std::string backPicture() const;
     std::string facePicture(int type) const;
     // Runs the steps, then the deal's two shuffles and the return to ready, as one sequence on the scene.

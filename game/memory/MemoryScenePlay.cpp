@@ -195,10 +195,8 @@ void MemoryScene::btnRedoPressed(eng::Ref*) {
     _gameState = GAME_FINISHED;
     TARVO_AudioEngine::sharedInstance()->playEffect("space_click.mp3");
     std::vector<int> numbers = drawPictureNumbers();
-    for (size_t i = 0; i < _cards.size() && i < numbers.size(); ++i) {
-        _cards[i]->setCardType(numbers[i]);
-        preloadFace(numbers[i]);
-    }
+    for (size_t i = 0; i < _cards.size() && i < numbers.size(); ++i) _cards[i]->setCardType(numbers[i]);
+    readFacesAhead();
     runDeal({call([this] { flipAllCardsBack(); }), eng::DelayTime::create(0.45f)});
     _gameState = GAME_READY;
     _firstCard = _secondCard = _lastCard = nullptr;

@@ -7,9 +7,11 @@
 #include "TARVO/frame/TARVO_MessageBox.h"
 #include "TARVO/frame/TARVO_Settings.h"
 #include "TARVO/gate/TARVO_GatedAction.h"
+#include "TARVO/gate/TARVO_InfoLayer.h"
 #include "TARVO/localisation/TARVO_LocalizedString.h"
 #include "TARVO/touch/TARVO_Button.h"
 #include "engine/input/EventDispatcher.h"
+#include "engine/render/TexturePreloader.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/time/Director.h"
 #include "game/GameManager.h"
@@ -120,6 +122,14 @@ void MenuScene::btnOtherPressed(eng::Ref*) {
         addChild(store, kStorePanelZOrder);
     }
     TARVO_Bridge::sharedBridge()->trackEvent("Store", "Main", "Click", 0);
+}
+
+void MenuScene::readInfoPanelAhead(eng::Ref*) {
+    eng::TexturePreloader::shared().preload(TARVO_InfoLayer::picturesOfPanel());
+}
+
+void MenuScene::readStoreAhead(eng::Ref*) {
+    eng::TexturePreloader::shared().preload(TARVO_Store_Panel::picturesOfPanel());
 }
 
 void MenuScene::startMemory(int difficulty) {

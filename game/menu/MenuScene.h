@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "TARVO/frame/TARVO_PageLayer.h"
+#include "engine/render/PictureRequest.h"
 #include "engine/base/RefPtr.h"
 #include "game/menu/enMenuPageState.h"
 
@@ -26,6 +27,8 @@ public:
 
     MenuScene();
     ~MenuScene() override;
+    // The pictures init reads (all but the house ad's), for reading them ahead of the page.
+    static std::vector<eng::PictureRequest> picturesOfPage();
     // Builds every page from the window size; the state comes from the game state.
     bool init() override;
     // The page enters, then the current state's animation runs.
@@ -42,6 +45,10 @@ public:
     void btnMusicMenuPressed(eng::Ref* sender);
     void btnInfoPressed(eng::Ref* sender);
     void btnOtherPressed(eng::Ref* sender);
+    // Start reading the settings panel's pictures as the gate in front of it opens, and the store's as the
+    // more-games button goes down, so that neither panel decodes them on the main thread when it opens.
+    void readInfoPanelAhead(eng::Ref* sender);
+    void readStoreAhead(eng::Ref* sender);
     void btnCard1Pressed(eng::Ref* sender);
     void btnCard2Pressed(eng::Ref* sender);
     void btnCard3Pressed(eng::Ref* sender);

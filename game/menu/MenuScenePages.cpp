@@ -7,6 +7,7 @@
 #include "TARVO/localisation/TARVO_LocalizedString.h"
 #include "TARVO/touch/TARVO_Button.h"
 #include "engine/render/Sprite.h"
+#include "engine/time/Director.h"
 #include "game/menu/MenuScene.h"
 #include "game/menu/detail/MenuLayout.h"
 #include "game/menu/detail/MenuPictures.h"
@@ -21,7 +22,39 @@ using menu_pictures::kPaintPages;
 using menu_pictures::levelImage;
 using menu_pictures::paintPageImage;
 
+// The game buttons: Stickers, Memory, Paint and Music, each a picture per screen shape and a caption per language.
+struct GameButton {
+    const char* image;
+    const char* caption;
+};
+constexpr GameButton kGameButtons[] = {
+    {"menumaindx1", "textdx1"}, {"menumainsx1", "textsx1"}, {"menumainsx2", "textsx2"}, {"menumaindx4", "textdx4"}};
+constexpr const char* kMemoryCards[] = {"card1menu.png", "card2menu.png", "card3menu.png", "card4menu.png"};
+constexpr const char* kPlayerPictures[] = {"singleplayer_on.png", "multiplayer_off.png", "singleplayer_off.png",
+                                           "multiplayer_on.png"};
+constexpr const char* kDecoration[] = {"quinte_albero.png", "quinte_erba.png", "quinte_foglia.png"};
+
 }  // namespace
+
+std::vector<eng::PictureRequest> MenuScene::picturesOfPage() {
+    const eng::Size window = eng::Director::getInstance()->getWinSize();
+    std::vector<eng::PictureRequest> pictures{{"SfondoMain.jpg", window}, {addLocalizedSuffix("titolo", "png")}};
+    for (const GameButton& button : kGameButtons) {
+        pictures.push_back({getAspectRatioFileName(button.image, "png")});
+        pictures.push_back({addLocalizedSuffix(button.caption, "png")});
+    }
+    pictures.insert(pictures.end(), {{"btn_config.png"}, {"btn_adv.png"}, {"advplaceholder.png"}});
+    const eng::PictureRequest bar{getAspectRatioFileName("bar_level_memory", "png")};
+    pictures.insert(pictures.end(), {bar, {"btnBack.png"}});
+    for (const char* card : kMemoryCards) pictures.push_back({card});
+    for (const char* players : kPlayerPictures) pictures.push_back({players});
+    for (int column = 0; column < kLevelColumns; ++column) {
+        for (int row = 0; row < kLevelRows; ++row) pictures.push_back({levelImage(column, row)});
+    }
+    for (int page = 1; page <= kPaintPages; ++page) pictures.push_back({paintPageImage(page)});
+    for (const char* piece : kDecoration) pictures.push_back({piece});
+    return pictures;
+}
 
 bool MenuScene::addBackground() {
     const eng::Size& window = getScreenSize();
@@ -71,10 +104,13 @@ TARVO_Button* MenuScene::addGameButton(const char* image, const char* caption,
 bool MenuScene::addGameButtons() {
     const eng::Size& window = getScreenSize();
     const float split = window.height * menu_layout::gameButtonsSplit(getAspectRatio(window));
-    TARVO_Button* stickers = addGameButton("menumaindx1", "textdx1", &MenuScene::btnStickersMenuPressed, true);
-    TARVO_Button* memory = addGameButton("menumainsx1", "textsx1", &MenuScene::btnMemoryMenuPressed, false);
-    TARVO_Button* paint = addGameButton("menumainsx2", "textsx2", &MenuScene::btnPaintMenuPressed, false);
-    TARVO_Button* music = addGameButton("menumaindx4", "textdx4", &MenuScene::btnMusicMenuPressed, true);
+    const auto add = [this](const GameButton& pictures, void (MenuScene::*handler)(eng::Ref*), bool rightHand) {
+        return addGameButton(pictures.image, pictures.caption, handler, rightHand);
+    };
+    TARVO_Button* stickers = add(kGameButtons[0], &MenuScene::btnStickersMenuPressed, true);
+    TARVO_Button* memory = add(kGameButtons[1], &MenuScene::btnMemoryMenuPressed, false);
+    TARVO_Button* paint = add(kGameButtons[2], &MenuScene::btnPaintMenuPressed, false);
+    TARVO_Button* music = add(kGameButtons[3], &MenuScene::btnMusicMenuPressed, true);
     if (stickers == nullptr || memory == nullptr || paint == nullptr || music == nullptr) return false;
     auto place = [](TARVO_Button* button, const eng::Vec2& anchor, const eng::Vec2& inside, float outsideX) {
         button->setAnchorPoint(anchor);
@@ -99,6 +135,7 @@ bool MenuScene::addSettingsAndMoreGames() {
     settings->setScale(window.height * menu_layout::settingsHeight(shape) / settings->getContentSize().height);
     settings->setName("settings");
     settings->setSelectorRelease(this, eng::selector(&MenuScene::btnInfoPressed));
+    settings->setSelectorPreOpenKids(this, eng::selector(&MenuScene::readInfoPanelAhead));
     const eng::Vec2 settingsPlace(window.width * 0.06f, window.height * 0.92f);
     _settings = Slider{settings, settingsPlace, settingsPlace - eng::Vec2(window.width / 2, 0)};
     settings->setPosition(_settings.outside);
@@ -109,6 +146,7 @@ bool MenuScene::addSettingsAndMoreGames() {
     more->setName("moreGames");
     more->setAnchorPoint(eng::Vec2(1, 1));
     more->setSelectorRelease(this, eng::selector(&MenuScene::btnOtherPressed));
+    more->setSelectorPressed(this, eng::selector(&MenuScene::readStoreAhead));
     const eng::Vec2 morePlace(window.width, window.height);
     _moreGames = Slider{more, morePlace, morePlace + eng::Vec2(window.width / 2, 0)};
     more->setPosition(_moreGames.outside);
@@ -165,8 +203,7 @@ bool MenuScene::addMemoryPage() {
     void (MenuScene::*handlers[])(eng::Ref*) = {&MenuScene::btnCard1Pressed, &MenuScene::btnCard2Pressed,
                                                 &MenuScene::btnCard3Pressed, &MenuScene::btnCard4Pressed};
     for (int i = 0; i < 4; ++i) {
-        const std::string name = "card" + std::to_string(i + 1) + "menu.png";
-        TARVO_Button* card = TARVO_Button::create(name.c_str());
+        TARVO_Button* card = TARVO_Button::create(kMemoryCards[i]);
         if (card == nullptr) return false;
         card->setScale(menu_layout::memoryCardScale(size, card->getContentSize()));
         card->setRotation(rotations[i]);
@@ -177,8 +214,7 @@ bool MenuScene::addMemoryPage() {
         _cards.push_back(card);
         _touchObjects.push_back(card);
     }
-    for (const char* image : {"singleplayer_on.png", "multiplayer_off.png", "singleplayer_off.png",
-                              "multiplayer_on.png"}) {
+    for (const char* image : kPlayerPictures) {
         if (cachedTexture(image) == nullptr) return false;
     }
     _singlePlayer = TARVO_Button::create("singleplayer_on.png");
@@ -242,9 +278,9 @@ bool MenuScene::addPaintPage() {
 
 bool MenuScene::addDecoration() {
     const eng::Size& window = getScreenSize();
-    eng::Sprite* tree = eng::Sprite::create("quinte_albero.png");
-    eng::Sprite* grass = eng::Sprite::create("quinte_erba.png");
-    eng::Sprite* leaves = eng::Sprite::create("quinte_foglia.png");
+    eng::Sprite* tree = eng::Sprite::create(kDecoration[0]);
+    eng::Sprite* grass = eng::Sprite::create(kDecoration[1]);
+    eng::Sprite* leaves = eng::Sprite::create(kDecoration[2]);
     if (tree == nullptr || grass == nullptr || leaves == nullptr) return false;
     tree->setScale(window.height / tree->getContentSize().height);
     tree->setAnchorPoint(eng::Vec2(1, 1));

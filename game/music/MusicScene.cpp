@@ -43,6 +43,13 @@ const eng::Color3B kEvenBarInk(100, 60, 0);
 
 }  // namespace
 
+std::vector<eng::PictureRequest> MusicScene::picturesOfPage() {
+    std::vector<eng::PictureRequest> pictures{{"Sfondo_Music_Game.jpg"}, {"btnBack.png"}};
+    for (int i = 0; i < kPadCount; ++i) pictures.push_back({"percussion_" + std::to_string(i + 1) + ".png"});
+    for (int i = 0; i < kBarCount; ++i) pictures.push_back({"bar_" + std::to_string(i + 1) + ".png"});
+    return pictures;
+}
+
 bool MusicScene::init() {
     if (!TARVO_PageLayer::init()) return false;
     const eng::Size screen = getScreenSize();

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "TARVO/frame/TARVO_PageLayer.h"
+#include "engine/render/PictureRequest.h"
 
 class SoundObject;
 class TARVO_ButtonDoubleConfirm;
@@ -16,6 +17,8 @@ public:
     static constexpr int kBarCount = 7;
     static constexpr int kZBackButton = 90;
 
+    // The pictures init reads, for reading them ahead of the page.
+    static std::vector<eng::PictureRequest> picturesOfPage();
     // Lays out the pieces, silences the background music and reports the start.
     bool init() override;
 

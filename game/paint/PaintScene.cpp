@@ -13,9 +13,11 @@
 #include "engine/base/Create.h"
 #include "engine/base/NotificationCenter.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/TextureCache.h"
 #include "engine/render/Texture2D.h"
 #include "engine/resources/Image.h"
 #include "engine/scene/Scene.h"
+#include "engine/time/Director.h"
 #include "engine/time/actions/CallFunc.h"
 #include "engine/time/actions/DelayTime.h"
 #include "engine/time/actions/FadeIn.h"
@@ -56,6 +58,29 @@ eng::Scene* PaintScene::scene() {
 }
 
 int PaintScene::pageNumber(int key) { return key >= 1 && key <= kPageCount ? key : 1; }
+
+std::vector<eng::PictureRequest> PaintScene::picturesOfPage() {
+    const int page = pageNumber(GameManager::sharedInstance()->getKey());
+    const std::string dots = pageFile(page, "dots");
+    // The print button's picture too, though only a platform that prints shows it.
+    std::vector<eng::PictureRequest> pictures{{"Sfondo_Paint_Game.jpg", eng::Director::getInstance()->getWinSize()},
+                                              {getAspectRatioFileName("bckPaintButton", "png")},
+                                              {"btnsave.png"},
+                                              {"btnerase.png"},
+                                              {"btnguidedFillon.png"},
+                                              {"btnprint.png"},
+                                              {"btnBack.png"},
+                                              {getAspectRatioFileName("bckPalette", "png")},
+                                              {kSwatchPicture},
+                                              {dots},
+                                              {pageFile(page, "borders")},
+                                              {pageFile(page, ""), eng::Size(), true},
+                                              {dots, eng::Size(), true}};
+    for (int look = 1; look <= paint_detail::kSelectedSwatchLooks; ++look) {
+        pictures.push_back({paint_detail::selectedSwatchPicture(look)});
+    }
+    return pictures;
+}
 
 PaintScene::PaintScene()
     : _layout(getScreenSize()), _page(pageNumber(GameManager::sharedInstance()->getKey())) {
@@ -218,8 +243,8 @@ bool PaintScene::loadPage() {
     _dots = eng::Sprite::create(_filenameDots);
     _borders = eng::Sprite::create(_filenameBorders);
     _pictureBuffer = paint_detail::loadPageBuffer(_filename);
-    _dotsBuffer = eng::autoreleased(new eng::Image());
-    if (_dots == nullptr || _borders == nullptr || !_pictureBuffer || !_dotsBuffer->initWithImageFile(_filenameDots)) {
+    _dotsBuffer = eng::TextureCache::getInstance()->readPixels(_filenameDots);
+    if (_dots == nullptr || _borders == nullptr || !_pictureBuffer || !_dotsBuffer) {
         return false;
     }
     // The fill reads both buffers with the page's size.

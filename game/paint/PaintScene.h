@@ -10,6 +10,7 @@
 #include "engine/base/RefPtr.h"
 #include "engine/base/Selector.h"
 #include "engine/math/Color3B.h"
+#include "engine/render/PictureRequest.h"
 #include "game/paint/detail/PaintLayout.h"
 #include "game/paint/detail/ShownDots.h"
 
@@ -43,6 +44,8 @@ public:
     static eng::Scene* scene();
     // The page the key names; a key outside 1 to kPageCount shows page 1.
     static int pageNumber(int key);
+    // The pictures init reads for the page the game manager holds, for reading them ahead of the page.
+    static std::vector<eng::PictureRequest> picturesOfPage();
 
     PaintScene();
     ~PaintScene() override;

@@ -103,11 +103,11 @@ void PaintScene::btnScrollRelease(eng::Ref* sender) {
     }
     setCurrentColorIndex(chosen->getTag());
     setCurrentColor(chosen->getColor());
-    int k = eng::Random::between(1, 4);
+    int k = eng::Random::between(1, paint_detail::kSelectedSwatchLooks);
     if (tray->getEnableSound()) {
         TARVO_AudioEngine::sharedInstance()->playEffect("squish_" + std::to_string(k) + ".mp3");
     }
-    chosen->setTexture(cache->addImage("colore_selected_" + std::to_string(k) + ".png"));
+    chosen->setTexture(cache->addImage(paint_detail::selectedSwatchPicture(k)));
     chosen->setScale(kSelectedScale * _swatchBaseScale);
     chosen->setColor(getCurrentColor());
 }

@@ -49,6 +49,24 @@ bool isPanoramic(int level) { return layoutOf(level) <= 4; }
 
 StickersScene* StickersScene::create() { return eng::initAndAutorelease(new (std::nothrow) StickersScene()); }
 
+std::vector<eng::PictureRequest> StickersScene::picturesOfPage() {
+    GameManager* game = GameManager::sharedInstance();
+    const int key = game->getKey();
+    StickersLevel level;
+    if (!level.loadLandscape(game->getDocument(), key)) return {};
+    const std::vector<std::pair<std::string, std::string>> pieces = StickersLevel::pieceFiles(game->getDocument(), key);
+    std::vector<eng::PictureRequest> pictures;
+    for (const auto& piece : pieces) pictures.push_back({piece.first});
+    pictures.push_back({level.getLandscapeFileName()});
+    if (isPanoramic(key)) pictures.push_back({level.getForegroundFileName()});
+    pictures.push_back({"btnBack.png"});
+    if (level.getMode() == STICKER_MODE_ALBUM) {
+        for (const auto& piece : pieces) pictures.push_back({piece.second});
+    }
+    pictures.push_back({"slider_bck.png"});
+    return pictures;
+}
+
 bool StickersScene::init() {
     if (!TARVO_PageLayer::init()) return false;
     setnotPassThrough(false);

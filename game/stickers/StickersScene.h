@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "TARVO/frame/TARVO_PageLayer.h"
+#include "engine/render/PictureRequest.h"
 #include "engine/base/RefPtr.h"
 #include "game/stickers/Sticker.h"
 #include "game/stickers/stickerMode.h"
@@ -26,6 +27,8 @@ public:
     // The game of the game state's current level; null when no level of the content document has that key,
     // or its landscape or every piece picture is missing (the level picker then stays).
     static StickersScene* create();
+    // The pictures init reads for the level the game manager holds, for reading them ahead of the page.
+    static std::vector<eng::PictureRequest> picturesOfPage();
 
     bool init() override;
     // The entry animations, the bubble timer and the per-frame update.

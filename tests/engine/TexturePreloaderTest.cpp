@@ -230,6 +230,31 @@ TEST_F(TexturePreloaderTest, TheWorkerIsStoppedAndJoinedWhenThePreloaderGoes) {
     EXPECT_EQ(eng::MainThreadQueue::shared().getPendingCount(), 0u);
 }
 
+TEST_F(TexturePreloaderTest, PixelsReadAheadAreHandedOnceToTheirReaderAndNeverCached) {
+    eng::TexturePreloader& preloader = eng::TexturePreloader::shared();
+    preloader.preload({{"small.png", eng::Size(), true}});
+    waitForFinished(1);
+    preloader.update(steady_clock::duration::zero());
+    EXPECT_EQ(preloader.getPendingCount(), 0u);
+    eng::RefPtr<eng::Image> pixels = cache()->readPixels("small.png");
+    ASSERT_TRUE(pixels);
+    ASSERT_EQ(pixels->getWidth(), 4);
+    EXPECT_EQ(pixels->getData()[0], testing_support::kQuadrantColours[0][0]);
+    EXPECT_EQ(cache()->getTextureForKey("small.png"), nullptr) << "pixels make no texture";
+    EXPECT_FALSE(preloader.takePixels(path("small.png"))) << "handed over once";
+
+    // Not read ahead, or forgotten: read on the spot, each reader its own copy.
+    preloader.preload({{"small.png", eng::Size(), true}});
+    waitForFinished(2);
+    preloader.update(steady_clock::duration::zero());
+    preloader.forget();
+    eng::RefPtr<eng::Image> again = cache()->readPixels("small.png");
+    ASSERT_TRUE(again);
+    EXPECT_NE(again.get(), pixels.get());
+    EXPECT_EQ(again->getDataLen(), pixels->getDataLen());
+    EXPECT_FALSE(cache()->readPixels("missing.png"));
+}
+
 TEST_F(TexturePreloaderTest, TheCacheRecordsEachPictureAskedForOnceWithItsDrawnSize) {
     cache()->addImage("small.png");
     cache()->startRecording();
@@ -237,11 +262,12 @@ TEST_F(TexturePreloaderTest, TheCacheRecordsEachPictureAskedForOnceWithItsDrawnS
     cache()->addImage("tall.png");
     cache()->addImage("small.png");
     cache()->addImage("missing.png");
+    cache()->readPixels("small.png");
     std::vector<eng::PictureRequest> recorded = cache()->stopRecording();
-    ASSERT_EQ(recorded.size(), 2u);
-    EXPECT_EQ(recorded[0].fileName, path("small.png"));
-    EXPECT_EQ(recorded[0].drawnSize, eng::Size(2, 2));
-    EXPECT_EQ(recorded[1].fileName, path("tall.png"));
+    ASSERT_EQ(recorded.size(), 3u);
+    EXPECT_EQ(recorded[0], eng::PictureRequest(path("small.png"), eng::Size(2, 2)));
+    EXPECT_EQ(recorded[1], eng::PictureRequest(path("tall.png")));
+    EXPECT_EQ(recorded[2], eng::PictureRequest(path("small.png"), eng::Size(), true)) << "pixels apart from textures";
     cache()->addImage("tall.png");
     EXPECT_TRUE(cache()->stopRecording().empty()) << "nothing is noted once recording stopped";
 }

@@ -3,13 +3,13 @@
 #include <vector>
 
 #include "engine/base/Create.h"
+#include "engine/render/TextureCache.h"
 
 namespace paint_detail {
 
 eng::RefPtr<eng::Image> loadPageBuffer(const std::string& fileName) {
-    eng::RefPtr<eng::Image> decoded(eng::autoreleased(new eng::Image()));
-    if (!decoded->initWithImageFile(fileName)) return nullptr;
-    if (decoded->hasAlpha()) return decoded;
+    eng::RefPtr<eng::Image> decoded = eng::TextureCache::getInstance()->readPixels(fileName);
+    if (!decoded || decoded->hasAlpha()) return decoded;
     const size_t pixels = static_cast<size_t>(decoded->getWidth()) * decoded->getHeight();
     std::vector<uint8_t> rgba(pixels * 4);
     const uint8_t* rgb = decoded->getData();

@@ -74,6 +74,16 @@ protected:
         }
     }
 
+    // The main thread's part of reading ahead, without a frame going by, until every picture is up (at most 30 s).
+    static void waitForReadAhead() {
+        eng::TexturePreloader& preloader = eng::TexturePreloader::shared();
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (preloader.getPendingCount() > 0 && std::chrono::steady_clock::now() < deadline) {
+            preloader.update(std::chrono::steady_clock::duration::zero());
+            std::this_thread::yield();
+        }
+    }
+
     // The page of the running scene; null while a transition scene runs.
     ProbePage* runningPage() const {
         eng::Scene* scene = director()->getRunningScene();
@@ -161,7 +171,7 @@ TEST_F(PageLayerTest, CurtainClosesInOneSecondThenTheNewPageOpensItAndInputComes
     EXPECT_EQ(curtainHalf(second, TARVO_PageLayer::kCurtainZOrderB), nullptr);
 }
 
-TEST_F(PageLayerTest, ASwitchReadsAheadThePicturesItsPageReadWhenLastBuilt) {
+TEST_F(PageLayerTest, EverySwitchTheFirstTooReadsAheadThePicturesItsPageDeclares) {
     std::vector<uint8_t> pixels(8 * 8 * 4, 120);
     eng::Image picture;
     ASSERT_TRUE(picture.initWithRawData(pixels.data(), pixels.size(), 8, 8, true));
@@ -169,21 +179,22 @@ TEST_F(PageLayerTest, ASwitchReadsAheadThePicturesItsPageReadWhenLastBuilt) {
     eng::TexturePreloader& preloader = eng::TexturePreloader::shared();
     eng::TextureCache* cache = eng::TextureCache::getInstance();
 
-    ProbePage* home = start(0);
+    start(0);
     stepUntilReadAheadIsUp();
-    home->runScene(page_layer_test::kPictureType, true, TARVO_PageLayer::TRANSITION_CURTAIN);
-    EXPECT_EQ(preloader.getPendingCount(), 0u) << "nothing is known of a page never built";
-    step(150);
-    ASSERT_NE(cache->getTextureForKey(page_layer_test::kPagePicture), nullptr);
-    runningPage()->runScene(0, true, TARVO_PageLayer::TRANSITION_CURTAIN);
-    step(150);
-    ASSERT_EQ(cache->getTextureForKey(page_layer_test::kPagePicture), nullptr) << "the switch home let it go";
-
-    runningPage()->runScene(page_layer_test::kPictureType, true, TARVO_PageLayer::TRANSITION_CURTAIN);
-    EXPECT_EQ(preloader.getPendingCount(), 1u) << "read while the curtain closes";
-    step(150);
-    ASSERT_NE(runningPage(), nullptr);
-    EXPECT_EQ(runningPage()->sceneType(), page_layer_test::kPictureType);
+    for (int trip = 0; trip < 2; ++trip) {
+        SCOPED_TRACE("trip " + std::to_string(trip + 1));
+        runningPage()->runScene(page_layer_test::kPictureType, true, TARVO_PageLayer::TRANSITION_CURTAIN);
+        EXPECT_EQ(preloader.getPendingCount(), 1u) << "read while the curtain closes";
+        EXPECT_EQ(cache->getTextureForKey(page_layer_test::kPagePicture), nullptr) << "not on the main thread";
+        waitForReadAhead();
+        EXPECT_NE(cache->getTextureForKey(page_layer_test::kPagePicture), nullptr);
+        step(150);
+        ASSERT_NE(runningPage(), nullptr);
+        EXPECT_EQ(runningPage()->sceneType(), page_layer_test::kPictureType);
+        runningPage()->runScene(0, true, TARVO_PageLayer::TRANSITION_CURTAIN);
+        step(150);
+        ASSERT_EQ(cache->getTextureForKey(page_layer_test::kPagePicture), nullptr) << "the switch home let it go";
+    }
 }
 
 TEST_F(PageLayerTest, TheFirstPageHasTheCurtainReadForItsFirstSwitch) {

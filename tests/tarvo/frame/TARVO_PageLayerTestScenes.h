@@ -66,6 +66,10 @@ public:
         return scene;
     }
     int getHomeSceneType() const override { return kHomeType; }
+    std::vector<eng::PictureRequest> getPicturesOfScene(int sceneType) const override {
+        if (sceneType == kPictureType) return {{kPagePicture}};
+        return {};
+    }
 };
 
 // Writes TransazioneA (JPEG) and TransazioneB (PNG) for every screen shape, kCurtainPictureHeight tall and
