@@ -1,9 +1,13 @@
 // What a still screen costs in a real window: the program's host runs in this process with a window on a private
 // Xvfb, is brought to each idle screen (the main menu, a Memory grid dealt and at rest, a finished Memory grid
 // under the winner's turning rays, an idle Paint page, a Stickers level at rest, Music between notes), and is
-// timed there for ten seconds: CPU seconds per wall second and frames drawn per second, as it runs (drawing
-// only what changed) and against the same screen drawn at every frame, as the loop did before.
+// timed there for ten seconds (the menu a second time while a request to the server waits for its answer): CPU
+// seconds per wall second and frames drawn per second, as it runs (drawing only what changed) and against the
+// same screen drawn at every frame, as the loop did before.
+#include <netinet/in.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
@@ -14,6 +18,8 @@
 #include "bench/BenchHost.h"
 #include "desktop/Host.h"
 #include "engine/input/EventDispatcher.h"
+#include "engine/network/HttpClient.h"
+#include "engine/network/HttpRequest.h"
 #include "engine/scene/Scene.h"
 #include "engine/time/Director.h"
 #include "game/GameManager.h"
@@ -155,10 +161,46 @@ bool playMemory(Tour& tour) {
     return backToMenu<MemoryScene>(tour);
 }
 
+// A loopback port that takes connections and never answers: a request to it stays in flight.
+class SilentServer {
+public:
+    SilentServer() : _socket(socket(AF_INET, SOCK_STREAM, 0)) {
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof address;
+        if (bind(_socket, reinterpret_cast<sockaddr*>(&address), length) == 0 && listen(_socket, 4) == 0 &&
+            getsockname(_socket, reinterpret_cast<sockaddr*>(&address), &length) == 0) {
+            _url = "http://127.0.0.1:" + std::to_string(ntohs(address.sin_port)) + "/getAdv_xml.php";
+        }
+    }
+    ~SilentServer() { close(_socket); }
+    const std::string& url() const { return _url; }
+
+private:
+    int _socket;
+    std::string _url;
+};
+
+// The main menu at rest while the ads' request waits for the server (its answer is not awaited here).
+bool measureMenuWithADownload(Tour& tour) {
+    SilentServer server;
+    if (server.url().empty()) return false;
+    eng::HttpRequest* request = eng::HttpRequest::create();
+    request->setRequestType(eng::HttpRequest::Type::Post);
+    request->setUrl(server.url());
+    eng::HttpClient::shared().send(request);
+    tour.host().advance(1);
+    if (eng::HttpClient::shared().getPendingCount() == 0) return false;
+    tour.measure("menu-download");
+    return eng::HttpClient::shared().getPendingCount() > 0;
+}
+
 bool playTour(Tour& tour) {
     if (!tour.runUntil(menuIsIn, 30)) return false;
     tour.host().advance(2);
     tour.measure("menu");
+    if (!measureMenuWithADownload(tour)) return false;
     GameManager* game = GameManager::sharedInstance();
     game->setMemory_nop(1);
     game->setMemory_difficulty(1);

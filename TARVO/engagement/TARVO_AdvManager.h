@@ -64,9 +64,13 @@ public:
     void startUpdateBanner();
     bool checkStoreImagesAndSetUDEF();
     // The main menu's ad: true when every ad picture is cached; each loadCurrentAdvImage shows the next ad
-    // (autoreleased sprite; the placeholder picture while the ads are not ready) and stores its link.
+    // (autoreleased sprite; the placeholder picture while the ads are not ready) and stores its link. The
+    // sprite shows the picture at its own size, decoded for drawnScale times that (window pixels a picture
+    // pixel) and counted in the downloaded pictures' budget.
     bool checkAdvImagesAndSetUDEF();
-    eng::Sprite* loadCurrentAdvImage();
+    eng::Sprite* loadCurrentAdvImage(float drawnScale = 1);
+    // Decodes on a worker the picture the next loadCurrentAdvImage will show, so that it then takes no frame.
+    void readCurrentAdvImageAhead(float drawnScale);
 
     const std::vector<std::unique_ptr<TARVO_Adv>>& getListAdv() const { return _listAdv; }
     const std::vector<std::unique_ptr<TARVO_Banner>>& getListBanner() const { return _listBanner; }
@@ -103,6 +107,8 @@ private:
     void readSavedOnlineStringsAsync();
     // Runs work on a detached worker, then apply on the main thread (also when work failed).
     void startWorker(std::function<void()> work, std::function<void()> apply);
+    // The ad the next loadCurrentAdvImage shows; -1 while the ads are not ready.
+    int nextAdvIndex();
     void sampleAnalyticsShare(int value, const char* volumeKey, const char* enabledKey, bool& enabled);
 
     std::vector<std::unique_ptr<TARVO_Adv>> _listAdv;

@@ -10,17 +10,21 @@
 #include "TARVO/engagement/detail/AdvDocuments.h"
 #include "TARVO/engagement/detail/AdvManagerServices.h"
 #include "TARVO/engagement/detail/CacheFiles.h"
+#include "TARVO/engagement/detail/DrawnPicture.h"
 #include "TARVO/frame/TARVO_UserDefaultKeys.h"
 #include "engine/network/HttpResponse.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
-#include "engine/resources/Image.h"
+#include "engine/render/TextureCache.h"
+#include "engine/render/TexturePreloader.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/time/Director.h"
 
 namespace {
 
 using tarvo_detail::Answer;
+using tarvo_detail::Cached;
+using tarvo_detail::DrawnAt;
 using tarvo_detail::bridge;
 using tarvo_detail::downloadPictures;
 using tarvo_detail::isOnline;
@@ -140,26 +144,53 @@ bool TARVO_AdvManager::checkAdvImagesAndSetUDEF() {
     return true;
 }
 
-eng::Sprite* TARVO_AdvManager::loadCurrentAdvImage() {
+int TARVO_AdvManager::nextAdvIndex() {
+    if (!checkAdvImagesAndSetUDEF())
+        return -1;
+    const int index = store().getIntegerForKey(POS_NEXT_ADV, 0) % static_cast<int>(_listAdv.size());
+    return index < 0 ? 0 : index;
+}
+
+void TARVO_AdvManager::readCurrentAdvImageAhead(float drawnScale) {
+    const int index = nextAdvIndex();
+    if (index < 0)
+        return;
+    const std::string picture = _cachePath + _listAdv[index]->getFileName();
+    const eng::Size drawn = tarvo_detail::drawnSizeOf(picture, DrawnAt::scaledBy(drawnScale));
+    if (drawn.width > 0 && drawn.height > 0)
+        eng::TexturePreloader::shared().preload({{picture, drawn}});
+}
+
+eng::Sprite* TARVO_AdvManager::loadCurrentAdvImage(float drawnScale) {
     std::string picture = kAdvPlaceholder;
-    if (checkAdvImagesAndSetUDEF()) {
-        const int count = static_cast<int>(_listAdv.size());
-        int index = store().getIntegerForKey(POS_NEXT_ADV, 0) % count;
-        if (index < 0)
-            index = 0;
+    const int index = nextAdvIndex();
+    if (index >= 0) {
         picture = _cachePath + _listAdv[index]->getFileName();
         store().setStringForKey(LINK_CURRENT_ADV, _listAdv[index]->getLinkAndroid());
         store().setIntegerForKey(POS_NEXT_ADV, index + 1);
         store().flush();
     }
-    eng::Image image;
-    if (!image.initWithImageFile(picture) || image.getWidth() < 1 || image.getHeight() < 1) {
-        image.initWithImageFile(kAdvPlaceholder);
-        store().setIntegerForKey(DATACHECK_FILE_ADV, 0);
-        store().flush();
+    const DrawnAt drawn = DrawnAt::scaledBy(drawnScale);
+    Cached cached = tarvo_detail::cacheDrawnPicture(picture, drawn);
+    if (cached != Cached::Yes) {
+        // Only a picture that cannot be read has the ads fetched again; one past the budget is fine as it is.
+        if (cached == Cached::Unreadable) {
+            store().setIntegerForKey(DATACHECK_FILE_ADV, 0);
+            store().flush();
+        }
+        picture = kAdvPlaceholder;
+        cached = tarvo_detail::cacheDrawnPicture(picture, drawn);
     }
-    eng::Texture2D* texture = eng::Texture2D::createWithImage(&image);
-    return texture ? eng::Sprite::createWithTexture(texture) : eng::Sprite::create();
+    eng::Texture2D* texture =
+        cached == Cached::Yes ? eng::TextureCache::getInstance()->getTextureForKey(picture) : nullptr;
+    if (texture == nullptr)
+        return eng::Sprite::create();
+    eng::Sprite* sprite = eng::Sprite::createWithTexture(texture);
+    // Shown at its own size, whatever size it was decoded at.
+    const eng::Size own = tarvo_detail::drawnSizeOf(picture, DrawnAt::scaledBy(1));
+    if (sprite != nullptr && own.width > 0 && own.height > 0)
+        sprite->setScale(own.width / texture->getWidth(), own.height / texture->getHeight());
+    return sprite;
 }
 
 // Banners.

@@ -2,6 +2,7 @@
 
 #include "TARVO/bridge/TARVO_Bridge.h"
 #include "TARVO/engagement/TARVO_AdvManager.h"
+#include "TARVO/engagement/detail/DrawnPicture.h"
 #include "TARVO/frame/TARVO_UserDefaultKeys.h"
 #include "TARVO/gate/TARVO_KidsControlButton2.h"
 #include "TARVO/localisation/TARVO_Network.h"
@@ -22,6 +23,12 @@ TARVO_PromoBox* TARVO_PromoBox::create(const std::string& picturePath, float per
 
 bool TARVO_PromoBox::init(const std::string& picturePath, float percent) {
     if (!TARVO_PanelLayer::init())
+        return false;
+    // Decoded for the size it is shown at, and only while the downloaded pictures' budget has room for it.
+    const eng::Size& window = getScreenSize();
+    const tarvo_detail::DrawnAt drawn =
+        tarvo_detail::DrawnAt::fitting(percent / 100 * window.width, percent / 100 * window.height);
+    if (tarvo_detail::cacheDrawnPicture(picturePath, drawn) != tarvo_detail::Cached::Yes)
         return false;
     _bannerButton = TARVO_KidsControlButton2::create(picturePath.c_str());
     TARVO_Button* close = TARVO_Button::create("X_banner.png");

@@ -20,7 +20,6 @@
 #include "engine/input/EventDispatcher.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/TexturePreloader.h"
-#include "engine/resources/Image.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/time/Director.h"
 #include "engine/time/actions/CallFunc.h"
@@ -277,10 +276,8 @@ bool TARVO_PageLayer::showPopupPromoBanner() {
         return false;
     }
     if (!TARVO_Bridge::sharedBridge()->existCacheFile(banner->getFileName())) return false;
-    const std::string path = ads->getCachePath() + banner->getFileName();
-    eng::Image picture;
-    if (!picture.initWithImageFile(path) || picture.getWidth() < 1 || picture.getHeight() < 1) return false;
-    TARVO_PromoBox* box = TARVO_PromoBox::create(path, 80);
+    // A picture that cannot be loaded (or has no pixels) gives no box.
+    TARVO_PromoBox* box = TARVO_PromoBox::create(ads->getCachePath() + banner->getFileName(), 80);
     if (box == nullptr) return false;
     addChild(box, kPopupZOrder);
     store.setBoolForKey(BANNER_SHOWED, true);

@@ -3,10 +3,11 @@
 #include <curl/curl.h>
 
 #include <algorithm>
-#include <mutex>
+#include <utility>
 
 #include "engine/network/NetworkSwitch.h"
 #include "engine/network/detail/HttpTransfer.h"
+#include "engine/time/MainThreadQueue.h"
 
 namespace eng {
 namespace {
@@ -16,6 +17,9 @@ void initialiseCurlOnce() {
     static std::once_flag once;
     std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
+
+// The longest the transfer thread waits for its sockets; curl's own timers shorten it.
+constexpr int kLongestWaitMs = 1000;
 
 }  // namespace
 
@@ -30,8 +34,17 @@ HttpClient::HttpClient() {
 }
 
 HttpClient::~HttpClient() {
+    if (_thread.joinable()) {
+        {
+            std::lock_guard<std::mutex> lock(_mutex);
+            _stopping = true;
+        }
+        curl_multi_wakeup(_multi);
+        _thread.join();
+    }
     for (const auto& transfer : _running) curl_multi_remove_handle(_multi, transfer->handle());
     _running.clear();
+    _incoming.clear();
     _finished.clear();
     curl_multi_cleanup(_multi);
 }
@@ -41,32 +54,74 @@ void HttpClient::send(HttpRequest* request) {
     auto transfer = std::make_unique<detail::HttpTransfer>(
         request, detail::HttpLimits{static_cast<long>(_connectTimeout.count()),
                                     static_cast<long>(_transferTimeout.count()), _maxResponseBytes});
+    std::lock_guard<std::mutex> lock(_mutex);
     if (NetworkSwitch::isOffline()) {
         // Offline, a request fails as on a machine without a connection, and nothing goes out.
         transfer->finish(CURLE_COULDNT_CONNECT);
         _finished.push_back(std::move(transfer));
-    } else if (_multi && transfer->handle() && curl_multi_add_handle(_multi, transfer->handle()) == CURLM_OK) {
-        _running.push_back(std::move(transfer));
-    } else {
+        return;
+    }
+    if (!_multi || !transfer->handle()) {
         transfer->finish(CURLE_FAILED_INIT);
         _finished.push_back(std::move(transfer));
+        return;
+    }
+    _incoming.push_back(std::move(transfer));
+    ++_inFlight;
+    if (!_thread.joinable()) {
+        _thread = std::thread([this] { transferLoop(); });
+    } else {
+        curl_multi_wakeup(_multi);
     }
 }
 
 bool HttpClient::poll() {
-    if (!_running.empty()) {
-        int stillRunning = 0;
-        curl_multi_perform(_multi, &stillRunning);
-        collectFinishedTransfers();
-    }
     // Callbacks may send new requests or poll again: work on a batch of our own.
-    std::vector<std::unique_ptr<detail::HttpTransfer>> ready;
-    ready.swap(_finished);
+    Transfers ready;
+    {
+        std::lock_guard<std::mutex> lock(_mutex);
+        ready.swap(_finished);
+    }
     for (const auto& transfer : ready) transfer->deliver(this);
     return !ready.empty();
 }
 
-void HttpClient::collectFinishedTransfers() {
+size_t HttpClient::getPendingCount() const {
+    std::lock_guard<std::mutex> lock(_mutex);
+    return _inFlight + _finished.size();
+}
+
+bool HttpClient::hasAnswers() const {
+    std::lock_guard<std::mutex> lock(_mutex);
+    return !_finished.empty();
+}
+
+void HttpClient::transferLoop() {
+    for (;;) {
+        Transfers arrived;
+        {
+            std::lock_guard<std::mutex> lock(_mutex);
+            if (_stopping) return;
+            arrived.swap(_incoming);
+        }
+        for (auto& transfer : arrived) {
+            if (curl_multi_add_handle(_multi, transfer->handle()) == CURLM_OK) {
+                _running.push_back(std::move(transfer));
+            } else {
+                transfer->finish(CURLE_FAILED_INIT);
+                handOver(std::move(transfer));
+            }
+        }
+        int stillRunning = 0;
+        curl_multi_perform(_multi, &stillRunning);
+        Transfers ended;
+        collectFinishedTransfers(ended);
+        for (auto& transfer : ended) handOver(std::move(transfer));
+        curl_multi_poll(_multi, nullptr, 0, kLongestWaitMs, nullptr);
+    }
+}
+
+void HttpClient::collectFinishedTransfers(Transfers& ended) {
     int queued = 0;
     while (CURLMsg* message = curl_multi_info_read(_multi, &queued)) {
         if (message->msg != CURLMSG_DONE) continue;
@@ -77,9 +132,18 @@ void HttpClient::collectFinishedTransfers() {
                                   [handle](const auto& transfer) { return transfer->handle() == handle; });
         if (found == _running.end()) continue;
         (*found)->finish(code);
-        _finished.push_back(std::move(*found));
+        ended.push_back(std::move(*found));
         _running.erase(found);
     }
+}
+
+void HttpClient::handOver(std::unique_ptr<detail::HttpTransfer> transfer) {
+    {
+        std::lock_guard<std::mutex> lock(_mutex);
+        _finished.push_back(std::move(transfer));
+        --_inFlight;
+    }
+    MainThreadQueue::shared().wakeMainLoop();
 }
 
 }  // namespace eng

@@ -14,7 +14,7 @@ class Sprite : public Node {
 public:
     // Each returns null when the picture, texture or frame cannot be had.
     static Sprite* create(const std::string& fileName);
-    // A sprite of a picture that is only ever drawn scaled to drawnSize: a JPEG is decoded no larger than that
+    // A sprite of a picture that is only ever drawn scaled to drawnSize: it is decoded no larger than that
     // (TextureCache), so its content size may be smaller than the file's.
     static Sprite* create(const std::string& fileName, const Size& drawnSize);
     static Sprite* createWithTexture(Texture2D* texture);

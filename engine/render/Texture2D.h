@@ -16,8 +16,8 @@ class Renderer;
 
 class Texture2D : public Ref {
 public:
-    // The picture of a file found through FileUtils, decoded again from it after a reset; null on failure. A JPEG
-    // is decoded no larger than it takes to cover the drawn size (Image), a zero size meaning its own.
+    // The picture of a file found through FileUtils, decoded again from it after a reset; null on failure. The
+    // picture is decoded no larger than it takes to cover the drawn size (Image), a zero size meaning its own.
     static Texture2D* createWithImageFile(const std::string& fileName, const Size& drawnSize = Size());
     // A texture of the file at fullPath for its picture decoded at drawnSize, holding no pixels until uploadRows
     // brings them, so a large picture can go up over several frames; after a reset it decodes the file.

@@ -17,7 +17,7 @@ public:
 
     // The texture of the file (cached under its full path), loaded on first use; null when it cannot be.
     Texture2D* addImage(const std::string& fileName);
-    // As above, a JPEG decoded no larger than it takes to cover the drawn size, for a picture only ever drawn
+    // As above, decoded no larger than it takes to cover the drawn size (Image), for a picture only ever drawn
     // scaled to that size; a texture the path already has is taken as it is.
     Texture2D* addImage(const std::string& fileName, const Size& drawnSize);
     // A texture of the image cached under the key; an existing texture of that key wins.

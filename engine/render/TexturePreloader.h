@@ -52,7 +52,7 @@ public:
     // Pictures decoded and waiting for their upload.
     size_t getWaitingCount() const { return _decoded.size(); }
 
-    // Reads and decodes the file, at the drawn size for a JPEG.
+    // Reads and decodes the file for its drawn size (Image).
     static std::unique_ptr<Image> decodeFile(const PictureRequest& picture);
 
 private:

@@ -95,6 +95,16 @@ std::vector<uint8_t> FileUtils::getDataFromFile(const std::string& fileName) con
     return path.empty() ? std::vector<uint8_t>() : readBytes<std::vector<uint8_t>>(path);
 }
 
+std::vector<uint8_t> FileUtils::getDataFromFile(const std::string& fileName, size_t maxBytes) const {
+    std::string path = readableFile(fileName);
+    std::ifstream in(path, std::ios::binary);
+    if (path.empty() || !in) return {};
+    std::vector<uint8_t> bytes(maxBytes);
+    in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(maxBytes));
+    bytes.resize(static_cast<size_t>(in.gcount()));
+    return bytes;
+}
+
 std::string FileUtils::getStringFromFile(const std::string& fileName) const {
     std::string path = readableFile(fileName);
     return path.empty() ? std::string() : readBytes<std::string>(path);

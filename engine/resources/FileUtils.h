@@ -1,5 +1,6 @@
 #pragma once
 // Finds assets in a list of folders and reads and writes whole files; knows the writable and cache folders.
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -26,6 +27,8 @@ public:
 
     // The whole file of a resolved name; empty when missing or unreadable.
     std::vector<uint8_t> getDataFromFile(const std::string& fileName) const;
+    // At most the first maxBytes bytes of it (fewer when it is shorter).
+    std::vector<uint8_t> getDataFromFile(const std::string& fileName, size_t maxBytes) const;
     std::string getStringFromFile(const std::string& fileName) const;
     // Replaces the file at the path; false when it cannot be written.
     bool writeDataToFile(const std::vector<uint8_t>& data, const std::string& path) const;

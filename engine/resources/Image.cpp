@@ -43,6 +43,7 @@ bool Image::initWithImageData(const uint8_t* data, size_t length, int drawnWidth
     } else if (!detail::isJpeg(data, length) || !detail::decodeJpeg(data, length, drawnWidth, drawnHeight, decoded)) {
         return false;
     }
+    detail::shrinkToCover(decoded, drawnWidth, drawnHeight);
     _data = std::move(decoded.data);
     _dataLen = decoded.length;
     _width = decoded.width;

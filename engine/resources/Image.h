@@ -13,8 +13,10 @@ class Image : public Ref {
 public:
     Image() = default;
 
-    // Decodes a PNG or JPEG file found through FileUtils; false leaves the image empty. A JPEG is decoded at
-    // the smallest of libjpeg's scales (1/8 to 1) that still covers drawnWidth x drawnHeight (0: full size).
+    // Decodes a PNG or JPEG file found through FileUtils; false leaves the image empty. For a picture only ever
+    // drawn at drawnWidth x drawnHeight (0: its own size), a JPEG is decoded at the smallest of libjpeg's scales
+    // (1/8 to 1) that still covers it, and a picture then still twice as large or more is averaged down by the
+    // largest whole factor that keeps it covered.
     bool initWithImageFile(const std::string& fileName, int drawnWidth = 0, int drawnHeight = 0);
     // Decodes PNG or JPEG bytes as above; palette and grey pictures are expanded to RGB or RGBA.
     bool initWithImageData(const uint8_t* data, size_t length, int drawnWidth = 0, int drawnHeight = 0);

@@ -30,6 +30,15 @@ constexpr size_t kKeptSetAsideFiles = 5;
 
 enum class FileRead { Missing, Failed, Read };
 
+// Which file is at the path, as it is now (device, inode, size, change time); empty when there is none.
+std::string fileStamp(const std::string& path) {
+    struct stat status {};
+    if (::stat(path.c_str(), &status) != 0) return {};
+    return std::to_string(status.st_dev) + ":" + std::to_string(status.st_ino) + ":" +
+           std::to_string(status.st_size) + ":" + std::to_string(status.st_ctim.tv_sec) + "." +
+           std::to_string(status.st_ctim.tv_nsec);
+}
+
 // Reads only a regular file: a FIFO found at the path would wait for a writer, a device might never end.
 FileRead readRegularFile(const std::string& path, std::string& contents) {
     int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
@@ -163,7 +172,10 @@ void KeyValueStore::load() {
     std::string text;
     FileRead read = readRegularFile(_filePath, text);
     if (read == FileRead::Missing) return;
-    if (read == FileRead::Read && parseValues(text, _values)) return;
+    if (read == FileRead::Read && parseValues(text, _values)) {
+        _savedStamp = fileStamp(_filePath);
+        return;
+    }
     _values.clear();
     const std::string refusal = setAside(_filePath, _setAsidePath);
     if (!refusal.empty()) _saveRefusal = "the unreadable file could not be set aside: " + refusal;
@@ -199,30 +211,42 @@ std::string KeyValueStore::getStringForKey(const std::string& key, const std::st
 }
 
 void KeyValueStore::setBoolForKey(const std::string& key, bool value) {
-    _values[key] = value ? "true" : "false";
+    setText(key, value ? "true" : "false");
 }
 
 void KeyValueStore::setIntegerForKey(const std::string& key, int value) {
-    _values[key] = formatNumber(value);
+    setText(key, formatNumber(value));
 }
 
 void KeyValueStore::setFloatForKey(const std::string& key, float value) {
-    _values[key] = formatNumber(value);
+    setText(key, formatNumber(value));
 }
 
 void KeyValueStore::setDoubleForKey(const std::string& key, double value) {
-    _values[key] = formatNumber(value);
+    setText(key, formatNumber(value));
 }
 
 void KeyValueStore::setStringForKey(const std::string& key, const std::string& value) {
-    _values[key] = value;
+    setText(key, value);
+}
+
+void KeyValueStore::setText(const std::string& key, std::string text) {
+    auto [entry, added] = _values.try_emplace(key, std::move(text));
+    if (!added && entry->second == text) return;
+    if (!added) entry->second = std::move(text);
+    _savedStamp.clear();
 }
 
 bool KeyValueStore::flush() {
     if (_filePath.empty()) return false;
+    // The file that holds every value as it is needs no write; one removed or replaced meanwhile does.
+    if (_saveRefusal.empty() && !_savedStamp.empty() && _savedStamp == fileStamp(_filePath)) return true;
     const std::string failure =
         _saveRefusal.empty() ? writeFileAtomically(_filePath, serialise(_values)) : _saveRefusal;
-    if (failure.empty()) return true;
+    if (failure.empty()) {
+        _savedStamp = fileStamp(_filePath);
+        return true;
+    }
     if (!_saveFailureReported) {
         std::fprintf(stderr, "%s: the settings cannot be saved (%s); changes last only until the app ends\n",
                      _filePath.c_str(), failure.c_str());

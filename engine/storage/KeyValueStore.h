@@ -31,7 +31,9 @@ public:
     void setDoubleForKey(const std::string& key, double value);
     void setStringForKey(const std::string& key, const std::string& value);
 
-    // Writes every value to the file (temporary file, fsync, rename); false when nothing was written.
+    // Writes every value to the file (temporary file, fsync, rename), unless the file holds them already as
+    // they are (read from it or written since, nothing set to another value, and the file itself untouched);
+    // false when they are not there.
     // The first failure of a store is told on stderr in one line, with the file and the reason.
     bool flush();
 
@@ -41,6 +43,7 @@ public:
 
 private:
     const std::string* findText(const std::string& key) const;
+    void setText(const std::string& key, std::string text);
     void load();
 
     std::string _filePath;
@@ -49,6 +52,9 @@ private:
     // Why flush() must not write over the file; empty when it may.
     std::string _saveRefusal;
     bool _saveFailureReported = false;
+    // The file as it was when it last held every value (read or written since, nothing changed); empty when
+    // there is no such file.
+    std::string _savedStamp;
 };
 
 }  // namespace eng

@@ -91,9 +91,9 @@ void Director::mainLoop(float dt) {
 double Director::secondsUntilWork() const {
     if (_endRequested || MainThreadQueue::shared().getPendingCount() > 0) return 0;
     if (!_animating || _ended) return std::numeric_limits<double>::infinity();
-    // Downloads are polled at the frame rate: curl is not asked to wake anyone.
-    // Pictures read ahead go up a band a frame; the worker wakes the loop for each one it has decoded.
-    if (_drawMode == DrawMode::kEveryFrame || _changed || _nextScene || HttpClient::shared().getPendingCount() > 0 ||
+    // A download in flight is no work: its end wakes the loop, and the next frame calls it back. Pictures read
+    // ahead go up a band a frame; the worker wakes the loop for each one it has decoded.
+    if (_drawMode == DrawMode::kEveryFrame || _changed || _nextScene || HttpClient::shared().hasAnswers() ||
         TexturePreloader::shared().getWaitingCount() > 0 || _scheduler->hasRunningUpdates()) {
         return 0;
     }

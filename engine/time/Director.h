@@ -56,10 +56,10 @@ public:
     void setNeedsDraw() { _changed = true; }
     // Whether the last mainLoop drew a frame, for the host to present.
     bool drewLastFrame() const { return _drewLastFrame; }
-    // Seconds from the end of the last frame until the next one has work: 0 while anything moves, a download
-    // runs or a draw is due; else the end of the soonest wait of an action, the next timer or the next end of a
-    // sound the output does not announce; infinity when only input, the window or another thread can change
-    // anything.
+    // Seconds from the end of the last frame until the next one has work: 0 while anything moves, a finished
+    // download waits to be called back or a draw is due; else the end of the soonest wait of an action, the next
+    // timer or the next end of a sound the output does not announce; infinity when only input, the window or
+    // another thread (a download ending among them) can change anything.
     double secondsUntilWork() const;
     // Time that went by without frames, as a host that slept until its next work counts it: waiting actions,
     // timers and sounds move on by it (nothing else was running).

@@ -163,6 +163,8 @@ void MenuScene::btnMPressed(eng::Ref*) {
 void MenuScene::leavePage(enMenuPageState out) {
     _menuState = out;
     _nextMenuState = MENU_MAIN_IN;
+    // The main page's ad is decoded while this page slides out.
+    readAdImageAhead(adDrawnScale());
     checkState();
 }
 
@@ -202,5 +204,10 @@ void MenuScene::btnStickersPressed(eng::Ref* sender) {
 // --- hooks of the panels still to come ---
 
 void MenuScene::requestPopup() { TARVO_PopupManager::sharedInstance()->chooseAndShowPopup(); }
-eng::Sprite* MenuScene::createAdImage() { return TARVO_AdvManager::sharedInstance()->loadCurrentAdvImage(); }
+eng::Sprite* MenuScene::createAdImage(float drawnScale) {
+    return TARVO_AdvManager::sharedInstance()->loadCurrentAdvImage(drawnScale);
+}
+void MenuScene::readAdImageAhead(float drawnScale) {
+    TARVO_AdvManager::sharedInstance()->readCurrentAdvImageAhead(drawnScale);
+}
 

@@ -2,6 +2,7 @@
 // The main menu: the main page with the four game buttons, the Memory set-up page, the Stickers level
 // picker and the Paint page picker in one scene, slid in and out by a state machine; a game is left to
 // behind the curtain, and the back key on the main page asks whether to quit.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -74,8 +75,11 @@ public:
 protected:
     // After each page has come in the popup scheduler may show a popup.
     virtual void requestPopup();
-    // The picture on the more-games button: the house-ad manager's next ad, or its placeholder.
-    virtual eng::Sprite* createAdImage();
+    // The picture on the more-games button: the house-ad manager's next ad, or its placeholder, shown at its own
+    // size and decoded for drawnScale times it (window pixels a picture pixel).
+    virtual eng::Sprite* createAdImage(float drawnScale);
+    // Decodes that picture on a worker, ahead of createAdImage.
+    virtual void readAdImageAhead(float drawnScale);
 
 private:
     // A node that slides between a place on the page and a place outside the window.
@@ -114,7 +118,11 @@ private:
     void fadeButtons(const std::vector<TARVO_Button*>& buttons, float delay, uint8_t opacity);
     void titleTo(float scale);
     void beginAnimation();
-    void slide(const Slider& slider, bool in, float delay, float rate, bool endsAnimation);
+    // beforeMove, when given, runs as the move starts (after the delay).
+    void slide(const Slider& slider, bool in, float delay, float rate, bool endsAnimation,
+               std::function<void()> beforeMove = nullptr);
+    // Window pixels an ad picture's pixel takes on the more-games button.
+    float adDrawnScale() const;
     void endAnimAfter(float seconds);
     void forgetTouches();
 

@@ -1,4 +1,6 @@
 // The menu's state machine: each state's slides, fades and sounds, with input cut until they end.
+#include <functional>
+#include <utility>
 #include <vector>
 
 #include "TARVO/frame/TARVO_AudioEngine.h"
@@ -99,9 +101,11 @@ void MenuScene::endAnim() {
     }));
 }
 
-void MenuScene::slide(const Slider& slider, bool in, float delay, float rate, bool endsAnimation) {
+void MenuScene::slide(const Slider& slider, bool in, float delay, float rate, bool endsAnimation,
+                      std::function<void()> beforeMove) {
     std::vector<eng::FiniteTimeAction*> steps;
     if (delay > 0) steps.push_back(eng::DelayTime::create(delay));
+    if (beforeMove) steps.push_back(eng::CallFunc::create(std::move(beforeMove)));
     steps.push_back(eng::EaseInOut::create(
         eng::MoveTo::create(in ? kInSeconds : kOutSeconds, in ? slider.inside : slider.outside), rate));
     if (endsAnimation) steps.push_back(eng::CallFunc::create([this] { endAnim(); }));
@@ -139,13 +143,14 @@ void MenuScene::animateMainIn() {
     beginAnimation();
     displayPlayEffect(kInOutSound);
     titleTo(_titleScaleBig);
-    placeAdImage();
+    // The ad goes on the more-games button as its move starts; its picture is decoded on a worker meanwhile.
+    readAdImageAhead(adDrawnScale());
     slide(_stickers, true, 0, kMoveRate, false);
     slide(_memory, true, 0, kMoveRate, false);
     slide(_paint, true, 0.2f, kMoveRate, false);
     slide(_music, true, 0.2f, kMoveRate, true);
     slide(_settings, true, 0.4f, kMoveRate, false);
-    slide(_moreGames, true, 0.4f, kMoveRate, false);
+    slide(_moreGames, true, 0.4f, kMoveRate, false, [this] { placeAdImage(); });
 }
 
 void MenuScene::animateMainOut() {
@@ -179,13 +184,15 @@ void MenuScene::forgetTouches() {
     for (TARVO_TouchObject* object : _touchObjects) object->setCurrTouchId(-1);
 }
 
+float MenuScene::adDrawnScale() const { return _adScale * _moreGamesButton->getScale(); }
+
 void MenuScene::placeAdImage() {
-    eng::Sprite* ad = createAdImage();
+    eng::Sprite* ad = createAdImage(adDrawnScale());
     if (ad == nullptr) return;
     const eng::Size& size = _moreGamesButton->getContentSize();
     _moreGamesButton->removeAllChildren();
     ad->setAnchorPoint(eng::Vec2(1, 1));
-    ad->setScale(_adScale);
+    ad->setScale(ad->getScaleX() * _adScale, ad->getScaleY() * _adScale);
     ad->setPosition(eng::Vec2(size.width * 0.95f, size.height * 0.95f));
     _moreGamesButton->addChild(ad);
 }

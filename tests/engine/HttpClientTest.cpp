@@ -7,9 +7,11 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <mutex>
 #include <set>
@@ -21,6 +23,9 @@
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/RefPtr.h"
 #include "engine/network/HttpClient.h"
+#include "engine/time/Director.h"
+#include "engine/time/MainThreadQueue.h"
+#include "tests/engine/FrameClock.h"
 
 namespace {
 
@@ -429,6 +434,35 @@ TEST_F(HttpClientTest, OwnerReleasedWhileWaitingIsCalledBackThenFreed) {
     _server.releaseSlowAnswers();
     ASSERT_TRUE(runFramesUntil([&] { return answered == 1; }));
     EXPECT_EQ(deaths, 1) << "the owner goes once its callback has run";
+}
+
+// A frame loop with nothing else to do sleeps while an answer is on its way, and the answer wakes it.
+TEST_F(HttpClientTest, ARequestInFlightLetsTheLoopSleepUntilItsAnswerWakesIt) {
+    eng::Director* director = eng::Director::getInstance();
+    time_testing::resetDirector();
+    director->setDrawMode(eng::Director::DrawMode::kOnChange);
+    time_testing::runFrames(2);
+    std::atomic<int> wakeUps{0};
+    eng::MainThreadQueue::shared().setWakeUp([&] { ++wakeUps; });
+    HttpClient::shared().send(makeRequest(_server.url("/slow"), "slow"));
+    insidePoll = true;
+    time_testing::runFrames(2);
+    EXPECT_EQ(director->secondsUntilWork(), std::numeric_limits<double>::infinity())
+        << "nothing is due while the answer is awaited";
+
+    _server.releaseSlowAnswers();
+    const auto deadline = Clock::now() + std::chrono::seconds(10);
+    while (wakeUps == 0 && Clock::now() < deadline) std::this_thread::yield();
+    EXPECT_GT(wakeUps, 0) << "the answer wakes the loop";
+    EXPECT_EQ(director->secondsUntilWork(), 0);
+    director->mainLoop(time_testing::kFrame);
+    insidePoll = false;
+    EXPECT_TRUE(director->drewLastFrame());
+    ASSERT_EQ(_owner->responses.size(), 1u);
+    EXPECT_EQ(text(_owner->responses[0]->getResponseData()), "finally");
+    eng::MainThreadQueue::shared().setWakeUp(nullptr);
+    director->setDrawMode(eng::Director::DrawMode::kEveryFrame);
+    time_testing::resetDirector();
 }
 
 TEST_F(HttpClientTest, ClientGoneWithPendingRequestsCallsNothing) {

@@ -123,14 +123,35 @@ INSTANTIATE_TEST_SUITE_P(DrawnSizes, JpegScaleTest,
                          ::testing::Values(ScaleCase{0, 0, 64, 32}, ScaleCase{64, 32, 64, 32},
                                            ScaleCase{100, 100, 64, 32}, ScaleCase{32, 16, 32, 16},
                                            ScaleCase{33, 16, 40, 20}, ScaleCase{8, 1, 8, 4},
-                                           ScaleCase{1, 1, 8, 4}, ScaleCase{8, 21, 48, 24}));
+                                           ScaleCase{4, 1, 4, 2}, ScaleCase{8, 21, 48, 24}));
 
-TEST(ImageTest, PngsIgnoreTheDrawnSize) {
-    std::vector<uint8_t> png = encodePng(4, 2, PngColour::kRgb, std::vector<uint8_t>(24, 9));
-    eng::Image image;
-    ASSERT_TRUE(image.initWithImageData(png.data(), png.size(), 1, 1));
-    EXPECT_EQ(image.getWidth(), 4);
-    EXPECT_EQ(image.getHeight(), 2);
+// A picture twice its drawn size or more is averaged down by the largest whole factor that still covers it.
+TEST(ImageTest, APictureDrawnSmallerIsAveragedDownToCoverItsDrawnSize) {
+    // 4 x 2 RGBA: the left 2 x 2 block white and opaque, the right one black and half transparent.
+    std::vector<uint8_t> samples;
+    for (int y = 0; y < 2; ++y) {
+        for (int x = 0; x < 4; ++x) {
+            const bool left = x < 2;
+            samples.insert(samples.end(), {uint8_t(left ? 255 : 0), uint8_t(left ? 255 : 0),
+                                           uint8_t(left ? 255 : 0), uint8_t(left ? 255 : 128)});
+        }
+    }
+    const std::vector<uint8_t> png = encodePng(4, 2, PngColour::kRgba, samples);
+    struct Case {
+        int drawnWidth, drawnHeight, width, height;
+    };
+    for (const Case& c : {Case{0, 0, 4, 2}, Case{4, 2, 4, 2}, Case{3, 1, 4, 2}, Case{2, 1, 2, 1}, Case{1, 1, 2, 1},
+                          Case{1, 0, 4, 2}}) {
+        SCOPED_TRACE(std::to_string(c.drawnWidth) + "x" + std::to_string(c.drawnHeight));
+        eng::Image image;
+        ASSERT_TRUE(image.initWithImageData(png.data(), png.size(), c.drawnWidth, c.drawnHeight));
+        EXPECT_EQ(image.getWidth(), c.width);
+        EXPECT_EQ(image.getHeight(), c.height);
+        EXPECT_EQ(image.getDataLen(), static_cast<size_t>(c.width) * c.height * 4);
+        if (c.width == 2) {
+            EXPECT_EQ(pixelsOf(image), (std::vector<uint8_t>{255, 255, 255, 255, 0, 0, 0, 128}));
+        }
+    }
 }
 
 TEST(ImageTest, OpaqueTransparencyEntriesKeepAPaletteRgb) {

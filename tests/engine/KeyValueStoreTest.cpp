@@ -128,6 +128,46 @@ TEST_F(KeyValueStoreTest, NonFiniteNumbersRoundTrip) {
     EXPECT_TRUE(std::isnan(reader.getFloatForKey("nan")));
 }
 
+// A flush that would write what the file already holds leaves the file alone; any change writes it.
+TEST_F(KeyValueStoreTest, FlushWritesOnlyWhatChanged) {
+    const auto fileIdentity = [&] {
+        struct stat status = {};
+        return stat(_path.c_str(), &status) == 0 ? status.st_ino : ino_t{0};
+    };
+    eng::KeyValueStore store(_path);
+    ASSERT_TRUE(store.flush()) << "a store without a file writes one";
+    const ino_t empty = fileIdentity();
+    ASSERT_NE(empty, ino_t{0});
+    store.setIntegerForKey("POS_NEXT_ADV", 1);
+    ASSERT_TRUE(store.flush());
+    const ino_t written = fileIdentity();
+    EXPECT_NE(written, empty);
+    store.setIntegerForKey("POS_NEXT_ADV", 1);
+    store.setIntegerForKey("DATACHECK_FILE_ADV", 0);
+    EXPECT_TRUE(store.flush());
+    const ino_t withNewKey = fileIdentity();
+    EXPECT_NE(withNewKey, written) << "a new key is a change";
+    store.setIntegerForKey("DATACHECK_FILE_ADV", 0);
+    EXPECT_TRUE(store.flush());
+    EXPECT_EQ(fileIdentity(), withNewKey) << "the same values are not written again";
+
+    eng::KeyValueStore reopened(_path);
+    reopened.setIntegerForKey("POS_NEXT_ADV", 1);
+    EXPECT_TRUE(reopened.flush());
+    EXPECT_EQ(fileIdentity(), withNewKey) << "nor by a store that read them";
+    reopened.setIntegerForKey("POS_NEXT_ADV", 2);
+    EXPECT_TRUE(reopened.flush());
+    EXPECT_NE(fileIdentity(), withNewKey);
+    EXPECT_EQ(eng::KeyValueStore(_path).getIntegerForKey("POS_NEXT_ADV"), 2);
+
+    fs::remove(_path);
+    EXPECT_TRUE(reopened.flush());
+    EXPECT_EQ(eng::KeyValueStore(_path).getIntegerForKey("POS_NEXT_ADV"), 2) << "a file gone is written again";
+    writeFile(_path, "<keyValueStore version=\"1\"/>");
+    EXPECT_TRUE(reopened.flush());
+    EXPECT_EQ(eng::KeyValueStore(_path).getIntegerForKey("POS_NEXT_ADV"), 2) << "and one replaced";
+}
+
 TEST_F(KeyValueStoreTest, FileCutOffAnywhereStartsEmptyAndIsKeptAside) {
     {
         eng::KeyValueStore writer(_path);

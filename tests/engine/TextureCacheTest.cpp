@@ -67,7 +67,7 @@ TEST_F(TextureCacheTest, AJpegDrawnSmallerIsDecodedAtTheScaleThatCoversItAndShar
     ASSERT_NE(sprite, nullptr);
     EXPECT_EQ(sprite->getContentSize(), eng::Size(32, 16));
     EXPECT_EQ(cache()->addImage("wide.jpg"), sprite->getTexture()) << "one texture per file, whoever asks";
-    EXPECT_EQ(cache()->addImage("a.png", eng::Size(1, 1))->getWidth(), 4) << "a PNG keeps its size";
+    EXPECT_EQ(cache()->addImage("a.png", eng::Size(2, 2))->getWidth(), 2) << "a PNG is averaged down";
 }
 
 TEST_F(TextureCacheTest, CountsTheDecodedBytesOfWhatItHolds) {

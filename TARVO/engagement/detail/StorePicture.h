@@ -1,6 +1,5 @@
 #pragma once
 // Where the store finds an item's picture, and the title that fits under it.
-#include <cstddef>
 #include <string>
 
 class TARVO_Button;
@@ -14,17 +13,13 @@ class StoreItem;
 // The picture of a downloaded store lies in the cache folder, that of the default store among the assets;
 // either way under the plain file name of its link only.
 std::string storePicturePath(const StoreItem& item, bool defaultStore);
-// What the store's pictures may take decoded, all together (64 MB).
-inline constexpr size_t kStorePictureBudget = size_t{64} << 20;
 
 // A button of the item's picture, as the store's grid and carousel show them, drawn drawnWidth wide or
 // drawnHeight high (the other 0): the picture is decoded no larger than needed for that. Null when the
 // picture cannot be loaded, which also marks the cached store as to be fetched again, and when it does not
-// fit in what is left of kStorePictureBudget.
+// fit in what is left of the downloaded pictures' budget (DrawnPicture.h).
 TARVO_KidsControlButton2* createStoreButton(const StoreItem& item, bool defaultStore, float drawnWidth,
                                             float drawnHeight);
-// The decoded bytes of the store's pictures held now.
-size_t storePicturesHeld();
 // The text cut to its first `keep` characters and "..." when it has more than `longest`.
 std::string shortenedTitle(const std::string& title, size_t longest, size_t keep);
 // A black title label (anchor (0.5, 1)) on the button, shortened by 4 characters at a time while wider

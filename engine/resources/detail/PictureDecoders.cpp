@@ -226,4 +226,30 @@ bool decodeJpeg(const uint8_t* data, size_t length, int drawnWidth, int drawnHei
     return decoded;
 }
 
+void shrinkToCover(DecodedPixels& pixels, int drawnWidth, int drawnHeight) {
+    if (drawnWidth <= 0 || drawnHeight <= 0) return;
+    const int factor = std::min(pixels.width / drawnWidth, pixels.height / drawnHeight);
+    if (factor < 2) return;
+    DecodedPixels smaller;
+    if (!allocate(smaller, pixels.width / factor, pixels.height / factor, pixels.hasAlpha)) return;
+    const int channels = pixels.hasAlpha ? 4 : 3;
+    const size_t stride = static_cast<size_t>(pixels.width) * channels;
+    const unsigned blockPixels = static_cast<unsigned>(factor * factor);
+    uint8_t* out = smaller.data.get();
+    for (int y = 0; y < smaller.height; ++y) {
+        const uint8_t* block = pixels.data.get() + static_cast<size_t>(y) * factor * stride;
+        for (int x = 0; x < smaller.width; ++x, block += static_cast<size_t>(factor) * channels) {
+            for (int c = 0; c < channels; ++c) {
+                unsigned sum = 0;
+                for (int dy = 0; dy < factor; ++dy) {
+                    const uint8_t* row = block + static_cast<size_t>(dy) * stride + c;
+                    for (int dx = 0; dx < factor; ++dx) sum += row[static_cast<size_t>(dx) * channels];
+                }
+                *out++ = static_cast<uint8_t>(sum / blockPixels);
+            }
+        }
+    }
+    pixels = std::move(smaller);
+}
+
 }  // namespace eng::detail

@@ -27,5 +27,9 @@ bool decodePng(const uint8_t* data, size_t length, DecodedPixels& out);
 // Decodes at the smallest of libjpeg's scales (1/8 to 1) that still covers drawnWidth x drawnHeight;
 // a side of 0 asks for the full size.
 bool decodeJpeg(const uint8_t* data, size_t length, int drawnWidth, int drawnHeight, DecodedPixels& out);
+// Averages each f x f block into one pixel, f the largest whole factor that keeps drawnWidth x drawnHeight
+// covered; a picture less than twice the drawn size (or a side of 0) stays as it is, and so does one whose
+// smaller copy memory cannot hold.
+void shrinkToCover(DecodedPixels& pixels, int drawnWidth, int drawnHeight);
 
 }  // namespace eng::detail

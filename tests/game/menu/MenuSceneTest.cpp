@@ -54,7 +54,13 @@ public:
     explicit AdMenu(const char* picture) : _picture(picture) {}
 
 protected:
-    eng::Sprite* createAdImage() override { return eng::Sprite::create(_picture); }
+    eng::Sprite* createAdImage(float drawnScale) override {
+        drawnScales.push_back(drawnScale);
+        return eng::Sprite::create(_picture);
+    }
+
+public:
+    std::vector<float> drawnScales;
 
 private:
     const char* _picture;
@@ -308,8 +314,10 @@ TEST_F(MenuSceneTest, TheMainPageComingInPutsTheCurrentAdInThePlaceholdersPlace)
     EXPECT_EQ(more->getChildren()[0], placeholder) << "only the main page's coming in shows the ad";
 
     menu->btnBackPressed(nullptr);
-    _app->advance(1.2);
+    _app->advance(1.1);
     ASSERT_EQ(menu->getMenuState(), MENU_MAIN_IN);
+    EXPECT_EQ(more->getChildren()[0], placeholder) << "the ad comes with the button's move, 0.4 s in";
+    _app->advance(0.45);
     ASSERT_EQ(more->getChildrenCount(), 1u);
     auto* ad = dynamic_cast<eng::Sprite*>(more->getChildren()[0]);
     ASSERT_NE(ad, nullptr);
@@ -318,6 +326,8 @@ TEST_F(MenuSceneTest, TheMainPageComingInPutsTheCurrentAdInThePlaceholdersPlace)
     EXPECT_EQ(ad->getAnchorPoint(), eng::Vec2(1, 1));
     EXPECT_EQ(ad->getPosition(), place);
     EXPECT_FLOAT_EQ(ad->getScaleX(), scale) << "at the placeholder's scale";
+    ASSERT_EQ(menu->drawnScales.size(), 1u);
+    EXPECT_FLOAT_EQ(menu->drawnScales[0], scale * more->getScale()) << "decoded for the window pixels it takes";
 }
 
 // A window draws only what changes: every page of the menu at rest costs no frames.

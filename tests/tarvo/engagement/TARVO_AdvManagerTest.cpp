@@ -11,12 +11,15 @@
 #include <string>
 #include <vector>
 
+#include "TARVO/engagement/detail/DrawnPicture.h"
 #include "TARVO/frame/TARVO_UserDefault.h"
 #include "TARVO/frame/TARVO_UserDefaultKeys.h"
 #include "TARVO/localisation/TARVO_LocalizedString.h"
 #include "TARVO/localisation/TARVO_OdsReader.h"
 #include "engine/base/Random.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/Texture2D.h"
+#include "engine/render/TextureCache.h"
 #include "tests/tarvo/engagement/AdvManagerFixture.h"
 
 namespace {
@@ -107,6 +110,42 @@ TEST_F(AdvManagerTest, AdsArriveWithTheirPicturesAndTakeTurns) {
     }
     EXPECT_EQ(shown, (std::vector<std::string>{"https://a", "https://b", "https://c", "https://a"}));
     EXPECT_EQ(store().getIntegerForKey(POS_NEXT_ADV), 1);
+}
+
+// The menu shows an ad at its own size times a scale: however large the server made it, it is decoded for the
+// window pixels it takes, read ahead on a worker, counted in the downloaded pictures' budget, and the ads still
+// take their turns.
+TEST_F(AdvManagerTest, AdsAreReadAheadAndDecodedForTheSizeTheyAreDrawnAt) {
+    const std::string large = adv_test::pngBytes(1600, 1200, _assets);
+    _server.setPicture("a.png", large);
+    _server.setPicture("b.png", large);
+    loadAds(adv_test::advDocument(3, {{"com.a", _server.pictureLink("a.png"), "https://a"},
+                                      {"com.b", _server.pictureLink("b.png"), "https://b"}}));
+    constexpr float kDrawnScale = 0.05f;  // 80 x 60 window pixels
+    eng::TextureCache* cache = eng::TextureCache::getInstance();
+    std::vector<std::string> shown;
+    for (const char* picture : {"com.a.png", "com.b.png", "com.a.png"}) {
+        SCOPED_TRACE(picture);
+        _manager->readCurrentAdvImageAhead(kDrawnScale);
+        ASSERT_TRUE(runUntil([&] { return cache->getTextureForKey(_cache + picture) != nullptr; }))
+            << "read ahead, the next ad is decoded and uploaded while frames run";
+        const eng::Texture2D* ahead = cache->getTextureForKey(_cache + picture);
+        eng::Sprite* sprite = _manager->loadCurrentAdvImage(kDrawnScale);
+        ASSERT_NE(sprite, nullptr);
+        EXPECT_EQ(sprite->getTexture(), ahead) << "the picture read ahead is the one shown";
+        EXPECT_LE(ahead->getWidth(), 2 * 80);
+        EXPECT_LE(ahead->getHeight(), 2 * 60);
+        EXPECT_FLOAT_EQ(sprite->getContentSize().width * sprite->getScaleX(), 1600) << "shown at its own size";
+        EXPECT_FLOAT_EQ(sprite->getContentSize().height * sprite->getScaleY(), 1200);
+        EXPECT_GE(tarvo_detail::drawnPicturesHeld(), ahead->getDecodedBytes()) << "counted in the budget";
+        shown.push_back(store().getStringForKey(LINK_CURRENT_ADV));
+    }
+    EXPECT_EQ(shown, (std::vector<std::string>{"https://a", "https://b", "https://a"}));
+
+    eng::Sprite* unread = _manager->loadCurrentAdvImage(kDrawnScale);
+    ASSERT_NE(unread, nullptr);
+    EXPECT_LE(unread->getTexture()->getWidth(), 2 * 80) << "an ad not read ahead is decoded small on the spot";
+    EXPECT_EQ(store().getStringForKey(LINK_CURRENT_ADV), "https://b");
 }
 
 TEST_F(AdvManagerTest, OnlyAGreaterCheckReplacesTheAds) {

@@ -8,6 +8,7 @@
 
 #include "TARVO/engagement/TARVO_PromoBox.h"
 #include "TARVO/engagement/TARVO_VotePopup.h"
+#include "TARVO/engagement/detail/DrawnPicture.h"
 #include "TARVO/frame/TARVO_MessageBox.h"
 #include "TARVO/frame/TARVO_PageLayer.h"
 #include "TARVO/frame/TARVO_UserDefaultKeys.h"
@@ -18,6 +19,7 @@
 #include "TARVO/touch/TARVO_LabelTTF.h"
 #include "engine/base/Create.h"
 #include "engine/base/RefPtr.h"
+#include "engine/render/Texture2D.h"
 #include "engine/scene/Scene.h"
 #include "tests/tarvo/engagement/AdvManagerFixture.h"
 
@@ -244,6 +246,7 @@ TEST_F(PopupManagerTest, ThePromotionBoxFitsItsBannerToTheWindowWithTheCloseButt
         {40, 20, 80, {1024, 512}, {1024, 512}},
         {20, 40, 80, {320, 640}, {320, 640}},
         {40, 20, 100, {1280, 640}, {1240, 640}},
+        {3000, 1500, 80, {1024, 512}, {1024, 512}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height) + " at " + std::to_string(c.percent));
@@ -254,6 +257,9 @@ TEST_F(PopupManagerTest, ThePromotionBoxFitsItsBannerToTheWindowWithTheCloseButt
         const eng::Node* panel = box->getPanel();
         EXPECT_NEAR(panel->getContentSize().width, c.shown.width, 0.01);
         EXPECT_NEAR(panel->getContentSize().height, c.shown.height, 0.01);
+        const eng::Texture2D* picture = box->getBannerButton()->getTexture();
+        EXPECT_LT(picture->getWidth(), 2 * c.shown.width) << "decoded for the size it is shown at";
+        EXPECT_GE(tarvo_detail::drawnPicturesHeld(), picture->getDecodedBytes()) << "and counted";
         const TARVO_Button* close = nullptr;
         for (eng::Node* child : panel->getChildren()) {
             auto* button = dynamic_cast<TARVO_Button*>(child);

@@ -12,7 +12,7 @@
 #include "TARVO/engagement/TARVO_Store_Config.h"
 #include "TARVO/engagement/TARVO_Store_GridScrollViewLayer.h"
 #include "TARVO/engagement/TARVO_Store_LoopScroll.h"
-#include "TARVO/engagement/detail/StorePicture.h"
+#include "TARVO/engagement/detail/DrawnPicture.h"
 #include "TARVO/frame/TARVO_MessageBox.h"
 #include "TARVO/frame/TARVO_UserDefaultKeys.h"
 #include "TARVO/gate/TARVO_KidsControlButton2.h"
@@ -158,7 +158,7 @@ TEST_F(TARVO_Store_PanelTest, PicturesAreDecodedForTheirDrawnSizeAndStayWithinTh
     }
     size_t decoded = 0;
     for (const eng::Texture2D* texture : textures) decoded += texture->getDecodedBytes();
-    EXPECT_LE(decoded, tarvo_detail::kStorePictureBudget);
+    EXPECT_LE(decoded, tarvo_detail::kDecodedPictureBudget);
 }
 
 TEST_F(TARVO_Store_PanelTest, TitlesLongerThanSixteenCharactersAreShortened) {
