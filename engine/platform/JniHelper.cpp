@@ -1,6 +1,7 @@
 #include "engine/platform/JniHelper.h"
 
 #include <atomic>
+#include <clocale>
 #include <limits>
 #include <mutex>
 #include <utility>
@@ -80,7 +81,12 @@ bool JniHelper::startVm(const std::vector<std::string>& classPath) {
     arguments.options = options;
     arguments.ignoreUnrecognized = JNI_FALSE;
     JNIEnv* env = nullptr;
-    if (JavaRuntime::createJavaVm()(&sVm, reinterpret_cast<void**>(&env), &arguments) != JNI_OK) {
+    // The VM sets the process's locale from the environment; the program reads and writes its numbers and
+    // texts as it did before, so its locale is put back (Java keeps the one it read).
+    const std::string locale = std::setlocale(LC_ALL, nullptr);
+    const jint created = JavaRuntime::createJavaVm()(&sVm, reinterpret_cast<void**>(&env), &arguments);
+    std::setlocale(LC_ALL, locale.c_str());
+    if (created != JNI_OK) {
         sVm = nullptr;
         tLastError = "the Java VM could not be created";
         return false;

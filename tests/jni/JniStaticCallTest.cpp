@@ -3,6 +3,8 @@
 #include <pwd.h>
 #include <unistd.h>
 
+#include <clocale>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <thread>
@@ -165,6 +167,15 @@ TEST_F(JniStaticCallTest, TheVmLeavesNothingInTheTemporaryFolder) {
     EXPECT_FALSE(std::filesystem::exists("/tmp/.java_pid" + pid)) << "attach socket";
     EXPECT_FALSE(std::filesystem::exists("/tmp/hsperfdata_" + std::string(user->pw_name) + "/" + pid))
         << "performance data";
+}
+
+// The VM takes the locale of the environment while it starts; the program formats and reads its numbers as C
+// does, so a family's German desktop must not turn "0.5" into 0 once Java is up.
+TEST(JavaVmLocale, TheProgramKeepsItsLocaleWhenTheVmStarts) {
+    setenv("LC_ALL", "C.UTF-8", 1);
+    const std::string before = std::setlocale(LC_ALL, nullptr);
+    ASSERT_TRUE(jni_test::startTestVm()) << JniHelper::lastError();
+    EXPECT_EQ(std::setlocale(LC_ALL, nullptr), before);
 }
 
 }  // namespace
