@@ -98,8 +98,9 @@ bool TARVO_KidsControlPopUp::init(bool simplified) {
     if (panel == nullptr) return false;
     addChild(panel);
     setPanel(panel);
-    const bool asking = _shut ? addShutNotice(panel) : addNumberButtons(panel) && addSum(panel);
-    if (!asking || !addTitleAndClose(panel))
+    // A shut gate asks nothing: its notice stands alone.
+    const bool built = _shut ? addShutNotice(panel) : addNumberButtons(panel) && addSum(panel) && addTitle(panel);
+    if (!built || !addClose(panel))
         return false;
 
     const eng::Size& window = getScreenSize();
@@ -148,7 +149,7 @@ bool TARVO_KidsControlPopUp::addSum(eng::Node* panel) {
     return true;
 }
 
-bool TARVO_KidsControlPopUp::addTitleAndClose(eng::Node* panel) {
+bool TARVO_KidsControlPopUp::addTitle(eng::Node* panel) {
     const eng::Size& size = panel->getContentSize();
     std::string text = TARVO_LocalizedString("kidscontrol_title", "");
     // Wrapped inside the panel picture's frame, which takes the outer twentieth of each side, and centred over
@@ -161,7 +162,11 @@ bool TARVO_KidsControlPopUp::addTitleAndClose(eng::Node* panel) {
     title->setAnchorPoint(eng::Vec2(0.5f, 1));
     title->setPosition(size.width * 0.5f, size.height * 0.92f);
     panel->addChild(title);
+    return true;
+}
 
+bool TARVO_KidsControlPopUp::addClose(eng::Node* panel) {
+    const eng::Size& size = panel->getContentSize();
     TARVO_Button* close = TARVO_Button::create(kClosePicture);
     if (close == nullptr) return false;
     close->setAnchorPoint(eng::Vec2(0.5f, 0.5f));

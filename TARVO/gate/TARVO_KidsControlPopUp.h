@@ -63,7 +63,8 @@ private:
     TARVO_KidsControlPopUp() = default;
     bool addNumberButtons(eng::Node* panel);
     bool addSum(eng::Node* panel);
-    bool addTitleAndClose(eng::Node* panel);
+    bool addTitle(eng::Node* panel);
+    bool addClose(eng::Node* panel);
     bool addShutNotice(eng::Node* panel);
     // Draws a new sum of the gate's kind, makes it the answer and shows it.
     void drawSum();

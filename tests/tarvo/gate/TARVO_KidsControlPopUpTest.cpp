@@ -242,13 +242,12 @@ TEST_F(TARVO_KidsControlPopUpTest, ThreeWrongAnswersInARowShutTheGateForAMinuteW
     EXPECT_TRUE(shut->isShut());
     for (int number = 1; number <= 9; ++number)
         EXPECT_EQ(shut->getPanel()->getChildByTag(number), nullptr);
-    bool noticeShown = false;
+    std::vector<std::string> texts;
     for (eng::Node* child : shut->getPanel()->getChildren()) {
-        auto* label = dynamic_cast<TARVO_LabelTTF*>(child);
-        noticeShown |=
-            label != nullptr && label->getString() == TARVO_LocalizedString("kidscontrol_locked", "");
+        if (auto* label = dynamic_cast<TARVO_LabelTTF*>(child)) texts.push_back(label->getString());
     }
-    EXPECT_TRUE(noticeShown);
+    EXPECT_EQ(texts, std::vector<std::string>{TARVO_LocalizedString("kidscontrol_locked", "")})
+        << "the notice alone: no question to answer";
     harness.keyBack();
     harness.advance(1);
     EXPECT_FALSE(showing(shut));
