@@ -21,6 +21,9 @@ using Bytes = std::vector<uint8_t>;
 
 constexpr const char* kEcho = "com/pebbleton/jnitest/Echo";
 
+// Taken before any test starts the VM: a file older than this was left by an earlier process of the same id.
+const std::filesystem::file_time_type kProcessStart = std::filesystem::file_time_type::clock::now();
+
 class JniStaticCallTest : public testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(jni_test::startTestVm()) << JniHelper::lastError(); }
@@ -164,8 +167,13 @@ TEST_F(JniStaticCallTest, TheVmLeavesNothingInTheTemporaryFolder) {
     const std::string pid = std::to_string(getpid());
     const passwd* user = getpwuid(getuid());
     ASSERT_NE(user, nullptr);
-    EXPECT_FALSE(std::filesystem::exists("/tmp/.java_pid" + pid)) << "attach socket";
-    EXPECT_FALSE(std::filesystem::exists("/tmp/hsperfdata_" + std::string(user->pw_name) + "/" + pid))
+    auto madeByThisProcess = [](const std::string& path) {
+        std::error_code error;
+        const auto written = std::filesystem::last_write_time(path, error);
+        return !error && written >= kProcessStart;
+    };
+    EXPECT_FALSE(madeByThisProcess("/tmp/.java_pid" + pid)) << "attach socket";
+    EXPECT_FALSE(madeByThisProcess("/tmp/hsperfdata_" + std::string(user->pw_name) + "/" + pid))
         << "performance data";
 }
 
