@@ -96,6 +96,7 @@ AppDelegate::~AppDelegate() { eng::AudioEngine::shared().end(); }
 bool AppDelegate::applicationDidFinishLaunching() {
     eng::Director* director = eng::Director::getInstance();
     director->setAnimationInterval(1.0f / 60);
+    TARVO_KidsControlPopUp::restoreLockOut();
     TARVO_KidsControlPopUp::setRemoteConfigSource([] {
         const TARVO_AdvManager* ads = TARVO_AdvManager::sharedInstance();
         return TARVO_KidsControlPopUp::RemoteConfig{ads->getConfigCode(), ads->getConfigValue()};

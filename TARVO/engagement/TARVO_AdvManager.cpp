@@ -37,7 +37,7 @@ using tarvo_detail::isOnline;
 using tarvo_detail::kPlatform;
 using tarvo_detail::languageCode;
 using tarvo_detail::ownPackage;
-using tarvo_detail::readAnswer;
+using tarvo_detail::receiveAnswer;
 using tarvo_detail::store;
 
 constexpr char kOnlineStringsFile[] = "Localized_String_Online.ods";
@@ -169,19 +169,25 @@ void TARVO_AdvManager::loadTARVO_Config() {
                 &TARVO_AdvManager::onHttpRequestConfigCompleted);
 }
 
+// The answer is read on a worker; until it is applied the configuration keeps the values it had.
 void TARVO_AdvManager::onHttpRequestConfigCompleted(eng::HttpClient*, eng::HttpResponse* response) {
-    pugi::xml_document document;
-    if (readAnswer(response, tarvo_detail::kConfigDocument, document) != Answer::Parsed)
+    if (receiveAnswer(response, tarvo_detail::kConfigDocument) != Answer::Parsed)
         return;
-    applyConfiguration(document.child("listConfigRoot"));
-    store().setIntegerForKey(TIME_REMOTE_CONFIG, TARVO_Clock::nowInMinutes());
-    store().flush();
-    bridge()->initTracking();
-    bridge()->requestAttributionData();
-    loadTARVO_Store();
-    if (!store().getBoolForKey(BANNER_DISABLED, true))
-        loadTARVO_Banner();
-    loadOnlineLocalizedAsync();
+    auto read = std::make_shared<tarvo_detail::ReadDocument>();
+    startWorker([read, received = response->getResponseData()] { tarvo_detail::readReceived(received, *read); },
+                [this, read] {
+                    if (!tarvo_detail::reportParsed(read->parseError, tarvo_detail::kConfigDocument))
+                        return;
+                    applyConfiguration(read->document.child("listConfigRoot"));
+                    store().setIntegerForKey(TIME_REMOTE_CONFIG, TARVO_Clock::nowInMinutes());
+                    store().flush();
+                    bridge()->initTracking();
+                    bridge()->requestAttributionData();
+                    loadTARVO_Store();
+                    if (!store().getBoolForKey(BANNER_DISABLED, true))
+                        loadTARVO_Banner();
+                    loadOnlineLocalizedAsync();
+                });
 }
 
 void TARVO_AdvManager::applyConfiguration(const pugi::xml_node& root) {

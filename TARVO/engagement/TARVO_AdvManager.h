@@ -23,8 +23,8 @@ namespace tarvo_detail {
 struct DocumentKind;
 }  // namespace tarvo_detail
 
-// Every call runs on the main thread. The picture and spreadsheet downloads run on detached workers that
-// touch nothing of the main thread's: each builds its result and hands it over through the main-thread
+// Every call runs on the main thread. The picture and spreadsheet downloads, and the reading of every
+// document received, run on detached workers that touch nothing of the main thread's: each builds its result and hands it over through the main-thread
 // queue, where the result is applied and the worker's loading flag cleared. Failures are reported as
 // analytics events of category "Error"; the cached documents stay in use.
 class TARVO_AdvManager : public eng::Ref {

@@ -117,7 +117,12 @@ void TARVO_AdvManager::loadAdvImagesAsync() {
     for (const auto& adv : _listAdv)
         jobs.push_back({adv->getLinkImage(), adv->getFileName()});
     startWorker([jobs, cachePath = _cachePath] { downloadPictures(jobs, cachePath); },
-                [this] { _loadingAdvData = false; });
+                [this, jobs] {
+                    // A picture kept from before under the same name is not the one downloaded now.
+                    for (const PictureJob& job : jobs)
+                        eng::TextureCache::getInstance()->removeTextureForKey(_cachePath + job.fileName);
+                    _loadingAdvData = false;
+                });
 }
 
 bool TARVO_AdvManager::checkAdvImagesAndSetUDEF() {

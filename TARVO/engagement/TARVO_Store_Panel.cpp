@@ -197,13 +197,10 @@ void TARVO_Store_Panel::tap(const tarvo_detail::StoreItem& item, const char* kin
         return;
     }
     if (getChildByTag(TARVO_KidsControlPopUp::kTag) != nullptr) return;
-    TARVO_KidsControlPopUp* gate = TARVO_KidsControlPopUp::create(true);
-    if (gate == nullptr) return;
+    const eng::SelectorFunction unlocked = eng::selector(&TARVO_Store_Panel::onKidsControlUnlock);
+    if (TARVO_KidsControlPopUp::openOver(this, true, this, unlocked) == nullptr) return;
     _pendingItem = &item;
     _pendingKind = kind;
-    gate->setTag(TARVO_KidsControlPopUp::kTag);
-    gate->setPlayButtonPressedSelector(this, eng::selector(&TARVO_Store_Panel::onKidsControlUnlock));
-    addChild(gate, TARVO_KidsControlPopUp::kZOrder);
 }
 
 void TARVO_Store_Panel::onKidsControlUnlock(eng::Ref*) {

@@ -13,6 +13,8 @@ inline constexpr char TIME_REMOTE_CONFIG[] = "TIME_REMOTE_CONFIG";          // m
 inline constexpr char MUSIC_DISABLED[] = "MUSIC_DISABLED";                  // bool, default false
 inline constexpr char SFX_DISABLED[] = "SFX_DISABLED";                      // bool, default false
 inline constexpr char INFORESET_ENABLED[] = "INFORESET_ENABLED";            // bool, default false
+inline constexpr char GATE_WRONG_IN_A_ROW[] = "GATE_WRONG_IN_A_ROW";        // int, default 0
+inline constexpr char GATE_SHUT_SECONDS_LEFT[] = "GATE_SHUT_SECONDS_LEFT";  // running seconds, default 0
 inline constexpr char DEBUG_MODE[] = "DEBUG_MODE";                          // bool, stored only
 inline constexpr char UDEF_USER_ENABLE_TRACK[] = "UDEF_USER_ENABLE_TRACK";  // bool, default true
 

@@ -26,16 +26,14 @@ bool TARVO_GatedAction::open(std::function<void()> action, TARVO_Layer* page) {
         page = runningPage();
     if (page == nullptr || page->getChildByTag(TARVO_KidsControlPopUp::kTag) != nullptr)
         return false;
-    TARVO_KidsControlPopUp* popup = TARVO_KidsControlPopUp::create(false);
+    TARVO_GatedAction* gated = eng::autoreleased(new TARVO_GatedAction());
+    gated->_action = std::move(action);
+    TARVO_KidsControlPopUp* popup =
+        TARVO_KidsControlPopUp::openOver(page, false, gated, eng::selector(&TARVO_GatedAction::onUnlocked));
     if (popup == nullptr)
         return false;
     // The action lives inside the popup, so it is gone with it and never runs twice.
-    TARVO_GatedAction* gated = eng::autoreleased(new TARVO_GatedAction());
-    gated->_action = std::move(action);
     popup->addChild(gated);
-    popup->setTag(TARVO_KidsControlPopUp::kTag);
-    popup->setPlayButtonPressedSelector(gated, eng::selector(&TARVO_GatedAction::onUnlocked));
-    page->addChild(popup, TARVO_KidsControlPopUp::kZOrder);
     return true;
 }
 

@@ -73,18 +73,17 @@ void TARVO_KidsControlButton2::openGate() {
         layer = dynamic_cast<TARVO_Layer*>(node);
     }
     // A gate that cannot open is reported, so that a guarded action nobody can reach shows in the analytics.
+    const eng::SelectorFunction unlocked = eng::selector(&TARVO_KidsControlButton2::eventUnlocked);
     TARVO_KidsControlPopUp* popup =
-        layer != nullptr ? TARVO_KidsControlPopUp::create(_enableSemplifiedKidsControl) : nullptr;
+        layer != nullptr ? TARVO_KidsControlPopUp::openOver(layer, _enableSemplifiedKidsControl, this, unlocked)
+                         : nullptr;
     if (popup == nullptr) {
         TARVO_Bridge::sharedBridge()->trackEvent("Error", "KidsControl", "eventReleasedInternal", 0);
         return;
     }
-    popup->setTag(TARVO_KidsControlPopUp::kTag);
     popup->setOpener(this);
     popup->setEnabledManageKeyBackOnExit(_enabledManageKeyBackOnExit);
-    popup->setPlayButtonPressedSelector(this, eng::selector(&TARVO_KidsControlButton2::eventUnlocked));
     popup->setClosePanelSelector(this, eng::selector(&TARVO_KidsControlButton2::eventClosePopup));
-    layer->addChild(popup, TARVO_KidsControlPopUp::kZOrder);
 }
 
 void TARVO_KidsControlButton2::eventUnlocked(eng::Ref*) { _guardedSelector(this); }

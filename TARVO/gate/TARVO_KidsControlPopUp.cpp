@@ -75,6 +75,16 @@ TARVO_KidsControlPopUp* TARVO_KidsControlPopUp::create(bool simplified) {
     return eng::autoreleaseIfInitialised(popup, popup->init(simplified));
 }
 
+TARVO_KidsControlPopUp* TARVO_KidsControlPopUp::openOver(eng::Node* parent, bool simplified, eng::Ref* target,
+                                                         eng::SelectorFunction onRightAnswer) {
+    TARVO_KidsControlPopUp* popup = create(simplified);
+    if (popup == nullptr) return nullptr;
+    popup->setTag(kTag);
+    popup->setPlayButtonPressedSelector(target, onRightAnswer);
+    parent->addChild(popup, kZOrder);
+    return popup;
+}
+
 bool TARVO_KidsControlPopUp::init(bool simplified) {
     if (!TARVO_PanelLayer::init()) return false;
     _playSelector = eng::Selector();
@@ -174,6 +184,10 @@ bool TARVO_KidsControlPopUp::addShutNotice(eng::Node* panel) {
     notice->setPosition(size.width * 0.5f, size.height * 0.45f);
     panel->addChild(notice);
     return true;
+}
+
+void TARVO_KidsControlPopUp::restoreLockOut() {
+    tarvo_detail::GateLockOut::shared().restore();
 }
 
 void TARVO_KidsControlPopUp::forgetWrongAnswersForTesting() {

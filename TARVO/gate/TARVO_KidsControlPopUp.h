@@ -1,8 +1,8 @@
 #pragma once
 // The parental gate: a small sum and a grid of number buttons; only the right number runs the guarded
 // action, wrong ones shake the panel and ask again until the attempts are used up. Three wrong answers in a
-// row, over any number of openings, shut the gate for a minute: it closes, and opened meanwhile it shows a
-// notice for grown-ups instead of a sum.
+// row, over any number of openings and launches, shut the gate for a minute of running time: it closes, and
+// opened meanwhile it shows a notice for grown-ups instead of a sum.
 #include <functional>
 
 #include "TARVO/frame/TARVO_PanelLayer.h"
@@ -28,6 +28,10 @@ public:
     // picture is missing or no font at all can be had.
     static TARVO_KidsControlPopUp* create(bool simplified);
     bool init(bool simplified);
+    // Opens a gate over parent (tag kTag, z-order kZOrder) that calls target's onRightAnswer with the popup on
+    // the right answer; null when the gate cannot be built.
+    static TARVO_KidsControlPopUp* openOver(eng::Node* parent, bool simplified, eng::Ref* target,
+                                            eng::SelectorFunction onRightAnswer);
 
     // Called with the popup on the right answer.
     void setPlayButtonPressedSelector(eng::Ref* target, eng::SelectorFunction function);
@@ -46,6 +50,9 @@ public:
     bool isSimplified() const { return _simplified; }
     // Whether this opening shows the notice of a shut gate.
     bool isShut() const { return _shut; }
+    // At launch: the wrong answers in a row and a lock-out the last run left come back from the settings; a
+    // lock-out goes on for the running time it had left, a minute at most.
+    static void restoreLockOut();
     // Tests only: forgets the wrong answers given so far, and opens a shut gate.
     static void forgetWrongAnswersForTesting();
     bool isUnlocked() const { return _unlocked; }

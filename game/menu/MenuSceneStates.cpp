@@ -95,7 +95,10 @@ void MenuScene::endAnim() {
     }
     GameManager::sharedInstance()->setMenuState(_menuState);
     if (pageCameIn) requestPopup();
-    runAction(eng::CallFunc::create([this] { checkState(); }));
+    // Input is back meanwhile: a press in the frame before this check has run its state's animation already.
+    runAction(eng::CallFunc::create([this, settled = _menuState] {
+        if (_menuState == settled) checkState();
+    }));
 }
 
 void MenuScene::slide(const Slider& slider, bool in, float delay, float rate, bool endsAnimation,

@@ -50,6 +50,17 @@ TEST(MonkeyScript, IsAScriptTheHostReadsTheSameForTheSameSeedAndEndsWithTheTour)
     }
 }
 
+// Now and then the monkey answers the gate wrongly three times in a row: it shoots the shut gate's notice
+// (which the soak checks), and once the minute of running time has passed it gets through the gate again.
+TEST(MonkeyScript, ReachesTheGatesLockOutSeesTheNoticeAndGetsThroughAfterTheMinute) {
+    const std::string script = monkeyScript(21, 10, 1280, 800);
+    const size_t lockOut = script.find("# wrong answers until the gate shuts");
+    ASSERT_NE(lockOut, std::string::npos);
+    const size_t notice = script.find("screenshot gate_shut_1\n", lockOut);
+    EXPECT_NE(notice, std::string::npos);
+    EXPECT_NE(script.find("# the settings panel", notice), std::string::npos);
+}
+
 class ShortSoak : public testing::TestWithParam<SoakCase> {};
 
 TEST_P(ShortSoak, LeavesTheAppPlayableAndItsSettingsLoadable) {
@@ -57,8 +68,9 @@ TEST_P(ShortSoak, LeavesTheAppPlayableAndItsSettingsLoadable) {
     expectSoakPasses(writeScript(GetParam(), 1.5, folder), GetParam(), folder);
 }
 
+// Seed 27 goes on to the gate's lock-out within its minute and a half, and sees the notice.
 INSTANTIATE_TEST_SUITE_P(Seeds, ShortSoak,
-                         testing::Values(SoakCase{1, kShapes[0]}, SoakCase{2, kShapes[1]}, SoakCase{3, kShapes[2]},
+                         testing::Values(SoakCase{1, kShapes[0]}, SoakCase{2, kShapes[1]}, SoakCase{27, kShapes[2]},
                                          SoakCase{4, kShapes[3]}),
                          caseName);
 

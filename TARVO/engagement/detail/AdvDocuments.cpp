@@ -85,17 +85,15 @@ Answer receiveAnswer(eng::HttpResponse* response, const DocumentKind& kind) {
     return Answer::Parsed;
 }
 
-Answer readAnswer(eng::HttpResponse* response, const DocumentKind& kind, pugi::xml_document& document) {
-    const Answer received = receiveAnswer(response, kind);
-    if (received != Answer::Parsed)
-        return received;
-    const std::vector<char>& body = response->getResponseData();
-    const std::string error = parseWithinDepth(body, document);
-    if (!error.empty()) {
-        reportError(kind.parseAction, error);
-        return Answer::Failed;
-    }
-    return Answer::Parsed;
+void readReceived(const std::vector<char>& received, ReadDocument& read) {
+    read.parseError = parseWithinDepth(received, read.document);
+}
+
+bool reportParsed(const std::string& parseError, const DocumentKind& kind) {
+    if (parseError.empty())
+        return true;
+    reportError(kind.parseAction, parseError);
+    return false;
 }
 
 KeptDocument keepWhenNewer(const std::vector<char>& received, const char* checkPath, const std::string& path,
@@ -114,7 +112,7 @@ KeptDocument keepWhenNewer(const std::vector<char>& received, const char* checkP
 
 bool applyKept(const KeptDocument& kept, const DocumentKind& kind, const char* versionKey) {
     if (!kept.parsed) {
-        reportError(kind.parseAction, kept.parseError);
+        reportParsed(kept.parseError, kind);
         return false;
     }
     if (!kept.replaced)

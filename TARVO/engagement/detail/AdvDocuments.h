@@ -38,11 +38,20 @@ enum class Answer { Ignored, Failed, Parsed };
 inline constexpr int kMaxDocumentDepth = 32;
 inline constexpr size_t kMaxDocumentBytes = size_t{1} << 20;
 
-// Steps shared by every answer: the tag, the outcome and the XML (nested within kMaxDocumentDepth), each
-// failure reported with its action. The configuration's answer is read so, on the main thread.
-Answer readAnswer(eng::HttpResponse* response, const DocumentKind& kind, pugi::xml_document& document);
-// The first steps of readAnswer, for an answer whose XML a worker reads: Parsed stands for received.
+// Steps shared by every answer before a worker reads its XML: the tag and the outcome, a failure reported
+// with its action. Parsed stands for received.
 Answer receiveAnswer(eng::HttpResponse* response, const DocumentKind& kind);
+
+// What a worker made of a received document it only reads (the configuration).
+struct ReadDocument {
+    pugi::xml_document document;
+    std::string parseError = "Error: not read";  // empty once parsed
+};
+// Worker side: parses the bytes received within kMaxDocumentBytes and kMaxDocumentDepth.
+void readReceived(const std::vector<char>& received, ReadDocument& read);
+// Main thread: reports a parse failure (a label of readReceived or keepWhenNewer) under the kind's action;
+// true when there was none.
+bool reportParsed(const std::string& parseError, const DocumentKind& kind);
 
 // What a worker made of a received document.
 struct KeptDocument {

@@ -11,4 +11,8 @@ namespace testing_support::soak {
 // (from its "main" shot on) plays, and the script quits. The app must run with --seed `seed`.
 std::string monkeyScript(unsigned seed, double minutes, int width, int height);
 
+// The shots of the shut gate's notice are named this and a number from 1; now and then the monkey answers
+// the gate wrongly three times in a row and opens it again.
+inline constexpr char kShutNoticeShot[] = "gate_shut_";
+
 }  // namespace testing_support::soak

@@ -12,6 +12,8 @@
 
 #include "tests/desktop/KeptFiles.h"
 #include "tests/desktop/ProgramRun.h"
+#include "tests/desktop/soak/MonkeyScript.h"
+#include "tests/desktop/soak/detail/MenuTargets.h"
 
 namespace testing_support::soak {
 
@@ -30,11 +32,11 @@ double simulatedSeconds(const std::string& script) {
     return seconds;
 }
 
-int checkpointCount(const std::string& script) {
+int shotCount(const std::string& script, const std::string& prefix) {
     int count = 0;
     std::istringstream lines(script);
     for (std::string line; std::getline(lines, line);) {
-        if (line.rfind("screenshot checkpoint_", 0) == 0) ++count;
+        if (line.rfind("screenshot " + prefix, 0) == 0) ++count;
     }
     return count;
 }
@@ -67,6 +69,24 @@ void expectCheckpointsAreTheMainMenu(const std::string& folder, int checkpoints)
         // The more-games button at the top right shows the house ads in turn; the rest stands still.
         EXPECT_FALSE(differIn(folder, name, "main", 0.0f, 0.3f, 1.0f, 1.0f))
             << name << " is not the idle main menu (the episode before it did not come home)";
+    }
+}
+
+// The shut gate shows its notice on the plain panel where the coloured number buttons would stand.
+void expectShutNotices(const std::string& folder, const Shape& shape, int notices) {
+    for (int n = 1; n <= notices; ++n) {
+        const std::string name = kShutNoticeShot + std::to_string(n);
+        if (!fs::exists(folder + "/" + name + ".png")) {
+            ADD_FAILURE() << "the run ended before " << name;
+            return;
+        }
+        const auto at = [&](const std::string& shot, int number) {
+            const Point p = gateNumber(number, shape.width, shape.height);
+            return key(pixel(folder, shot, static_cast<float>(p.x) / static_cast<float>(shape.width),
+                             static_cast<float>(p.y) / static_cast<float>(shape.height)));
+        };
+        EXPECT_NE(at(name, 4), at("main", 4)) << name << " shows no gate";
+        for (int number : {6, 7, 9}) EXPECT_EQ(at(name, number), at(name, 4)) << name << " shows number buttons";
     }
 }
 
@@ -104,7 +124,8 @@ void expectSoakPasses(const std::string& scriptPath, const SoakCase& soakCase, c
         ADD_FAILURE() << "the run ended before the menu tour, after checkpoint_" << reached;
         return;
     }
-    expectCheckpointsAreTheMainMenu(folder, checkpointCount(script));
+    expectCheckpointsAreTheMainMenu(folder, shotCount(script, "checkpoint_"));
+    expectShutNotices(folder, soakCase.shape, shotCount(script, kShutNoticeShot));
     expectMenuTourScreens(folder, soakCase.shape);
     expectSettingsLoadAgain(soakCase, folder);
 }

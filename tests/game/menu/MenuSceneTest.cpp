@@ -128,12 +128,17 @@ protected:
         return dynamic_cast<Page*>(scene->getChildren()[0]);
     }
 
-    // A tap in the middle of the node as it stands, in window pixels from the top-left.
-    void tapOn(eng::Node* node) {
+    // The middle of the node as it stands, in window pixels from the top-left.
+    eng::Vec2 middleOf(eng::Node* node) const {
         eng::Rect box = node->getBoundingBox();
         eng::Vec2 middle = node->getParent()->convertToWorldSpace(
             eng::Vec2(box.origin.x + box.size.width / 2, box.origin.y + box.size.height / 2));
-        _app->tap(middle.x, _window.height - middle.y);
+        return eng::Vec2(middle.x, _window.height - middle.y);
+    }
+
+    void tapOn(eng::Node* node) {
+        const eng::Vec2 middle = middleOf(node);
+        _app->tap(middle.x, middle.y);
     }
 
     // The world rectangle of a node.
@@ -263,6 +268,30 @@ TEST_F(MenuSceneTest, EveryPageSlidePlaysTheInOutSoundAndTheSettingsStateNone) {
     settle(MENU_MAIN, 1);
     const Sounds settings = sounds.take();
     EXPECT_EQ(std::count(settings.begin(), settings.end(), "menumain_inout.mp3"), 0);
+}
+
+// endAnim gives input back a frame before the state's check runs: a press in that frame leaves once.
+TEST_F(MenuSceneTest, APressInTheFrameAfterAPageCameInLeavesItOnce) {
+    testing_support::SoundLog sounds;
+    CountingMenu* menu = start(MENU_MAIN_IN);
+    eng::Node* memory = menu->getChildByName("menumainsx1");
+    ASSERT_NE(memory, nullptr);
+    for (int frame = 0; frame < 180 && menu->isAnimating(); ++frame) _app->stepFrames(1);
+    ASSERT_EQ(menu->getMenuState(), MENU_MAIN);
+    sounds.collect();
+    sounds.take();
+    const eng::Vec2 middle = middleOf(memory);
+    _app->touchDown(0, middle.x, middle.y);
+    _app->touchUp(0, middle.x, middle.y);
+    ASSERT_EQ(menu->getMenuState(), MENU_MAIN_OUT);
+    for (int frame = 0; frame < 300 && menu->getMenuState() != MENU_MEMORY; ++frame) {
+        _app->stepFrames(1);
+        sounds.collect();
+    }
+    EXPECT_EQ(menu->getMenuState(), MENU_MEMORY);
+    const std::vector<std::string> played = sounds.take();
+    EXPECT_EQ(std::count(played.begin(), played.end(), "menumain_inout.mp3"), 2)
+        << "the main page's slide out and the Memory page's slide in, each once";
 }
 
 // The more-games button shows the placeholder until the main page comes in with the current ad in its place.

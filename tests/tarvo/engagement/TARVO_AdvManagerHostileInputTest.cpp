@@ -3,6 +3,7 @@
 #include <zip.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "TARVO/engagement/detail/AdvDocuments.h"
@@ -158,15 +159,37 @@ TEST_F(AdvManagerHostileInputTest, DocumentsAreKeptAsReceivedAndDeepOrLargeOnesR
     }
 }
 
+// While a worker reads an answer the app goes on as before it came: no banner listed, the configuration's
+// values as they were.
 TEST_F(AdvManagerHostileInputTest, AnswersAreReadOnAWorker) {
-    _server.setDocument("getBanner_xml.php", adv_test::bannerDocument(4, {{"com.other", "https://x/b.png"}}));
-    _manager->loadTARVO_Banner();
-    ASSERT_TRUE(runUntil([] { return eng::HttpClient::shared().getPendingCount() == 0; }));
-    EXPECT_EQ(_manager->getRunningWorkerCount(), 1) << "the answer has gone to a worker";
-    EXPECT_TRUE(_manager->getListBanner().empty());
-    ASSERT_TRUE(settle());
-    EXPECT_EQ(_manager->getListBanner().size(), 1u);
-    EXPECT_EQ(store().getIntegerForKey(DATACHECK_FILE_BANNER), 4);
+    const struct {
+        const char* name;
+        const char* script;
+        std::string document;
+        std::function<void(TARVO_AdvManager*)> load;
+        std::function<bool(TARVO_AdvManager*)> applied;
+    } answers[] = {
+        {"banners", "getBanner_xml.php", adv_test::bannerDocument(4, {{"com.other", "https://x/b.png"}}),
+         [](TARVO_AdvManager* m) { m->loadTARVO_Banner(); },
+         [](TARVO_AdvManager* m) {
+             return m->getListBanner().size() == 1 && store().getIntegerForKey(DATACHECK_FILE_BANNER) == 4;
+         }},
+        {"configuration", "getConfig_xml.php",
+         "<listConfigRoot><configCode>77</configCode><configValue>9</configValue></listConfigRoot>",
+         [](TARVO_AdvManager* m) { m->loadTARVO_Config(); },
+         [](TARVO_AdvManager* m) { return m->getConfigCode() == 77 && m->getConfigValue() == 9; }},
+    };
+    for (const auto& answer : answers) {
+        SCOPED_TRACE(answer.name);
+        _server.setDocument(answer.script, answer.document);
+        answer.load(_manager);
+        ASSERT_TRUE(runUntil([] { return eng::HttpClient::shared().getPendingCount() == 0; }));
+        EXPECT_EQ(_manager->getRunningWorkerCount(), 1) << "the answer has gone to a worker";
+        EXPECT_FALSE(answer.applied(_manager));
+        ASSERT_TRUE(settle());
+        EXPECT_TRUE(answer.applied(_manager));
+    }
+    EXPECT_EQ(_manager->getConfigSequenceCount(), 2) << "a value the answer does not name keeps its default";
 }
 
 }  // namespace

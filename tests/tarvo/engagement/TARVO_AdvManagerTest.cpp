@@ -148,6 +148,15 @@ TEST_F(AdvManagerTest, AdsAreReadAheadAndDecodedForTheSizeTheyAreDrawnAt) {
     EXPECT_EQ(store().getStringForKey(LINK_CURRENT_ADV), "https://b");
 }
 
+TEST_F(AdvManagerTest, ANewerAdPictureUnderTheSameNameIsShownAndNotTheOneShownBefore) {
+    servePictures({"a.png"});
+    loadAds(adv_test::advDocument(3, {{"com.a", _server.pictureLink("a.png")}}));
+    EXPECT_EQ(_manager->loadCurrentAdvImage()->getContentSize().width, 8);
+    _server.setPicture("a.png", adv_test::pngBytes(5, 4, _assets));
+    loadAds(adv_test::advDocument(4, {{"com.a", _server.pictureLink("a.png")}}));
+    EXPECT_EQ(_manager->loadCurrentAdvImage()->getContentSize().width, 5);
+}
+
 TEST_F(AdvManagerTest, OnlyAGreaterCheckReplacesTheAds) {
     servePictures({"a.png", "d.png"});
     loadAds(adv_test::advDocument(3, {{"com.a", _server.pictureLink("a.png")}}));

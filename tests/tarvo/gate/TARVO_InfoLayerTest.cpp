@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -177,61 +178,61 @@ TEST_F(TARVO_InfoLayerTest, RatingOnlineOpensTheReviewPageAndPostponesTheRatingP
     EXPECT_EQ(bridge.events(), (Events{{"Vote", "InfoLayer", "Vote Click", 0}}));
 }
 
-TEST_F(TARVO_InfoLayerTest, ADragFromACardButtonScrollsTheListWithoutPressingIt) {
-    TARVO_InfoLayer* info = open();
-    ASSERT_NE(info, nullptr);
-    eng::ScrollView* list = info->getList();
-    TARVO_TouchObject* rate = info->getCardButtons()[0];
-    struct Case {
-        float travel;  // window pixels the finger moves up before it lifts; a few are a tap's wobble
-        bool scrolls;
-    };
-    for (const Case& c : {Case{3, false}, Case{200, true}}) {
-        SCOPED_TRACE(c.travel);
-        list->setContentOffset(list->minContainerOffset());
-        bridge.calls.clear();
-        eng::Vec2 start = rate->convertToWorldSpaceAR(eng::Vec2());
-        float x = start.x;
-        float y = static_cast<float>(height) - start.y;
-        harness.touchDown(1, x, y);
-        harness.stepFrames(1);
-        for (int step = 1; step <= 4; ++step) {
-            harness.touchMove(1, x, y - c.travel * step / 4);
-            harness.stepFrames(1);
-        }
-        harness.advance(0.3);  // held still, so the list does not fling
-        harness.touchUp(1, x, y - c.travel);
-        harness.advance(0.5);
-        if (c.scrolls) {
-            EXPECT_NE(list->getContentOffset(), list->minContainerOffset());
-        }
-        EXPECT_EQ(std::count(bridge.calls.begin(), bridge.calls.end(), "review"), c.scrolls ? 0 : 1);
-        EXPECT_EQ(rate->getCurrTouchId(), -1) << "the button follows no finger afterwards";
-    }
-}
-
-// The switches act when the finger lifts, so a drag that starts on one scrolls the list instead.
-TEST_F(TARVO_InfoLayerTest, ADragFromASwitchScrollsTheListAndLeavesTheSwitchAsItWas) {
+// A drag that starts on a card button or a switch scrolls the list and leaves what it started on as it was,
+// while a tap's wobble of a few pixels still presses it: the switches act when the finger lifts.
+TEST_F(TARVO_InfoLayerTest, ADragFromAButtonOrASwitchScrollsTheListWithoutPressingIt) {
     TARVO_AudioEngine* audio = TARVO_AudioEngine::sharedInstance();
     audio->playBackgroundMusic("maintheme.mp3", true);
     TARVO_InfoLayer* info = open();
     ASSERT_NE(info, nullptr);
     eng::ScrollView* list = info->getList();
+    TARVO_TouchObject* rate = info->getCardButtons()[0];
     TARVO_CheckBox* music = info->getSwitchMusic();
-    struct Case {
-        float travel;  // window pixels the finger moves up before it lifts; a few are a tap's wobble
-        bool toggles;
+    struct Target {
+        TARVO_TouchObject* node;
+        std::function<void()> bringIntoView;
+        std::function<void(bool pressed)> expectPressed;
     };
-    for (const Case& c : {Case{200, false}, Case{3, true}}) {
-        SCOPED_TRACE(c.travel);
-        showInList(info, music);
+    const Target rating{rate,
+                        [&] {
+                            list->setContentOffset(list->minContainerOffset());
+                            bridge.calls.clear();
+                        },
+                        [&](bool pressed) {
+                            const auto reviews = std::count(bridge.calls.begin(), bridge.calls.end(), "review");
+                            EXPECT_EQ(reviews, pressed ? 1 : 0);
+                        }};
+    const auto musicPlays = [audio] {
+        return eng::AudioEngine::shared().getState(audio->getBackgroundMusicId()) ==
+               eng::AudioEngine::State::Playing;
+    };
+    const Target musicSwitch{music, [&] { showInList(info, music); },
+                             [&](bool pressed) {
+                                 EXPECT_EQ(music->getChecked(), !pressed);
+                                 EXPECT_EQ(store().getBoolForKey(MUSIC_DISABLED, false), pressed);
+                                 EXPECT_EQ(musicPlays(), !pressed);
+                             }};
+    struct Case {
+        const char* name;
+        const Target* target;
+        float travel;  // window pixels the finger moves up before it lifts; a few are a tap's wobble
+        bool presses;
+    };
+    // The music switch's press comes last: the cases before it find the music on.
+    const Case cases[] = {{"rating, a wobble", &rating, 3, true},
+                          {"rating, a drag", &rating, 200, false},
+                          {"music, a drag", &musicSwitch, 200, false},
+                          {"music, a wobble", &musicSwitch, 3, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.target->bringIntoView();
         const eng::Vec2 offset = list->getContentOffset();
-        eng::Vec2 start = music->convertToWorldSpaceAR(eng::Vec2());
-        float x = start.x;
-        float y = static_cast<float>(height) - start.y;
+        const eng::Vec2 start = c.target->node->convertToWorldSpaceAR(eng::Vec2());
+        const float x = start.x;
+        const float y = static_cast<float>(height) - start.y;
         harness.touchDown(0, x, y);
         harness.stepFrames(1);
-        EXPECT_TRUE(music->getChecked()) << "nothing changes while the finger is down";
+        c.target->expectPressed(false);  // nothing happens while the finger is down
         for (int step = 1; step <= 4; ++step) {
             harness.touchMove(0, x, y - c.travel * step / 4);
             harness.stepFrames(1);
@@ -239,14 +240,11 @@ TEST_F(TARVO_InfoLayerTest, ADragFromASwitchScrollsTheListAndLeavesTheSwitchAsIt
         harness.advance(0.3);  // held still, so the list does not fling
         harness.touchUp(0, x, y - c.travel);
         harness.advance(0.5);
-        if (!c.toggles) {
+        if (!c.presses) {
             EXPECT_NE(list->getContentOffset(), offset) << "the drag scrolls the list";
         }
-        EXPECT_EQ(music->getChecked(), !c.toggles);
-        EXPECT_EQ(store().getBoolForKey(MUSIC_DISABLED, false), c.toggles);
-        EXPECT_EQ(eng::AudioEngine::shared().getState(audio->getBackgroundMusicId()) == eng::AudioEngine::State::Playing,
-                  !c.toggles);
-        EXPECT_EQ(music->getCurrTouchId(), -1);
+        c.target->expectPressed(c.presses);
+        EXPECT_EQ(c.target->node->getCurrTouchId(), -1) << "it follows no finger afterwards";
     }
 }
 

@@ -11,11 +11,16 @@
 #include <string>
 #include <vector>
 
+#include "TARVO/frame/TARVO_Clock.h"
+#include "TARVO/frame/TARVO_Notifications.h"
 #include "TARVO/frame/TARVO_PauseBox.h"
+#include "TARVO/frame/TARVO_UserDefaultKeys.h"
 #include "TARVO/gate/TARVO_KidsControlButton2.h"
 #include "TARVO/localisation/TARVO_LocalizedString.h"
 #include "TARVO/touch/TARVO_LabelTTF.h"
+#include "engine/base/NotificationCenter.h"
 #include "engine/platform/DeviceLanguage.h"
+#include "engine/storage/KeyValueStore.h"
 #include "engine/text/SystemFont.h"
 #include "tests/tarvo/RecordingBridge.h"
 #include "tests/tarvo/TestScratch.h"
@@ -257,6 +262,92 @@ TEST_F(TARVO_KidsControlPopUpTest, ThreeWrongAnswersInARowShutTheGateForAMinuteW
     tapNumber(again, answerOf(again));
     EXPECT_TRUE(again->isUnlocked());
     again->release();
+}
+
+// A relaunch is a new process on the same settings file: nothing of the gate's is left but what it stored.
+class GateRelaunchTest : public TARVO_KidsControlPopUpTest {
+protected:
+    GateRelaunchTest() { eng::KeyValueStore::setSharedFilePath(_settings); }
+    ~GateRelaunchTest() override {
+        TARVO_Clock::setNowInMinutesForTesting(std::nullopt);
+        eng::KeyValueStore::setSharedFilePath("");
+    }
+
+    void relaunch() {
+        TARVO_KidsControlPopUp::forgetWrongAnswersForTesting();
+        eng::KeyValueStore::setSharedFilePath(_settings);
+        TARVO_KidsControlPopUp::restoreLockOut();
+    }
+
+    bool gateIsShut() { return TARVO_KidsControlPopUp::create(false)->isShut(); }
+
+    // Opens the gate and answers it wrongly that many times, until it closes or the misses are given.
+    void miss(TARVO_KidsControlButton2* button, int times) {
+        TARVO_KidsControlPopUp* popup = openGate(button, host);
+        ASSERT_NE(popup, nullptr);
+        for (int miss = 0; miss < times; ++miss) {
+            tapNumber(popup, wrongNumber(popup));
+            harness.advance(0.6);
+        }
+        if (showing(popup)) harness.keyBack();
+        harness.advance(1);
+        EXPECT_FALSE(showing(popup));
+        popup->release();
+    }
+
+    const std::string _settings = testing_support::testScratchDir("relaunch") + "/UserDefault.xml";
+};
+
+TEST_F(GateRelaunchTest, ALockOutGoesOnAfterARelaunchForTheRunningTimeItHadLeft) {
+    TARVO_KidsControlButton2* button = addGuardedButton(host);
+    miss(button, 3);
+    harness.advance(20);
+    eng::NotificationCenter::getInstance()->postNotification(NOTIFY_EnterBackground);
+    // About 38 s of the minute are left; a clock set a day on changes nothing.
+    TARVO_Clock::setNowInMinutesForTesting(TARVO_Clock::nowInMinutes() + TARVO_Clock::kMinutesPerDay);
+    relaunch();
+    EXPECT_TRUE(gateIsShut());
+    harness.advance(37);
+    EXPECT_TRUE(gateIsShut()) << "37 s after the relaunch";
+    harness.advance(2.5);
+    EXPECT_FALSE(gateIsShut()) << "the minute is over";
+    TARVO_KidsControlPopUp* open = openGate(button, host);
+    ASSERT_NE(open, nullptr);
+    tapNumber(open, answerOf(open));
+    EXPECT_TRUE(open->isUnlocked());
+    open->release();
+    relaunch();
+    EXPECT_FALSE(gateIsShut()) << "a launch after the lock-out has ended finds the gate open";
+}
+
+TEST_F(GateRelaunchTest, TheRowOfWrongAnswersGoesOnAfterARelaunch) {
+    TARVO_KidsControlButton2* button = addGuardedButton(host);
+    miss(button, 2);
+    relaunch();
+    miss(button, 1);
+    EXPECT_TRUE(gateIsShut()) << "the third wrong answer in a row, over two launches";
+}
+
+// Whatever the file holds, no launch keeps the gate shut for longer than a lock-out does.
+TEST_F(GateRelaunchTest, AStoredTimeLeftShutsTheGateForAMinuteAtMost) {
+    const struct {
+        const char* stored;
+        double shutSeconds;
+    } cases[] = {{"25.5", 25.5}, {"60", 60}, {"86400", 60}, {"1e300", 60}, {"-5", 0}, {"nan", 0}, {"soon", 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        TARVO_KidsControlPopUp::forgetWrongAnswersForTesting();
+        eng::KeyValueStore::shared().setStringForKey(GATE_SHUT_SECONDS_LEFT, c.stored);
+        eng::KeyValueStore::shared().flush();
+        relaunch();
+        if (c.shutSeconds > 0) {
+            EXPECT_TRUE(gateIsShut());
+            harness.advance(c.shutSeconds - 0.5);
+            EXPECT_TRUE(gateIsShut());
+            harness.advance(1);
+        }
+        EXPECT_FALSE(gateIsShut());
+    }
 }
 
 TEST_F(TARVO_KidsControlPopUpTest, ARightAnswerStartsTheRowOfWrongAnswersAgain) {

@@ -1,5 +1,6 @@
 #include "tests/desktop/soak/detail/MenuTargets.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace testing_support::soak {
@@ -71,6 +72,17 @@ Point stickersLevel(int level, int width, int height) {
 Point paintPage(int page, int width, int height) {
     const ShapeTargets& shape = shapeOf(width, height);
     return gridCell(shape, shape.firstPage, shape.lastPage, 5, 4, (page - 1) % 5, (page - 1) / 5, width, height);
+}
+
+Point gateNumber(int number, int width, int height) {
+    // A square panel of 0.8 of the window's shorter side in the middle; three columns a quarter of it apart,
+    // rows 0.18 of it apart from 0.67 of its height.
+    const float side = 0.8f * static_cast<float>(std::min(width, height));
+    const int row = (number - 1) / 3 + 1;
+    const int column = (number - 1) % 3;
+    const float x = static_cast<float>(width) / 2.0f + (0.25f * static_cast<float>(column + 1) - 0.5f) * side;
+    const float y = static_cast<float>(height) / 2.0f + (0.5f - (0.67f - 0.18f * static_cast<float>(row))) * side;
+    return {static_cast<int>(x), static_cast<int>(y)};
 }
 
 }  // namespace testing_support::soak

@@ -13,5 +13,7 @@ Point memoryPlayers(int players, int width, int height);
 Point stickersLevel(int level, int width, int height);
 // Paint page 1..20: five a row, page 1 at the bottom left.
 Point paintPage(int page, int width, int height);
+// The parental gate's number button 1..9 over any page; the gate keeps its proportions on every shape.
+Point gateNumber(int number, int width, int height);
 
 }  // namespace testing_support::soak

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/desktop/soak/MonkeyScript.h"
 #include "tests/desktop/soak/detail/MenuTargets.h"
 
 namespace testing_support::soak {
@@ -38,6 +39,11 @@ constexpr Point kMemoryButton{275, 336}, kStickersButton{1005, 336}, kPaintButto
     kMusicButton{1005, 653}, kStoreButton{1200, 60}, kBackButton{80, 80}, kPauseHome{640, 615};
 
 constexpr int kWrongAnswersBeforeTheGateShuts = 3;
+constexpr double kShutSeconds = 60;
+constexpr double kLockOutEndMargin = 1.5;
+constexpr double kOpeningSeconds = 1.5;  // from the tap that opens the gate until it stands
+// Of twenty answered gates, so many go on to the lock-out.
+constexpr int kLockOutRolls = 2;
 
 }  // namespace
 
@@ -207,10 +213,11 @@ void Monkey::quitBox() {
 
 void Monkey::settings() {
     _out.comment("the settings button and its gate");
-    _out.tap(_out.fraction(0.06f, 0.08f));
-    _out.wait(1);
-    _gateSum = nextGateSum();
-    if (answerGate()) infoPanel();
+    const bool through = throughGate([this] {
+        _out.tap(_out.fraction(0.06f, 0.08f));
+        _out.wait(1);
+    });
+    if (through) infoPanel();
 }
 
 void Monkey::store() {
@@ -229,10 +236,11 @@ void Monkey::store() {
             _out.up(1, _out.scaled(640, 300));
             _out.wait(0.5);
         }
-        _out.tap(_out.scaled(640, 650));
-        _out.wait(1);
-        _gateSum = nextGateSum();
-        if (answerGate()) _out.wait(1);
+        const bool through = throughGate([this] {
+            _out.tap(_out.scaled(640, 650));
+            _out.wait(1);
+        });
+        if (through) _out.wait(1);
     }
     // Long drags on the grid, below the banners: a short one is a tap on a game, and one on a banner that
     // does not move sideways is a tap on it, which asks the gate.
@@ -274,10 +282,36 @@ void Monkey::leavePage() {
     _out.wait(3.3);
 }
 
-bool Monkey::answerGate() {
+bool Monkey::throughGate(const std::function<void()>& open) {
+    // The gate is shut or not as the tap that opens it finds it. The app's count of the minute may differ
+    // from the monkey's by a few frames, so near the end of a lock-out the monkey waits it out first.
+    const double untilEnd = _gateShutUntil - _out.runningSeconds();
+    if (untilEnd > -kLockOutEndMargin && untilEnd < kLockOutEndMargin + kOpeningSeconds)
+        _out.wait(untilEnd + kLockOutEndMargin);
+    const bool shut = gateShut();
+    open();
+    if (shut) {
+        seeShutNotice();
+        return false;
+    }
+    _gateSum = nextGateSum();  // the sum of a gate that asks one
     const int roll = _chaos.upTo(20);
-    // Three wrong answers in a row, over any openings, shut the gate for a minute: the monkey stops one
-    // short.
+    if (roll < kLockOutRolls) {
+        _out.comment("wrong answers until the gate shuts");
+        for (int inARow = _wrongInARow + 1;; ++inARow) {
+            _out.tap(gateNumber(1 + (_gateSum + _chaos.upTo(8)) % 9));  // any of the other eight
+            if (inARow == kWrongAnswersBeforeTheGateShuts) break;
+            _out.wait(0.8);  // the panel shakes and asks again
+            _gateSum = nextGateSum();
+        }
+        _wrongInARow = 0;
+        _gateShutUntil = _out.runningSeconds() + kShutSeconds;
+        _out.wait(1.5);  // it shakes and closes
+        open();
+        seeShutNotice();
+        return false;
+    }
+    // Otherwise the monkey stops one short of the lock-out.
     const int wrong = std::min(roll < 10   ? 0
                                : roll < 14 ? 1
                                            : 2,
@@ -298,6 +332,15 @@ bool Monkey::answerGate() {
     _out.wait(1.5);
     _wrongInARow = 0;
     return true;
+}
+
+bool Monkey::gateShut() const { return _out.runningSeconds() < _gateShutUntil; }
+
+void Monkey::seeShutNotice() {
+    _out.comment("the gate is shut: its notice, then the back key");
+    _out.screenshot(std::string(kShutNoticeShot) + std::to_string(++_shutNotices));
+    _out.keyBack();
+    _out.wait(1.5);
 }
 
 void Monkey::infoPanel() {
@@ -343,16 +386,7 @@ void Monkey::listDrag(float fromY, float toY) {
     _out.wait(0.5);
 }
 
-Point Monkey::gateNumber(int number) const {
-    // A square panel of 0.8 of the window's shorter side in the middle; three columns a quarter of it apart,
-    // rows 0.18 of it apart from 0.67 of its height.
-    const float side = 0.8f * std::min(_out.width(), _out.height());
-    const int row = (number - 1) / 3 + 1;
-    const int column = (number - 1) % 3;
-    const float x = _out.width() / 2.0f + (0.25f * (column + 1) - 0.5f) * side;
-    const float y = _out.height() / 2.0f + (0.5f - (0.67f - 0.18f * row)) * side;
-    return {static_cast<int>(x), static_cast<int>(y)};
-}
+Point Monkey::gateNumber(int number) const { return soak::gateNumber(number, _out.width(), _out.height()); }
 
 int Monkey::nextGateSum() {
     const int a = std::rand() % 4 + 1;

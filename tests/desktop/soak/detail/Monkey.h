@@ -1,5 +1,6 @@
 #pragma once
 // The monkey's episodes: each starts and ends on the idle main menu and knows the way into its scene.
+#include <functional>
 #include <random>
 
 #include "tests/desktop/soak/detail/Chaos.h"
@@ -32,9 +33,13 @@ private:
     void leaveGame();
     // From a menu page to the main page, by the back key or the page's back button.
     void leavePage();
-    // Answers the open gate, wrongly up to twice first (never a third time in a row), or gives up; whether it
-    // let the grown-up through.
-    bool answerGate();
+    // Opens the gate the given way and answers it: wrongly up to twice first and then rightly, or gives up;
+    // now and then it goes on to the third wrong answer in a row, which shuts the gate for a minute, and opens
+    // it again to see the notice. A gate still shut shows its notice, which is shot and closed. Whether the
+    // grown-up got through.
+    bool throughGate(const std::function<void()>& open);
+    void seeShutNotice();
+    bool gateShut() const;
     void infoPanel();
     void listDrag(float fromY, float toY);
 
@@ -46,6 +51,9 @@ private:
     Chaos _chaos;
     int _gateSum = 0;
     int _wrongInARow = 0;
+    // The app's running time at which the gate opens again; before the first lock-out, none.
+    double _gateShutUntil = -1;
+    int _shutNotices = 0;
     int _checkpoints = 0;
     int _memoryPlayers = 1;
 };

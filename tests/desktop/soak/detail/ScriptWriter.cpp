@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <string>
 
 namespace testing_support::soak {
 
@@ -22,11 +23,17 @@ void ScriptWriter::wait(double seconds) {
     std::snprintf(number, sizeof number, "%.2f", seconds);
     _text += std::string("wait ") + number + "\n";
     _seconds += seconds;
+    run(number);
 }
 
 void ScriptWriter::tap(Point at) {
     _text += "tap " + std::to_string(at.x) + " " + std::to_string(at.y) + "\n";
     _seconds += 0.05;
+    run("0.05");
+}
+
+void ScriptWriter::run(const std::string& writtenSeconds) {
+    if (!_inBackground) _runningFrames += std::lround(std::stod(writtenSeconds) * kFramesPerSecond);
 }
 
 void ScriptWriter::down(int finger, Point at) { touch("down", finger, at); }
@@ -39,8 +46,16 @@ void ScriptWriter::touch(const char* command, int finger, Point at) {
 }
 
 void ScriptWriter::keyBack() { _text += "key back\n"; }
-void ScriptWriter::background() { _text += "background\n"; }
-void ScriptWriter::foreground() { _text += "foreground\n"; }
+void ScriptWriter::background() {
+    _text += "background\n";
+    _inBackground = true;
+}
+
+void ScriptWriter::foreground() {
+    _text += "foreground\n";
+    _inBackground = false;
+}
+
 void ScriptWriter::screenshot(const std::string& name) { _text += "screenshot " + name + "\n"; }
 void ScriptWriter::type(const std::string& text) { _text += "type " + text + "\n"; }
 

@@ -36,14 +36,22 @@ public:
     void line(const std::string& text, double seconds);
 
     double seconds() const { return _seconds; }
+    // The app's running time so far, as the headless host steps it: whole frames of the waits as written,
+    // none while the app is in the background.
+    double runningSeconds() const { return static_cast<double>(_runningFrames) / kFramesPerSecond; }
     const std::string& text() const { return _text; }
 
 private:
+    static constexpr int kFramesPerSecond = 60;
+
     void touch(const char* command, int finger, Point at);
+    void run(const std::string& writtenSeconds);
 
     int _width;
     int _height;
     double _seconds = 0;
+    long _runningFrames = 0;
+    bool _inBackground = false;
     std::string _text;
 };
 
