@@ -247,7 +247,12 @@ void Monkey::store() {
     for (int drags = _chaos.upTo(5); drags > 0; --drags) {
         const float fromY = static_cast<float>(_chaos.between(0.6, 0.95));
         const float length = static_cast<float>(_chaos.between(0.15, 0.3));
-        const float toY = fromY - length >= 0.6f ? fromY - length : std::min(fromY + length, 0.98f);
+        // Up, else down; where neither fits the drag goes to the farther end of the grid, never as short as
+        // a tap.
+        const float toY = fromY - length >= 0.6f    ? fromY - length
+                          : fromY + length <= 0.98f ? fromY + length
+                          : fromY - 0.6f > 0.98f - fromY ? 0.6f
+                                                         : 0.98f;
         const float x = static_cast<float>(_chaos.between(0.3, 0.7));
         _out.down(1, _out.fraction(x, fromY));
         for (int step = 1; step <= 4; ++step) {
