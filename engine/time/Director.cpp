@@ -77,7 +77,10 @@ void Director::mainLoop(float dt) {
         _totalTime += dt;
     }
     AutoreleasePool::shared().drain();
-    // Pictures of a scene that has gone are not kept for a return that may never come.
+    // Pictures of a scene that has gone are not kept for a return that may never come, the menu's neither: read
+    // ahead while the curtain closes they make a return stall no longer than one that finds them cached (2.05
+    // frames either way in bench_WindowedScenes), and kept they would cost a game 44 MB decoded and more in the
+    // window (README, "Benchmarks").
     if (_sceneLeft) {
         _sceneLeft = false;
         TextureCache::getInstance()->removeUnusedTextures();

@@ -13,6 +13,7 @@
 #include "TARVO/engagement/TARVO_Store_Panel.h"
 #include "TARVO/gate/TARVO_InfoLayer.h"
 #include "engine/base/AutoreleasePool.h"
+#include "engine/base/Create.h"
 #include "engine/render/TextureCache.h"
 #include "engine/render/TexturePreloader.h"
 #include "engine/resources/FileUtils.h"
@@ -161,13 +162,23 @@ TEST_F(PicturesOfScenesTest, ThePanelsOverTheMenuDeclareTheirOwnPictures) {
     }
 }
 
+// A menu whose main page shows no popup over its buttons, whatever earlier tests counted.
+class MenuWithoutPopups : public MenuScene {
+protected:
+    void requestPopup() override {}
+};
+
 TEST_F(PicturesOfScenesTest, TheMoreGamesButtonGoingDownAndTheSettingsGateOpeningReadTheirPanelsAhead) {
     testing_support::AppHarness app(1280, 800);
     eng::TexturePreloader& preloader = eng::TexturePreloader::shared();
-    app.runScene(game()->getScene(GameManager::SCENE_MENU, false));
-    app.advance(3);
-    auto* menu = dynamic_cast<MenuScene*>(eng::Director::getInstance()->getRunningScene()->getChildren()[0]);
+    game()->setMenuState(MENU_MAIN_IN);
+    auto* menu = eng::initAndAutorelease(new MenuWithoutPopups());
     ASSERT_NE(menu, nullptr);
+    menu->setEnablePageLayerAnimationOnEnter(false);
+    eng::Scene* scene = eng::Scene::create();
+    scene->addChild(menu);
+    app.runScene(scene);
+    app.advance(3);
     // Window pixels from the top-left of the middle of the menu's button.
     auto middleOf = [menu](const char* name) {
         eng::Node* button = menu->getChildByName(name);
