@@ -51,35 +51,26 @@ eng::Scene* GameManager::getScene(int sceneType, bool animateOnEnter) {
     return scene;
 }
 
+namespace {
+
 // Each page is named for its scene, which scripts check before their screenshots.
+TARVO_PageLayer* named(TARVO_PageLayer* page, const char* name) {
+    if (page != nullptr) page->setName(name);
+    return page;
+}
+
+}  // namespace
+
 TARVO_PageLayer* GameManager::createPage(SceneTypes sceneType) {
-    TARVO_PageLayer* page = nullptr;
-    const char* name = "";
     switch (sceneType) {
         case SCENE_MENU:
         case SCENE_MENU_MEMORY:
         case SCENE_MENU_PAINT:
-        case SCENE_MENU_STICKERS:
-            page = eng::initAndAutorelease(new (std::nothrow) MenuScene());
-            name = "menu";
-            break;
-        case SCENE_MEMORY:
-            page = eng::initAndAutorelease(new (std::nothrow) MemoryScene());
-            name = "memory";
-            break;
-        case SCENE_MUSIC:
-            page = eng::initAndAutorelease(new (std::nothrow) MusicScene());
-            name = "music";
-            break;
-        case SCENE_PAINT:
-            page = eng::initAndAutorelease(new (std::nothrow) PaintScene());
-            name = "paint";
-            break;
-        case SCENE_STICKERS:
-            page = StickersScene::create();
-            name = "stickers";
-            break;
+        case SCENE_MENU_STICKERS: return named(eng::initAndAutorelease(new (std::nothrow) MenuScene()), "menu");
+        case SCENE_MEMORY: return named(eng::initAndAutorelease(new (std::nothrow) MemoryScene()), "memory");
+        case SCENE_MUSIC: return named(eng::initAndAutorelease(new (std::nothrow) MusicScene()), "music");
+        case SCENE_PAINT: return named(eng::initAndAutorelease(new (std::nothrow) PaintScene()), "paint");
+        case SCENE_STICKERS: return named(StickersScene::create(), "stickers");
     }
-    if (page != nullptr) page->setName(name);
-    return page;
+    return nullptr;
 }
