@@ -66,7 +66,8 @@ TARVO_PageLayer* GameManager::createPage(SceneTypes sceneType) {
         case SCENE_MENU:
         case SCENE_MENU_MEMORY:
         case SCENE_MENU_PAINT:
-        case SCENE_MENU_STICKERS: return named(eng::initAndAutorelease(new (std::nothrow) MenuScene()), "menu");
+        case SCENE_MENU_STICKERS:
+            return named(eng::initAndAutorelease(new (std::nothrow) MenuScene()), "menu");
         case SCENE_MEMORY: return named(eng::initAndAutorelease(new (std::nothrow) MemoryScene()), "memory");
         case SCENE_MUSIC: return named(eng::initAndAutorelease(new (std::nothrow) MusicScene()), "music");
         case SCENE_PAINT: return named(eng::initAndAutorelease(new (std::nothrow) PaintScene()), "paint");
